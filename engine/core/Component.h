@@ -1,0 +1,92 @@
+#pragma once
+// Component: the unit of game behaviour. The scene calls its lifecycle in the frame order written
+// down in Scene.h. Handlers registered by name serve delayed calls, repeating calls, animation
+// events and SendMessage alike.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace velmora {
+
+class GameObject;
+class Transform;
+class Scene;
+class Clock;
+class Input;
+class Screen;
+class Application;
+class Random;
+class AudioSystem;
+class Collider2D;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    Scene& scene() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Lifecycle, called by the scene.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnDestroy() {}
+
+    // Named handlers: the names that timers, animation events and messages call.
+    void Handle(std::string name, std::function<void()> fn);
+    bool HasHandler(const std::string& name) const;
+    bool CallHandler(const std::string& name);
+
+    // Timers on game time. The name is the handle they are cancelled by.
+    void Invoke(const std::string& name, float delay);
+    void Invoke(const std::string& name, float delay, std::function<void()> fn);
+    void InvokeRepeating(const std::string& name, float firstDelay, float period);
+    void InvokeRepeating(const std::string& name, float firstDelay, float period, std::function<void()> fn);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+    // Step routines; they end when the object is deactivated or destroyed.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // The scene's shared services.
+    Clock& time() const;
+    Input& input() const;
+    Screen& screen() const;
+    Application& application() const;
+    Random& random() const;
+    AudioSystem& audio() const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable called and OnDisable not yet
+    std::vector<std::pair<std::string, std::function<void()>>> handlers_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,52 @@
+#pragma once
+// Every scene object and component is an Object: it has a name and a slot in the registry that
+// weak references (Ref<T>) check, so a reference to something destroyed reads as empty.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+struct ObjectHandle {
+    uint32_t index = 0;
+    uint32_t generation = 0;  // 0 never names a live object
+    bool operator==(const ObjectHandle&) const = default;
+};
+
+class Object;
+
+// Process-wide table of live objects. Single-threaded, like the main loop that uses it.
+class ObjectRegistry {
+public:
+    static ObjectHandle Register(Object* object);
+    static void Unregister(ObjectHandle handle);
+    static Object* Resolve(ObjectHandle handle) {
+        if (handle.generation == 0 || handle.index >= slots().size()) return nullptr;
+        const Slot& s = slots()[handle.index];
+        return s.generation == handle.generation ? s.object : nullptr;
+    }
+    static size_t LiveCount();
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    static std::vector<Slot>& slots();
+    static std::vector<uint32_t>& freeList();
+};
+
+class Object {
+public:
+    Object() : handle_(ObjectRegistry::Register(this)) {}
+    virtual ~Object() { ObjectRegistry::Unregister(handle_); }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    ObjectHandle handle() const { return handle_; }
+
+private:
+    ObjectHandle handle_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,264 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+
+namespace velmora {
+
+Scene::Scene() : physics_(std::make_unique<PhysicsWorld>()) {
+    objects_.reserve(1024);
+    components_.reserve(4096);
+    animators_.reserve(64);
+}
+
+Scene::~Scene() {
+    // Everything goes, survivors included, while the services they call are still here.
+    for (auto& o : objects_)
+        if (!o->transform()->parent()) MarkDestroying(*o);
+    for (auto& o : objects_)
+        if (!o->transform()->parent()) DestroyNow(*o);
+    objects_.clear();
+    components_.clear();
+}
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* go = objects_.back().get();
+    if (parent) go->transform()->SetParent(parent, false);
+    Adopt(go);
+    return go;
+}
+
+void Scene::Adopt(GameObject* go) {
+    const Transform* p = go->transform()->parent();
+    go->activeInHierarchy_ = go->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+    if (building()) buildObjects_.push_back(Ref<GameObject>(go));
+}
+
+GameObject* Scene::Instantiate(const Template& t, Vec3 position, Quat rotation, Transform* parent) {
+    GameObject* go = nullptr;
+    Build([&] {
+        go = CreateObject(t.name, parent);
+        go->transform()->SetPosition(position);
+        go->transform()->SetRotation(rotation);
+        if (t.build) t.build(*go);
+    });
+    return go;
+}
+
+void Scene::Build(const std::function<void()>& fn) {
+    ++buildDepth_;
+    fn();
+    if (--buildDepth_ > 0) return;
+    std::vector<Ref<GameObject>> built;
+    built.swap(buildObjects_);
+    for (auto& ref : built)
+        if (GameObject* go = ref.Get(); go && go->activeInHierarchy()) Wake(*go);
+}
+
+void Scene::Wake(GameObject& go) {
+    auto& comps = go.components_;
+    for (size_t i = 0; i < comps.size() && go.activeInHierarchy_; ++i) {
+        Component* c = comps[i].get();
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (c->enabled_ && !c->live_ && go.activeInHierarchy_) {
+            c->live_ = true;
+            c->OnEnable();
+        }
+    }
+}
+
+void Scene::Sleep(GameObject& go) {
+    auto& comps = go.components_;
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (c->live_) {
+            c->live_ = false;
+            c->OnDisable();
+        }
+        routines_.StopAll(*c);
+    }
+}
+
+void Scene::Load() {
+    ++loadCount_;
+    if (builder_) Build([&] { builder_(*this); });
+}
+
+void Scene::Destroy(GameObject* object, float delay) {
+    if (!object) return;
+    if (delay > 0) {
+        delayed_.push_back({Ref<GameObject>(object), clock_.time + delay});
+        return;
+    }
+    destroyQueue_.push_back(Ref<GameObject>(object));
+}
+
+void Scene::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    if (object->transform()->parent()) object->transform()->SetParent(nullptr);
+    object->survivesReload_ = true;
+}
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+    for (auto& o : objects_)
+        if (o->tag == tag && o->activeInHierarchy() && !o->destroying_) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (o->tag == tag && o->activeInHierarchy() && !o->destroying_) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Scene::FindByPath(const std::string& path) const {
+    size_t slash = path.find('/');
+    std::string root = path.substr(0, slash);
+    for (auto& o : objects_) {
+        if (o->transform()->parent() || o->name() != root || o->destroying_) continue;
+        if (slash == std::string::npos) return o.get();
+        if (GameObject* found = o->FindChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void Scene::RegisterAnimator(Animator* a) {
+    if (std::find(animators_.begin(), animators_.end(), a) == animators_.end()) animators_.push_back(a);
+}
+
+void Scene::UnregisterAnimator(Animator* a) { animators_.erase(std::remove(animators_.begin(), animators_.end(), a), animators_.end()); }
+
+void Scene::SendApplicationFocus(bool focused) {
+    application_.isFocused = focused;
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->live_) components_[i]->OnApplicationFocus(focused);
+}
+
+void Scene::Tick(double realSeconds) {
+    // 1. Clock, input, focus, widget presses.
+    clock_.Advance(realSeconds);
+    input_.BeginFrame();
+    for (bool focused : application_.TakeFocusEvents()) SendApplicationFocus(focused);
+    ui_.ProcessInput(input_);
+
+    // 2. Start, for components enabled since the last frame (and any they create).
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c->started_ && c->live_ && !c->gameObject_->destroying_) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+
+    // 3. Physics and trigger callbacks.
+    physics_->Step(clock_.deltaTime);
+
+    // 4. Update. Components added during the pass wait for their Start next frame.
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->live_) c->Update();
+    }
+
+    // 5-7. Timers, routines, animators.
+    timers_.Step();
+    routines_.Step();
+    for (size_t i = 0; i < animators_.size(); ++i) animators_[i]->Tick(clock_.deltaTime, clock_.unscaledDeltaTime);
+    audio_.Advance(clock_.unscaledDeltaTime);
+
+    // 8. End of frame.
+    EndOfFrame();
+}
+
+void Scene::MarkDestroying(GameObject& go) {
+    if (go.destroying_) return;
+    go.destroying_ = true;
+    for (Transform* c : go.transform()->children()) MarkDestroying(*c->gameObject());
+}
+
+void Scene::DestroyNow(GameObject& go) {
+    // Children first get their OnDisable with the parent; OnDestroy follows for all.
+    if (go.activeInHierarchy_) {
+        go.activeInHierarchy_ = false;
+        Sleep(go);
+    }
+    for (size_t i = 0; i < go.transform()->children().size(); ++i) DestroyNow(*go.transform()->children()[i]->gameObject());
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+        Component* c = go.components_[i].get();
+        timers_.CancelAll(*c);
+        routines_.StopAll(*c);
+        if (c->awoken_) {
+            c->awoken_ = false;
+            c->OnDestroy();
+        }
+    }
+    sweepNeeded_ = true;
+}
+
+void Scene::Sweep() {
+    if (!sweepNeeded_) return;
+    sweepNeeded_ = false;
+    components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                     [](Component* c) { return c->gameObject_->destroying_; }),
+                      components_.end());
+    // Detach the roots of destroyed subtrees from surviving parents before freeing them.
+    for (auto& o : objects_) {
+        Transform* p = o->transform()->parent();
+        if (o->destroying_ && p && !p->gameObject()->destroying_) {
+            auto& siblings = const_cast<std::vector<Transform*>&>(p->children());
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), o->transform()), siblings.end());
+        }
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const std::unique_ptr<GameObject>& o) { return o->destroying_; }),
+                   objects_.end());
+}
+
+void Scene::EndOfFrame() {
+    for (auto& d : delayed_)
+        if (d.due <= clock_.time) {
+            destroyQueue_.push_back(d.object);
+            d.object.Reset();
+        }
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const PendingDestroy& d) { return !d.object; }),
+                   delayed_.end());
+
+    if (reloadRequested_) {
+        reloadRequested_ = false;
+        for (auto& o : objects_)
+            if (!o->transform()->parent() && !o->survivesReload_) destroyQueue_.push_back(Ref<GameObject>(o.get()));
+        // OnDestroy callbacks may ask for more destruction: loop until quiet.
+        while (!destroyQueue_.empty()) {
+            std::vector<Ref<GameObject>> batch;
+            batch.swap(destroyQueue_);
+            for (auto& r : batch)
+                if (GameObject* go = r.Get(); go && !go->destroying_) {
+                    MarkDestroying(*go);
+                    DestroyNow(*go);
+                }
+        }
+        Sweep();
+        Log::Info("Reloading the screen");
+        Load();
+        return;
+    }
+
+    while (!destroyQueue_.empty()) {
+        std::vector<Ref<GameObject>> batch;
+        batch.swap(destroyQueue_);
+        for (auto& r : batch)
+            if (GameObject* go = r.Get(); go && !go->destroying_) {
+                MarkDestroying(*go);
+                DestroyNow(*go);
+            }
+    }
+    Sweep();
+}
+
+}  // namespace velmora

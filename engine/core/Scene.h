@@ -1,0 +1,157 @@
+#pragma once
+// Scene: the one loaded game screen. It owns every object, runs the frame, and holds the services
+// the components share (clock, input, screen, application, random source, audio, physics, UI).
+//
+// Frame order (Tick), kept by every backend:
+//   1. the clock advances; input and focus events of the frame are taken in; presses go to widgets
+//   2. Start of components that are new and enabled
+//   3. physics step, then trigger callbacks
+//   4. Update of every enabled component of an active object
+//   5. due timers (delayed and repeating calls)
+//   6. step routines whose wait is over
+//   7. animators: clips advance, targets are placed, events fire
+//   8. end of frame: delayed and requested destruction, then a requested reload
+// after which the backend draws.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/TimerQueue.h"
+#include "engine/input/Application.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiSystem.h"
+
+namespace velmora {
+
+class Animator;
+
+// A template ("prefab"): builds the components and children of a fresh object.
+struct Template {
+    std::string name;
+    std::function<void(GameObject&)> build;
+};
+
+using ScreenBuilder = std::function<void(Scene&)>;
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Objects.
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject* Instantiate(const Template& t, Vec3 position, Quat rotation = Quat::Identity(),
+                            Transform* parent = nullptr);
+    // Takes effect at the end of the frame (after `delay` seconds of game time, if given).
+    void Destroy(GameObject* object, float delay = 0);
+    // Keeps a root object (and its children) through Reload.
+    void DontDestroyOnLoad(GameObject* object);
+
+    // The screen: built by the builder now (Load) or at the end of this frame (Reload), when every
+    // object not kept is destroyed first.
+    void SetBuilder(ScreenBuilder builder) { builder_ = std::move(builder); }
+    void Load();
+    void Reload() { reloadRequested_ = true; }
+    int loadCount() const { return loadCount_; }
+    // Runs a function with activation deferred: the objects it creates are woken together when it
+    // returns, so their Awake and OnEnable see each other.
+    void Build(const std::function<void()>& fn);
+
+    // Queries. Find skips inactive objects unless asked.
+    template <class T>
+    T* Find(bool includeInactive = false) const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && !c->gameObject()->isDestroying() &&
+                                              (includeInactive || c->gameObject()->activeInHierarchy()))
+                return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && !c->gameObject()->isDestroying() &&
+                                              (includeInactive || c->gameObject()->activeInHierarchy()))
+                out.push_back(t);
+        return out;
+    }
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+    // "Root/Child/Grandchild", inactive objects included.
+    GameObject* FindByPath(const std::string& path) const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    size_t componentCount() const { return components_.size(); }
+
+    // One frame of the given real length; input must already be queued.
+    void Tick(double realSeconds);
+    // Delivers focus lost or regained to every live component.
+    void SendApplicationFocus(bool focused);
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+    Application& application() { return application_; }
+    Random& random() { return random_; }
+    AudioSystem& audio() { return audio_; }
+    PhysicsWorld& physics() { return *physics_; }
+    TimerQueue& timers() { return timers_; }
+    RoutineRunner& routines() { return routines_; }
+    UiSystem& ui() { return ui_; }
+    const UiSystem& ui() const { return ui_; }
+
+    void RegisterAnimator(Animator* a);
+    void UnregisterAnimator(Animator* a);
+    bool building() const { return buildDepth_ > 0; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void Adopt(GameObject* go);                // a new object joins the build or wakes
+    void Wake(GameObject& go);                 // Awake/OnEnable of its components, if active
+    void Sleep(GameObject& go);                // OnDisable of its components
+    void EndOfFrame();
+    void DestroyNow(GameObject& go);
+    void MarkDestroying(GameObject& go);
+    void Sweep();
+
+    Clock clock_;
+    Input input_;
+    Screen screen_;
+    Application application_;
+    Random random_;
+    AudioSystem audio_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    TimerQueue timers_{clock_};
+    RoutineRunner routines_{clock_};
+    UiSystem ui_;
+    std::vector<Animator*> animators_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    struct PendingDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+    std::vector<PendingDestroy> delayed_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<GameObject>> buildObjects_;
+    int buildDepth_ = 0;
+    bool reloadRequested_ = false;
+    bool sweepNeeded_ = false;
+    ScreenBuilder builder_;
+    int loadCount_ = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,175 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMapping.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+
+namespace velmora {
+
+namespace {
+
+// Walks a subtree in drawing order; returns false from `visit` to skip an object's children.
+template <class F>
+void Walk(GameObject& go, const RectMapping& m, float alpha, bool raycasts, F&& visit) {
+    if (!go.activeInHierarchy()) return;
+    if (auto* g = go.GetComponent<CanvasGroup>()) {
+        alpha *= g->alpha;
+        raycasts = raycasts && g->blocksRaycasts;
+    }
+    if (!visit(go, m, alpha, raycasts)) return;
+    for (Transform* child : go.transform()->children()) {
+        GameObject& c = *child->gameObject();
+        if (!c.activeInHierarchy()) continue;
+        Walk(c, m.Child(c), alpha, raycasts, visit);
+    }
+}
+
+bool GroupInteractable(const GameObject& go) {
+    for (const Transform* t = go.transform(); t; t = t->parent())
+        if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && !g->interactable) return false;
+    return true;
+}
+
+}  // namespace
+
+void UiSystem::Register(Canvas* c) {
+    if (std::find(canvases_.begin(), canvases_.end(), c) != canvases_.end()) return;
+    canvases_.push_back(c);
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+void UiSystem::Unregister(Canvas* c) { canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end()); }
+
+void UiSystem::VisitInDrawOrder(const std::function<void(GameObject&, float)>& visit) const {
+    for (Canvas* canvas : canvases_) {
+        GameObject& root = *canvas->gameObject();
+        Walk(root, RectMapping::Of(root), 1.0f, true, [&](GameObject& go, const RectMapping&, float a, bool) {
+            visit(go, a);
+            return true;
+        });
+    }
+}
+
+GameObject* UiSystem::RaycastTop(Vec2 pixel) const {
+    GameObject* top = nullptr;
+    for (Canvas* canvas : canvases_) {
+        GameObject& root = *canvas->gameObject();
+        Vec2 p = canvas->ScreenToCanvas(pixel);
+        Walk(root, RectMapping::Of(root), 1.0f, true, [&](GameObject& go, const RectMapping& m, float, bool rc) {
+            if (!rc) return false;
+            auto* g = go.GetComponent<Graphic>();
+            if (g && g->enabled() && g->raycastTarget && m.WorldRect().Contains(p)) top = &go;
+            return true;
+        });
+    }
+    return top;
+}
+
+Component* UiSystem::HandlerFor(GameObject* hit) const {
+    for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
+        GameObject* go = t->gameObject();
+        if (auto* b = go->GetComponent<Button>(); b && b->enabled()) return b;
+        if (auto* s = go->GetComponent<Slider>(); s && s->enabled()) return s;
+        if (auto* f = go->GetComponent<InputField>(); f && f->enabled()) return f;
+        if (auto* r = go->GetComponent<ScrollRect>(); r && r->enabled()) return r;
+        if (go->GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+bool UiSystem::IsFingerOnUi(int fingerId) const {
+    return fingerId >= 0 && fingerId < static_cast<int>(presses_.size()) && presses_[static_cast<size_t>(fingerId)].onUi;
+}
+
+static void SetSliderFromPixel(Slider& s, Vec2 pixel) {
+    GameObject& go = *s.gameObject();
+    auto* canvas = go.GetComponentInParent<Canvas>();
+    if (!canvas) return;
+    Rect r = RectMapping::Of(go).WorldRect();
+    if (r.width <= 0) return;
+    float t = Clamp01((canvas->ScreenToCanvas(pixel).x - r.x) / r.width);
+    s.SetValue(Lerp(s.minValue, s.maxValue, t));
+}
+
+void UiSystem::ProcessInput(Input& input) {
+    for (const Touch& touch : input.touches()) {
+        if (touch.fingerId < 0 || touch.fingerId >= static_cast<int>(presses_.size())) continue;
+        Press& press = presses_[static_cast<size_t>(touch.fingerId)];
+        switch (touch.phase) {
+            case TouchPhase::Began: {
+                GameObject* hit = RaycastTop(touch.position);
+                press = {};
+                press.onUi = hit != nullptr;
+                press.last = touch.position;
+                Component* h = HandlerFor(hit);
+                if (focused_ && h != focused_.Get()) focused_->EndEdit();
+                if (!h || !GroupInteractable(*h->gameObject())) break;
+                press.target = Ref<Component>(h);
+                if (auto* b = dynamic_cast<Button*>(h)) {
+                    if (b->interactable) b->pressed_ = true;
+                } else if (auto* s = dynamic_cast<Slider*>(h)) {
+                    if (s->interactable) SetSliderFromPixel(*s, touch.position);
+                } else if (auto* f = dynamic_cast<InputField*>(h)) {
+                    if (f->interactable) {
+                        f->Focus();
+                        focused_ = Ref<InputField>(f);
+                    }
+                }
+                break;
+            }
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary: {
+                Component* t = press.target.Get();
+                if (!t) break;
+                if (auto* b = dynamic_cast<Button*>(t)) {
+                    b->pressed_ = b->interactable && HandlerFor(RaycastTop(touch.position)) == b;
+                } else if (auto* s = dynamic_cast<Slider*>(t)) {
+                    if (s->interactable) SetSliderFromPixel(*s, touch.position);
+                } else if (auto* r = dynamic_cast<ScrollRect*>(t)) {
+                    if (auto* canvas = r->gameObject()->GetComponentInParent<Canvas>())
+                        r->Drag((touch.position - press.last) / canvas->ScaleFactor());
+                }
+                press.last = touch.position;
+                break;
+            }
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled: {
+                Component* t = press.target.Get();
+                if (auto* b = dynamic_cast<Button*>(t)) {
+                    bool over = HandlerFor(RaycastTop(touch.position)) == b;
+                    b->pressed_ = false;
+                    if (touch.phase == TouchPhase::Ended && over && b->interactable && b->gameObject()->activeInHierarchy())
+                        b->Click();
+                }
+                press.target.Reset();
+                break;
+            }
+        }
+    }
+    if (input.mousePresent()) Hover(input.mousePosition());
+    if (InputField* f = focused_.Get())
+        f->Type(input.inputString(), input.GetKeyDown(Key::Backspace), input.GetKeyDown(Key::Return));
+}
+
+void UiSystem::Hover(Vec2 pixel) {
+    Component* h = HandlerFor(RaycastTop(pixel));
+    auto* b = dynamic_cast<Button*>(h);
+    Component* current = hovered_.Get();
+    if (current == b) return;
+    if (auto* old = dynamic_cast<Button*>(current)) old->PointerExit();
+    hovered_ = Ref<Component>(b);
+    if (b) b->PointerEnter();
+}
+
+}  // namespace velmora
