@@ -1,0 +1,86 @@
+// Trigger contacts: once on entering, once on leaving, and an exit when a collider goes away.
+#include <gtest/gtest.h>
+
+#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+
+using namespace velmora;
+
+namespace {
+struct ContactLog : Component {
+    std::vector<std::string> events;
+    void OnTriggerEnter2D(Collider2D& other) override { events.push_back("enter " + other.gameObject()->tag); }
+    void OnTriggerExit2D(Collider2D& other) override { events.push_back("exit " + other.gameObject()->tag); }
+};
+
+struct Pair {
+    ContactLog* wafer = nullptr;
+    ContactLog* chip = nullptr;
+    HeadlessRunner run;
+    Pair()
+        : run([this](Scene& s) {
+              auto* w = s.CreateObject("Wafer");
+              w->tag = "Wafer";
+              w->AddComponent<BoxCollider2D>()->size = {1, 1};
+              wafer = w->AddComponent<ContactLog>();
+              auto* c = s.CreateObject("Chip");
+              c->tag = "O_Chip";
+              c->transform()->localPosition = {0, -5, 0};
+              c->AddComponent<CircleCollider2D>()->radius = 0.5f;
+              chip = c->AddComponent<ContactLog>();
+          }) {}
+    Transform* chipTransform() { return chip->transform(); }
+};
+}  // namespace
+
+TEST(Physics, ATriggerPairEntersOnceAndExitsWhenItParts) {
+    Pair p;
+    p.run.StepFrames(2);
+    EXPECT_TRUE(p.wafer->events.empty());
+    p.chipTransform()->localPosition = {0.2f, 0.3f, 0};
+    p.run.StepFrames(1);
+    EXPECT_EQ(p.wafer->events, std::vector<std::string>{"enter O_Chip"});
+    EXPECT_EQ(p.chip->events, std::vector<std::string>{"enter Wafer"});
+    p.run.StepFrames(10);
+    EXPECT_EQ(p.wafer->events.size(), 1u) << "staying inside is not a new contact";
+    p.chipTransform()->localPosition = {0, 5, 0};
+    p.run.StepFrames(1);
+    EXPECT_EQ(p.wafer->events, (std::vector<std::string>{"enter O_Chip", "exit O_Chip"}));
+}
+
+TEST(Physics, DisablingAColliderEndsItsContactsAndReenablingStartsThemAgain) {
+    Pair p;
+    p.chipTransform()->localPosition = {0, 0, 0};
+    p.run.StepFrames(1);
+    p.chip->GetComponent<CircleCollider2D>()->SetEnabled(false);
+    EXPECT_EQ(p.wafer->events, (std::vector<std::string>{"enter O_Chip", "exit O_Chip"}));
+    p.run.StepFrames(3);
+    EXPECT_EQ(p.wafer->events.size(), 2u);
+    p.chip->GetComponent<CircleCollider2D>()->SetEnabled(true);
+    p.run.StepFrames(1);
+    EXPECT_EQ(p.wafer->events.back(), "enter O_Chip");
+}
+
+TEST(Physics, DestroyingAnObjectEndsItsContactsWithTheSurvivor) {
+    Pair p;
+    p.chipTransform()->localPosition = {0, 0, 0};
+    p.run.StepFrames(1);
+    p.run.scene().Destroy(p.chip->gameObject());
+    p.run.StepFrames(1);
+    EXPECT_EQ(p.wafer->events, (std::vector<std::string>{"enter O_Chip", "exit O_Chip"}));
+    EXPECT_EQ(p.run.scene().physics().colliderCount(), 1u);
+}
+
+TEST(Physics, ChildCollidersFollowTheirParent) {
+    Pair p;
+    auto* set = p.run.scene().CreateObject("Set");
+    set->transform()->localPosition = {0, -10, 0};
+    p.chipTransform()->SetParent(set->transform(), false);
+    p.chipTransform()->localPosition = {0, 0, 0};
+    p.run.StepFrames(2);
+    EXPECT_TRUE(p.wafer->events.empty());
+    set->transform()->localPosition = {0, 0, 0};
+    p.run.StepFrames(1);
+    EXPECT_EQ(p.wafer->events, std::vector<std::string>{"enter O_Chip"});
+}
