@@ -17,7 +17,8 @@ DateTime DateTime::FromSystemClock(std::chrono::system_clock::time_point t) {
     // A system clock counts at most ~292 years either side of 1970 in nanoseconds, so the tick
     // count since 1970 cannot overflow; only the sum with the epoch offset needs clamping.
     const int64_t sinceEpoch = std::chrono::duration_cast<Ticks>(t.time_since_epoch()).count();
-    const int64_t ticks = std::clamp<int64_t>(sinceEpoch, -UnixEpochTicks, MaxTicks - UnixEpochTicks);
+    const int64_t ticks =
+        std::clamp<int64_t>(sinceEpoch, -UnixEpochTicks, MaxTicks - UnixEpochTicks);
     return DateTime{ticks + UnixEpochTicks, DateTimeKind::Utc};
 }
 

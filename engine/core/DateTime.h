@@ -60,11 +60,19 @@ struct DateTime {
 };
 
 // The difference of two date-times, whatever their kinds.
-constexpr TimeSpan operator-(DateTime a, DateTime b) { return TimeSpan{a.ticks - b.ticks}; }
+constexpr TimeSpan operator-(DateTime a, DateTime b) {
+    return TimeSpan{a.ticks - b.ticks};
+}
 // Keeps the kind; the result is clamped to the representable dates.
 DateTime operator+(DateTime t, TimeSpan d);
-inline DateTime operator-(DateTime t, TimeSpan d) { return t + TimeSpan{-d.ticks}; }
-constexpr TimeSpan operator+(TimeSpan a, TimeSpan b) { return TimeSpan{a.ticks + b.ticks}; }
-constexpr TimeSpan operator-(TimeSpan a, TimeSpan b) { return TimeSpan{a.ticks - b.ticks}; }
+inline DateTime operator-(DateTime t, TimeSpan d) {
+    return t + TimeSpan{-d.ticks};
+}
+constexpr TimeSpan operator+(TimeSpan a, TimeSpan b) {
+    return TimeSpan{a.ticks + b.ticks};
+}
+constexpr TimeSpan operator-(TimeSpan a, TimeSpan b) {
+    return TimeSpan{a.ticks - b.ticks};
+}
 
 }  // namespace velmora

@@ -64,18 +64,21 @@ void TimerQueue::Step() {
     if (stepping_) return;
     stepping_ = true;
     const double now = clock_.time + kTolerance;
-    for (int fired = 0; fired < kMaxFiresPerStep; ++fired) {
-        // The earliest due timer; ties go to the one added first.
-        size_t best = timers_.size();
-        for (size_t i = 0; i < timers_.size(); ++i) {
-            const Timer& t = timers_[i];
-            if (t.cancelled || t.due > now) continue;
-            if (best == timers_.size() || t.due < timers_[best].due ||
-                (t.due == timers_[best].due && t.seq < timers_[best].seq))
-                best = i;
+    // Fire in order of due time (ties: the one added first). A pass collects what is due; a
+    // repeating timer that is due again after firing (a long frame) goes round once more.
+    for (int pass = 0; pass < kMaxFiresPerStep; ++pass) {
+        due_.clear();
+        for (size_t i = 0; i < timers_.size(); ++i)
+            if (!timers_[i].cancelled && timers_[i].due <= now) due_.push_back({timers_[i].due, timers_[i].seq});
+        if (due_.empty()) break;
+        std::sort(due_.begin(), due_.end());
+        for (const auto& [when, seq] : due_) {
+            // Find by sequence number: callbacks may have added timers and moved the vector, but
+            // timers stay in the order they were added.
+            auto it = std::lower_bound(timers_.begin(), timers_.end(), seq,
+                                       [](const Timer& t, uint64_t s) { return t.seq < s; });
+            if (it != timers_.end() && it->seq == seq && !it->cancelled && it->due == when) Fire(*it);
         }
-        if (best == timers_.size()) break;
-        Fire(timers_[best]);
     }
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
                   timers_.end());

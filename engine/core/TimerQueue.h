@@ -17,7 +17,9 @@ class Clock;
 
 class TimerQueue {
 public:
-    explicit TimerQueue(const Clock& clock) : clock_(clock) { timers_.reserve(256); }
+    explicit TimerQueue(const Clock& clock) : clock_(clock) { timers_.reserve(256);
+        due_.reserve(256);
+    }
 
     // period < 0: once.
     void Add(Component& owner, const std::string& name, float delay, float period, std::function<void()> fn);
@@ -43,6 +45,7 @@ private:
 
     const Clock& clock_;
     std::vector<Timer> timers_;
+    std::vector<std::pair<double, uint64_t>> due_;  // scratch, kept between frames
     uint64_t nextSeq_ = 0;
     bool stepping_ = false;
 };

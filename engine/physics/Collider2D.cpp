@@ -20,8 +20,10 @@ Vec2 Collider2D::WorldCenter() const {
 
 void BoxCollider2D::AddShape(b2Body& body, Vec3 scale) {
     b2PolygonShape shape;
-    float hx = std::max(1e-3f, std::fabs(size.x * scale.x) * 0.5f);
-    float hy = std::max(1e-3f, std::fabs(size.y * scale.y) * 0.5f);
+    // Box2D pads every polygon with a thin skin; take it off so the box meets exactly at its size.
+    const float k = PhysicsWorld::kUnitsToBox2D;
+    float hx = std::max(1e-4f, std::fabs(size.x * scale.x) * 0.5f * k - b2_polygonRadius);
+    float hy = std::max(1e-4f, std::fabs(size.y * scale.y) * 0.5f * k - b2_polygonRadius);
     shape.SetAsBox(hx, hy);
     b2FixtureDef fd;
     fd.shape = &shape;
@@ -33,7 +35,7 @@ void BoxCollider2D::AddShape(b2Body& body, Vec3 scale) {
 
 void CircleCollider2D::AddShape(b2Body& body, Vec3 scale) {
     b2CircleShape shape;
-    shape.m_radius = std::max(1e-3f, radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    shape.m_radius = std::max(1e-4f, radius * std::max(std::fabs(scale.x), std::fabs(scale.y)) * PhysicsWorld::kUnitsToBox2D);
     b2FixtureDef fd;
     fd.shape = &shape;
     fd.isSensor = true;

@@ -66,7 +66,7 @@ void PhysicsWorld::CreateBody(Collider2D& c) {
     def.gravityScale = 0;
     def.allowSleep = false;
     def.awake = true;
-    Vec2 p = c.WorldCenter();
+    Vec2 p = c.WorldCenter() * kUnitsToBox2D;
     def.position.Set(p.x, p.y);
     c.body_ = world_->CreateBody(&def);
     c.bodyScale_ = c.transform()->lossyScale();
@@ -79,14 +79,17 @@ void PhysicsWorld::Step(float dt) {
             CreateBody(*c);
             continue;
         }
-        Vec2 p = c->WorldCenter();
-        float angle = c->transform()->eulerAngles().z * kDeg2Rad;
+        Vec2 p = c->WorldCenter() * kUnitsToBox2D;
+        Quat q = c->transform()->rotation();
+        // Only the turn about z matters on the plane; most objects are not turned at all.
+        float angle = (q.z == 0.0f) ? 0.0f : 2.0f * std::atan2(q.z, q.w);
         const b2Vec2& cur = c->body_->GetPosition();
         if (cur.x != p.x || cur.y != p.y || c->body_->GetAngle() != angle) c->body_->SetTransform({p.x, p.y}, angle);
-        c->body_->SetLinearVelocity({0, 0});
-        c->body_->SetAngularVelocity(0);
     }
-    world_->Step(std::max(dt, 1e-6f), 1, 1);
+    // A zero step finds and updates contacts but skips the solver: nothing here has velocity,
+    // and the objects' positions come from their transforms.
+    (void)dt;
+    world_->Step(0.0f, 1, 1);
     delivering_.swap(events_);
     events_.clear();
     Deliver(delivering_, nullptr);

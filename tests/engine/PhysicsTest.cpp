@@ -84,3 +84,13 @@ TEST(Physics, ChildCollidersFollowTheirParent) {
     p.run.StepFrames(1);
     EXPECT_EQ(p.wafer->events, std::vector<std::string>{"enter O_Chip"});
 }
+
+TEST(Physics, BoxesMeetAtTheirSizeNotBefore) {
+    // Wafer box 1x1 at the origin; a circle of radius 0.5 touches when centres are under 1 apart.
+    for (auto [gap, touches] : std::vector<std::pair<float, bool>>{{1.05f, false}, {0.97f, true}}) {
+        Pair p;
+        p.chipTransform()->localPosition = {gap, 0, 0};
+        p.run.StepFrames(1);
+        EXPECT_EQ(!p.wafer->events.empty(), touches) << "gap " << gap;
+    }
+}

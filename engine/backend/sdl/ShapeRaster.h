@@ -1,0 +1,20 @@
+#pragma once
+// ShapeRaster: the basic shapes as anti-aliased coverage masks, computed on the CPU once per size
+// and kept as textures by the shape cache. Knows nothing of SDL, so the shapes can be checked
+// without a window.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Shape.h"
+
+namespace velmora {
+
+// Coverage 0..255 for each pixel of a width x height mask, row 0 at the top. `cornerRadius` (in
+// pixels) rounds RoundedRect; a Ring's band is a fifth of its smaller side. Patterns and looks
+// are not masks: they come out as a full rectangle.
+void RasterShape(Shape shape, int width, int height, float cornerRadius, std::vector<uint8_t>& out);
+
+// Thickness of a ring's band for a ring of that size, in pixels.
+float RingThickness(int width, int height);
+
+}  // namespace velmora
