@@ -18,10 +18,13 @@ using test::ReadText;
 using test::SaveFixture;
 
 class SaveFixtures : public ::testing::TestWithParam<const char*> {
-protected:
-    std::vector<uint8_t> Bytes() const { return ReadBytes(SaveFixture(std::string(GetParam()) + ".sdat")); }
+  protected:
+    std::vector<uint8_t> Bytes() const {
+        return ReadBytes(SaveFixture(std::string(GetParam()) + ".sdat"));
+    }
     Save FromJson() const {
-        const SaveJsonResult r = SaveFromJson(ReadText(SaveFixture(std::string(GetParam()) + ".json")));
+        const SaveJsonResult r =
+            SaveFromJson(ReadText(SaveFixture(std::string(GetParam()) + ".json")));
         EXPECT_TRUE(r.save) << r.error;
         return r.save.value_or(Save{});
     }
@@ -67,7 +70,8 @@ TEST(SaveFixtureValues, ReaderDecodesEachKindOfMember) {
     const SaveDecodeResult typical = DecodeSave(ReadBytes(SaveFixture("typical.sdat")));
     ASSERT_TRUE(typical.save) << typical.error;
     EXPECT_EQ(typical.save->savedHighScoreRegular, 48210);
-    EXPECT_EQ(std::bit_cast<uint32_t>(typical.save->savedMusicVolume), std::bit_cast<uint32_t>(0.8f));
+    EXPECT_EQ(std::bit_cast<uint32_t>(typical.save->savedMusicVolume),
+              std::bit_cast<uint32_t>(0.8f));
     ASSERT_TRUE(typical.save->savedObtainedWafer);
     EXPECT_EQ(typical.save->savedObtainedWafer->size(), 15u);
     EXPECT_TRUE(typical.save->savedObtainedWafer->at(0));

@@ -25,7 +25,8 @@ TEST(SaveJson, PrintsEveryMemberInFileOrder) {
     std::vector<std::string> members;
     ForEachSaveMember(s, [&](std::string_view name, const auto&) { members.emplace_back(name); });
     EXPECT_EQ(keys, members);
-    EXPECT_EQ(printed["savedAppStartTime"], ordered_json::parse(R"({"ticks": 639010008000000000, "kind": 1})"));
+    EXPECT_EQ(printed["savedAppStartTime"],
+              ordered_json::parse(R"({"ticks": 639010008000000000, "kind": 1})"));
     EXPECT_EQ(printed["savedTotalWhileOffline"], ordered_json::parse(R"({"ticks": 0})"));
     EXPECT_EQ(printed["savedMusicVolume"].dump(), "0.8");  // shortest digits, not 0.800000011920929
     EXPECT_TRUE(printed["savedHighScoreRegular"].is_number_integer());
@@ -83,8 +84,10 @@ TEST_P(SaveJsonRejects, WithAClearError) {
         text = c.value;
     } else {
         ordered_json doc = Typical();
-        if (std::string(c.value) == "<remove>") doc.erase(c.member);
-        else doc[c.member] = ordered_json::parse(c.value);
+        if (std::string(c.value) == "<remove>")
+            doc.erase(c.member);
+        else
+            doc[c.member] = ordered_json::parse(c.value);
         text = doc.dump(2);
     }
     const SaveJsonResult r = SaveFromJson(text);
@@ -115,12 +118,14 @@ const JsonCase kJsonCases[] = {
      "savedLastClaimed: expected"},
     {"DatePastLastDate", "savedLastClaimed", R"({"ticks": 3155378976000000000, "kind": 0})",
      "savedLastClaimed: expected"},
-    {"DateOtherKind", "savedLastClaimed", R"({"ticks": 0, "kind": 3})", "savedLastClaimed: expected"},
+    {"DateOtherKind", "savedLastClaimed", R"({"ticks": 0, "kind": 3})",
+     "savedLastClaimed: expected"},
     {"DurationTooLarge", "savedTotalWhileOffline", R"({"ticks": 9223372036854775808})",
      "savedTotalWhileOffline: expected"},
     {"DurationAsNumber", "savedTotalWhileOffline", "0", "savedTotalWhileOffline: expected"},
     {"VersionAsNumber", "savedLastRecordedVersion", "1.2", "expected a string or null"},
-    {"ArrayOfWrongElements", "savedIsCompleted", "[true, 1]", "savedIsCompleted: expected null or an array"},
+    {"ArrayOfWrongElements", "savedIsCompleted", "[true, 1]",
+     "savedIsCompleted: expected null or an array"},
     {"IntArrayOutOfRange", "savedProgressQuest", "[1, 4294967296]", "savedProgressQuest: expected"},
     {"ArrayAsObject", "savedObtainedWafer", "{}", "savedObtainedWafer: expected null or an array"},
 };

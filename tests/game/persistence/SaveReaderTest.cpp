@@ -19,7 +19,9 @@ Bytes B(std::initializer_list<int> v) {
     for (int x : v) out.push_back(static_cast<uint8_t>(x));
     return out;
 }
-Bytes B(std::string_view s) { return Bytes(s.begin(), s.end()); }
+Bytes B(std::string_view s) {
+    return Bytes(s.begin(), s.end());
+}
 
 // Replaces the one occurrence of `from` (the test fails if there is not exactly one).
 void Replace(Bytes& bytes, const Bytes& from, const Bytes& to) {
@@ -62,13 +64,17 @@ const BadCase kBadCases[] = {
     {"Empty", [](Bytes& b) { b.clear(); }, "empty"},
     {"NotAStream", [](Bytes& b) { b = B("{\"savedWapples\": 1}"); }, "stream header"},
     {"OtherHeaderVersion", [](Bytes& b) { b[9] = 2; }, "major version"},
-    {"OtherLibrary",
-     [](Bytes& b) { Replace(b, B("Velmora, Version"), B("Velmorb, Version")); },
+    {"OtherLibrary", [](Bytes& b) { Replace(b, B("Velmora, Version"), B("Velmorb, Version")); },
      "library name"},
-    {"OtherClass", [](Bytes& b) { Replace(b, B({4, 'S', 'a', 'v', 'e', 52}), B({4, 'S', 'a', 'f', 'e', 52})); },
+    {"OtherClass",
+     [](Bytes& b) {
+         Replace(b, B({4, 'S', 'a', 'v', 'e', 52}), B({4, 'S', 'a', 'f', 'e', 52}));
+     },
      "class name"},
     {"OtherMemberCount",
-     [](Bytes& b) { Replace(b, B({'S', 'a', 'v', 'e', 52}), B({'S', 'a', 'v', 'e', 51})); },
+     [](Bytes& b) {
+         Replace(b, B({'S', 'a', 'v', 'e', 52}), B({'S', 'a', 'v', 'e', 51}));
+     },
      "member count"},
     {"RenamedMember",
      [](Bytes& b) { Replace(b, B("savedlastOnlineTime"), B("savedLastOnlineTime")); },
@@ -79,43 +85,66 @@ const BadCase kBadCases[] = {
      },
      "name of member 6"},
     {"MemberOfOtherType",  // savedMusicVolume declared as a string
-     [](Bytes& b) { b[kValuesAt - 4 - 51 - 52 + 15] = 1; },
-     "binary type"},
+     [](Bytes& b) { b[kValuesAt - 4 - 51 - 52 + 15] = 1; }, "binary type"},
     {"MemberOfOtherPrimitive",  // savedIsFirstTimeOpened declared as Int32
-     [](Bytes& b) { b[kValuesAt - 4 - 51] = 8; },
-     "primitive type"},
+     [](Bytes& b) { b[kValuesAt - 4 - 51] = 8; }, "primitive type"},
     {"OtherLibraryId", [](Bytes& b) { b[kValuesAt - 4] = 9; }, "library id"},
     {"RecordIdIsNotTheRoot", [](Bytes& b) { b[1] = 7; }, "root id"},
     {"BooleanNotZeroOrOne", [](Bytes& b) { b[kValuesAt] = 2; }, "expected 0 or 1"},
     {"StringWhereArrayReference",
-     [](Bytes& b) { Replace(b, B({9, 3, 0, 0, 0}), B({6, 3, 0, 0, 0, 0})); },
+     [](Bytes& b) {
+         Replace(b, B({9, 3, 0, 0, 0}), B({6, 3, 0, 0, 0, 0}));
+     },
      "expected an array reference"},
-    {"ArrayWhereString", [](Bytes& b) { Replace(b, B({6, 4, 0, 0, 0, 3}), B({9, 4, 0, 0, 0})); },
+    {"ArrayWhereString",
+     [](Bytes& b) {
+         Replace(b, B({6, 4, 0, 0, 0, 3}), B({9, 4, 0, 0, 0}));
+     },
      "expected a string or null"},
     {"StringLongerThanTheFile",
-     [](Bytes& b) { Replace(b, B({6, 4, 0, 0, 0, 3}), B({6, 4, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0x07})); },
+     [](Bytes& b) {
+         Replace(b, B({6, 4, 0, 0, 0, 3}), B({6, 4, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0x07}));
+     },
      "ends inside"},
     {"StringLengthOfSixGroups",
-     [](Bytes& b) { Replace(b, B({6, 4, 0, 0, 0, 3}), B({6, 4, 0, 0, 0, 0x83, 0x80, 0x80, 0x80, 0x80, 0})); },
+     [](Bytes& b) {
+         Replace(b, B({6, 4, 0, 0, 0, 3}), B({6, 4, 0, 0, 0, 0x83, 0x80, 0x80, 0x80, 0x80, 0}));
+     },
      "bad length"},
     {"StringRepeatsTheRecordId",
-     [](Bytes& b) { Replace(b, B({6, 4, 0, 0, 0, 3}), B({6, 1, 0, 0, 0, 3})); },
+     [](Bytes& b) {
+         Replace(b, B({6, 4, 0, 0, 0, 3}), B({6, 1, 0, 0, 0, 3}));
+     },
      "repeats id 1"},
-    {"NegativeId", [](Bytes& b) { Replace(b, B({6, 4, 0, 0, 0, 3}), B({6, 0xfc, 0xff, 0xff, 0xff, 3})); },
+    {"NegativeId",
+     [](Bytes& b) {
+         Replace(b, B({6, 4, 0, 0, 0, 3}), B({6, 0xfc, 0xff, 0xff, 0xff, 3}));
+     },
      "must be positive"},
     {"HugeArrayLength",
-     [](Bytes& b) { Replace(b, B({15, 3, 0, 0, 0, 15, 0, 0, 0}), B({15, 3, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f})); },
+     [](Bytes& b) {
+         Replace(b, B({15, 3, 0, 0, 0, 15, 0, 0, 0}), B({15, 3, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f}));
+     },
      "claims 2147483647 elements"},
     {"NegativeArrayLength",
-     [](Bytes& b) { Replace(b, B({15, 3, 0, 0, 0, 15, 0, 0, 0}), B({15, 3, 0, 0, 0, 0xff, 0xff, 0xff, 0xff})); },
+     [](Bytes& b) {
+         Replace(b, B({15, 3, 0, 0, 0, 15, 0, 0, 0}), B({15, 3, 0, 0, 0, 0xff, 0xff, 0xff, 0xff}));
+     },
      "claims -1 elements"},
     {"ArrayOfOtherElementType",
-     [](Bytes& b) { Replace(b, B({15, 3, 0, 0, 0, 15, 0, 0, 0, 1}), B({15, 3, 0, 0, 0, 15, 0, 0, 0, 8})); },
+     [](Bytes& b) {
+         Replace(b, B({15, 3, 0, 0, 0, 15, 0, 0, 0, 1}), B({15, 3, 0, 0, 0, 15, 0, 0, 0, 8}));
+     },
      "element type"},
-    {"ArrayIdRepeats", [](Bytes& b) { Replace(b, B({15, 6, 0, 0, 0}), B({15, 5, 0, 0, 0})); },
+    {"ArrayIdRepeats",
+     [](Bytes& b) {
+         Replace(b, B({15, 6, 0, 0, 0}), B({15, 5, 0, 0, 0}));
+     },
      "repeats id 5"},
     {"ArrayNobodyRefersTo",
-     [](Bytes& b) { b.insert(b.end() - 1, {15, 9, 0, 0, 0, 0, 0, 0, 0, 1}); },
+     [](Bytes& b) {
+         b.insert(b.end() - 1, {15, 9, 0, 0, 0, 0, 0, 0, 0, 1});
+     },
      "array 9 is not referred to"},
     {"ReferenceToNowhere",
      [](Bytes& b) {

@@ -28,7 +28,7 @@ Save RoundTrip(const Save& s) {
 // Ids go to the objects in the order the members meet them, and an absent one takes none.
 TEST(SaveWriter, HandsOutIdsInMemberOrderSkippingAbsentObjects) {
     Save s;
-    s.savedLastRecordedVersion = "2.0.1";         // first object met: id 3
+    s.savedLastRecordedVersion = "2.0.1";          // first object met: id 3
     s.savedIsCompleted = std::vector<bool>{true};  // then id 4
     const Bytes bytes = EncodeSave(s);
     EXPECT_TRUE(Contains(bytes, {6, 3, 0, 0, 0, 5, '2', '.', '0', '.', '1'}));
@@ -90,7 +90,7 @@ struct LoadRuleCase {
 
 TEST(SaveLoadRules, UnsetVolumesAndLevelReadAsDefaults) {
     const LoadRuleCase cases[] = {
-        {0.0f, 0, 1.0f, 1},   {-0.0f, 1, 1.0f, 1},  {0.01f, 2, 0.01f, 2},
+        {0.0f, 0, 1.0f, 1},       {-0.0f, 1, 1.0f, 1},  {0.01f, 2, 0.01f, 2},
         {1e-45f, -3, 1e-45f, -3}, {0.5f, 30, 0.5f, 30},
     };
     for (const LoadRuleCase& c : cases) {

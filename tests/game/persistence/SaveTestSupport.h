@@ -32,14 +32,16 @@ inline std::string ReadText(const std::filesystem::path& p) {
 
 inline void WriteBytes(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 // A fresh folder below the system's temporary folder, removed with everything in it.
 class TempFolder {
-public:
+  public:
     TempFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "velmora-save-XXXXXX").string();
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "velmora-save-XXXXXX").string();
         path_ = mkdtemp(tmpl.data());
     }
     ~TempFolder() {
@@ -51,7 +53,7 @@ public:
     std::string str() const { return path_.string(); }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -1,0 +1,119 @@
+#include "game/persistence/SaveFiles.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace velmora {
+
+namespace {
+
+std::string Reason(int err) {
+    return std::generic_category().message(err);
+}
+
+FileResult FailWith(std::string_view what, const std::string& path, int err) {
+    return FileResult::Failure(fmt::format("{} {}: {}", what, path, Reason(err)));
+}
+
+// Closes on every path out, so an early return cannot leak the descriptor.
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports the error, which on some file systems is where a failed write shows.
+    int Close() {
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc;
+    }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+FileResult PosixSaveFiles::Read(const std::string& path, std::vector<uint8_t>& out, size_t limit) {
+    out.clear();
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) return FileResult::Missing(fmt::format("{} does not exist", path));
+        return FailWith("cannot open", path, errno);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return FailWith("cannot inspect", path, errno);
+    if (!S_ISREG(st.st_mode)) return FileResult::Failure(fmt::format("{} is not a file", path));
+    if (static_cast<uint64_t>(st.st_size) > limit) {
+        return FileResult::Failure(
+            fmt::format("{} is {} bytes, more than a save file can be", path, st.st_size));
+    }
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    // Reads one byte past the expected size, so a file that grew meanwhile is noticed.
+    uint8_t extra = 0;
+    for (;;) {
+        uint8_t* dst = done < out.size() ? out.data() + done : &extra;
+        const size_t want = done < out.size() ? out.size() - done : 1;
+        const ssize_t n = ::read(fd.get(), dst, want);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return FailWith("cannot read", path, errno);
+        if (n == 0) break;
+        if (dst == &extra) return FileResult::Failure(fmt::format("{} changed while read", path));
+        done += static_cast<size_t>(n);
+    }
+    out.resize(done);
+    return FileResult::Success();
+}
+
+FileResult PosixSaveFiles::WriteSynced(const std::string& path, std::span<const uint8_t> bytes) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) return FailWith("cannot create", path, errno);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return FailWith("cannot write", path, errno);
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd.get()) != 0) return FailWith("cannot flush", path, errno);
+    if (fd.Close() != 0) return FailWith("cannot close", path, errno);
+    return FileResult::Success();
+}
+
+FileResult PosixSaveFiles::Rename(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return FileResult::Success();
+    if (errno == ENOENT) return FileResult::Missing(fmt::format("{} does not exist", from));
+    return FileResult::Failure(fmt::format("cannot rename {} to {}: {}", from, to, Reason(errno)));
+}
+
+FileResult PosixSaveFiles::SyncFolder(const std::string& folder) {
+    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) return FailWith("cannot open folder", folder, errno);
+    // Some file systems cannot flush a folder (EINVAL); their renames are as safe as they get.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL) return FailWith("cannot flush", folder, errno);
+    return FileResult::Success();
+}
+
+FileResult PosixSaveFiles::Remove(const std::string& path) {
+    if (::unlink(path.c_str()) == 0) return FileResult::Success();
+    if (errno == ENOENT) return FileResult::Missing(fmt::format("{} does not exist", path));
+    return FailWith("cannot remove", path, errno);
+}
+
+bool PosixSaveFiles::Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace velmora

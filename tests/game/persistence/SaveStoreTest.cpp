@@ -1,0 +1,246 @@
+// The save file on disk: first launch, durable rewrites with a backup, damaged files, full disks,
+// read-only folders and a game killed in the middle of a save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "game/persistence/FaultySaveFiles.h"
+#include "game/persistence/SaveReader.h"
+#include "game/persistence/SaveStore.h"
+#include "tests/game/persistence/SaveTestSupport.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::SampleSave;
+using test::WriteBytes;
+
+// 2026-12-23 12:54:19 UTC, so the names of files set aside are known.
+std::chrono::system_clock::time_point FixedNow() {
+    return std::chrono::system_clock::time_point(std::chrono::seconds(1798030459));
+}
+constexpr const char* kCorruptName = "player.sdat.corrupt-20261223T125419Z";
+
+class SaveStoreTest : public ::testing::Test {
+  protected:
+    SaveStore Store(std::shared_ptr<SaveFiles> files = nullptr) {
+        return SaveStore(folder.str(), std::move(files), FixedNow);
+    }
+    fs::path Main() const { return folder / "player.sdat"; }
+    fs::path Backup() const { return folder / "player.sdat.bak"; }
+    // The wapples of the record in a file, or -1 when the file does not read.
+    int32_t WapplesIn(const fs::path& p) const {
+        const SaveDecodeResult r = DecodeSave(ReadBytes(p));
+        return r.save ? r.save->savedWapples : -1;
+    }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    test::TempFolder folder;
+    LogCapture log;
+};
+
+TEST_F(SaveStoreTest, FirstLaunchFindsNothingThenTheFirstSaveLoadsBack) {
+    SaveStore store = Store();
+    const SaveStore::LoadResult first = store.Load();
+    EXPECT_EQ(first.status, SaveStore::LoadStatus::NotFound);
+    EXPECT_FALSE(first.save);
+    EXPECT_TRUE(first.notice.empty());
+    ASSERT_TRUE(log.Contains("NOT FOUND"));
+    EXPECT_EQ(log.Lines().back().level, spdlog::level::err);
+
+    log.Clear();
+    ASSERT_TRUE(store.Write(SampleSave(250)).ok);
+    EXPECT_EQ(log.Lines().front().text, "Data Saved");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"player.sdat"}));
+
+    const SaveStore::LoadResult again = Store().Load();
+    EXPECT_EQ(again.status, SaveStore::LoadStatus::Loaded);
+    ASSERT_TRUE(again.save);
+    test::ExpectSameRecord(*again.save, SampleSave(250));
+    EXPECT_TRUE(log.Contains("Data Loaded"));
+}
+
+TEST_F(SaveStoreTest, LoadAppliesTheLoadRules) {
+    Save s = SampleSave(1);
+    s.savedMusicVolume = 0.0f;
+    s.savedSfxVolume = 0.01f;
+    s.savedMultiplier = 0;
+    ASSERT_TRUE(Store().Write(s).ok);
+    const SaveStore::LoadResult r = Store().Load();
+    ASSERT_TRUE(r.save);
+    EXPECT_EQ(r.save->savedMusicVolume, 1.0f);
+    EXPECT_EQ(r.save->savedSfxVolume, 0.01f);
+    EXPECT_EQ(r.save->savedMultiplier, 1);
+}
+
+TEST_F(SaveStoreTest, TwoSavesWithoutAChangeGiveTheSameBytesAndThePreviousIsKept) {
+    SaveStore store = Store();
+    ASSERT_TRUE(store.Write(SampleSave(1)).ok);
+    ASSERT_TRUE(store.Write(SampleSave(2)).ok);
+    EXPECT_EQ(WapplesIn(Main()), 2);
+    EXPECT_EQ(WapplesIn(Backup()), 1);
+    const auto before = ReadBytes(Main());
+    ASSERT_TRUE(store.Write(SampleSave(2)).ok);
+    EXPECT_EQ(ReadBytes(Main()), before);
+    EXPECT_EQ(ReadBytes(Backup()), before);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"player.sdat", "player.sdat.bak"}));
+}
+
+// What a damaged file looks like does not matter: each is kept aside and the backup is used.
+TEST_F(SaveStoreTest, AnUnreadableFileIsSetAsideAndTheBackupLoaded) {
+    const std::vector<uint8_t> whole = EncodeSave(SampleSave(2));
+    const std::vector<std::vector<uint8_t>> damaged = {
+        {},                                                        // emptied
+        std::vector<uint8_t>(whole.begin(), whole.begin() + 700),  // cut short
+        std::vector<uint8_t>(3000, 0x5a),                          // garbage
+        std::vector<uint8_t>(SaveStore::kMaxFileSize + 1, 0),      // far too large
+    };
+    for (const auto& bytes : damaged) {
+        SCOPED_TRACE(bytes.size());
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+        WriteBytes(Backup(), EncodeSave(SampleSave(1)));
+        WriteBytes(Main(), bytes);
+
+        SaveStore store = Store();
+        const SaveStore::LoadResult r = store.Load();
+        EXPECT_EQ(r.status, SaveStore::LoadStatus::RecoveredFromBackup);
+        ASSERT_TRUE(r.save);
+        EXPECT_EQ(r.save->savedWapples, 1);
+        EXPECT_FALSE(r.notice.empty());
+        ASSERT_EQ(r.setAside, (std::vector<std::string>{(folder / kCorruptName).string()}));
+        EXPECT_EQ(ReadBytes(folder / kCorruptName), bytes);
+
+        // Saving afterwards never touches the damaged file.
+        ASSERT_TRUE(store.Write(SampleSave(3)).ok);
+        ASSERT_TRUE(store.Write(SampleSave(4)).ok);
+        EXPECT_EQ(ReadBytes(folder / kCorruptName), bytes);
+        EXPECT_EQ(WapplesIn(Main()), 4);
+    }
+}
+
+TEST_F(SaveStoreTest, NothingReadsSoTheDamagedFilesAreKeptAndThePlayerStartsFresh) {
+    const std::vector<uint8_t> garbage(100, 7);
+    WriteBytes(Main(), garbage);
+    WriteBytes(Backup(), {1, 2, 3});
+    SaveStore store = Store();
+    const SaveStore::LoadResult r = store.Load();
+    EXPECT_EQ(r.status, SaveStore::LoadStatus::StartedFresh);
+    EXPECT_FALSE(r.save);
+    EXPECT_FALSE(r.notice.empty());
+    EXPECT_EQ(r.setAside.size(), 2u);
+    ASSERT_TRUE(store.Write(Save{}).ok);
+    ASSERT_TRUE(store.Write(Save{}).ok);
+    EXPECT_EQ(ReadBytes(folder / kCorruptName), garbage);
+    EXPECT_EQ(ReadBytes(folder / "player.sdat.bak.corrupt-20261223T125419Z"),
+              (std::vector<uint8_t>{1, 2, 3}));
+
+    // Unreadable only, no backup at all: a fresh start with a notice as well.
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
+    WriteBytes(Main(), garbage);
+    const SaveStore::LoadResult alone = Store().Load();
+    EXPECT_EQ(alone.status, SaveStore::LoadStatus::StartedFresh);
+    EXPECT_FALSE(alone.notice.empty());
+}
+
+TEST_F(SaveStoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
+    WriteBytes(Main(), {1});
+    Store().Load();
+    WriteBytes(Main(), {2});
+    const SaveStore::LoadResult r = Store().Load();
+    ASSERT_EQ(r.setAside.size(), 1u);
+    EXPECT_EQ(r.setAside[0], (folder / (std::string(kCorruptName) + "-2")).string());
+    EXPECT_EQ(ReadBytes(folder / kCorruptName), std::vector<uint8_t>{1});
+}
+
+TEST_F(SaveStoreTest, ADamagedFileThatCannotBeMovedIsNotOverwritten) {
+    PosixSaveFiles real;
+    auto faulty = std::make_shared<FaultySaveFiles>(real);
+    WriteBytes(Main(), {9, 9, 9});
+    WriteBytes(Backup(), EncodeSave(SampleSave(1)));
+    SaveStore store = Store(faulty);
+    faulty->readOnly = true;
+    EXPECT_EQ(store.Load().status, SaveStore::LoadStatus::RecoveredFromBackup);
+    EXPECT_FALSE(store.Write(SampleSave(2)).ok);
+    EXPECT_EQ(ReadBytes(Main()), (std::vector<uint8_t>{9, 9, 9}));
+
+    // Once the folder can be changed, the next save moves it aside first.
+    faulty->readOnly = false;
+    ASSERT_TRUE(store.Write(SampleSave(2)).ok);
+    EXPECT_EQ(ReadBytes(folder / kCorruptName), (std::vector<uint8_t>{9, 9, 9}));
+    EXPECT_EQ(WapplesIn(Main()), 2);
+    EXPECT_EQ(WapplesIn(Backup()), 1);
+}
+
+TEST_F(SaveStoreTest, AFailedSaveKeepsTheOldFileAndTheNextSaveTriesAgain) {
+    PosixSaveFiles real;
+    auto faulty = std::make_shared<FaultySaveFiles>(real);
+    SaveStore store = Store(faulty);
+    ASSERT_TRUE(store.Write(SampleSave(1)).ok);
+
+    faulty->readOnly = true;
+    log.Clear();
+    const SaveStore::WriteResult ro = store.Write(SampleSave(2));
+    EXPECT_FALSE(ro.ok);
+    EXPECT_NE(ro.error.find("Read-only"), std::string::npos) << ro.error;
+    EXPECT_EQ(log.Lines().front().text, "Data Saved");
+    EXPECT_EQ(log.Lines().back().level, spdlog::level::err);
+    EXPECT_EQ(WapplesIn(Main()), 1);
+
+    faulty->readOnly = false;
+    faulty->failEveryNthWrite = 2;  // the disk fills on every second save
+    for (int32_t w = 3; w <= 8; ++w) {
+        const bool ok = store.Write(SampleSave(w)).ok;
+        EXPECT_EQ(ok, w % 2 == 1) << w;
+        EXPECT_EQ(WapplesIn(Main()), w % 2 == 1 ? w : w - 1);
+        EXPECT_EQ(Files(), (std::vector<std::string>{"player.sdat", "player.sdat.bak"}));
+    }
+}
+
+// Kill the game at every step of a save: what is left always loads, with the state of the last
+// finished save or of the one being written.
+TEST_F(SaveStoreTest, AKillAtAnyStepLeavesALoadableFile) {
+    for (const bool hadFile : {false, true}) {
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(testing::Message() << "had a file: " << hadFile << ", step " << step);
+            fs::remove_all(folder.path());
+            fs::create_directory(folder.path());
+            if (hadFile) {
+                ASSERT_TRUE(Store().Write(SampleSave(1)).ok);
+                ASSERT_TRUE(Store().Write(SampleSave(2)).ok);
+            }
+            PosixSaveFiles real;
+            auto faulty = std::make_shared<FaultySaveFiles>(real);
+            faulty->dieAtChange = step;
+            Store(faulty).Write(SampleSave(3));
+
+            SaveStore next = Store();
+            const SaveStore::LoadResult r = next.Load();
+            if (!hadFile && r.status == SaveStore::LoadStatus::NotFound) {
+                EXPECT_FALSE(r.save);
+            } else {
+                ASSERT_TRUE(r.save) << "nothing loads";
+                EXPECT_TRUE(r.save->savedWapples == 2 || r.save->savedWapples == 3)
+                    << r.save->savedWapples;
+                EXPECT_TRUE(r.setAside.empty());
+            }
+            // The next session saves normally over whatever was left.
+            ASSERT_TRUE(next.Write(SampleSave(4)).ok);
+            EXPECT_EQ(WapplesIn(Main()), 4);
+            if (!faulty->Dead()) break;  // the save got through every step
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
