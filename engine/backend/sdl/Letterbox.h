@@ -16,7 +16,8 @@ struct Letterbox {
     // A window pixel (origin top-left, y down) as a game pixel (origin bottom-left of the drawing
     // area, y up). Points in the bars come out outside 0..width / 0..height.
     Vec2 WindowToGame(float windowX, float windowY) const {
-        return {windowX - static_cast<float>(x), static_cast<float>(height) - (windowY - static_cast<float>(y))};
+        return {windowX - static_cast<float>(x),
+                static_cast<float>(height) - (windowY - static_cast<float>(y))};
     }
     bool operator==(const Letterbox&) const = default;
 };

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/Math.h"
+
 namespace velmora {
 
 namespace {
@@ -37,7 +39,8 @@ float PolygonDistance(float px, float py, const std::array<P, N>& v) {
         float t = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0.0f;
         float dx = wx - ex * t, dy = wy - ey * t;
         best = std::min(best, dx * dx + dy * dy);
-        if ((v[i].y > py) != (v[j].y > py) && px < ex * (py - v[j].y) / ey + v[j].x) inside = !inside;
+        if ((v[i].y > py) != (v[j].y > py) && px < ex * (py - v[j].y) / ey + v[j].x)
+            inside = !inside;
     }
     float d = std::sqrt(best);
     return inside ? -d : d;
@@ -71,12 +74,14 @@ void RasterShape(Shape shape, int w, int h, float cornerRadius, std::vector<uint
     switch (shape) {
         case Shape::RoundedRect: {
             float r = std::clamp(cornerRadius, 0.0f, std::min(hx, hy));
-            Fill(w, h, out, [&](float x, float y) { return BoxDistance(x, y, hx - r, hy - r) - r; });
+            Fill(w, h, out,
+                 [&](float x, float y) { return BoxDistance(x, y, hx - r, hy - r) - r; });
             return;
         }
         case Shape::Capsule: {
             float r = std::min(hx, hy);
-            Fill(w, h, out, [&](float x, float y) { return BoxDistance(x, y, hx - r, hy - r) - r; });
+            Fill(w, h, out,
+                 [&](float x, float y) { return BoxDistance(x, y, hx - r, hy - r) - r; });
             return;
         }
         case Shape::Circle:

@@ -1,0 +1,167 @@
+// Playing: the game (or the demo) in a window on the desktop backend, or on the headless backend
+// for a bounded run without a display.
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/velmora/Commands.h"
+#include "app/velmora/DemoScreen.h"
+#include "content/GameScreen.h"
+#include "engine/backend/Engine.h"
+#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/input/Application.h"
+#if VELMORA_HAS_SDL
+#include "engine/backend/sdl/SdlBackend.h"
+#endif
+
+namespace velmora {
+
+namespace {
+
+struct PlayOptions {
+    std::string dataDir;
+    std::string assets = VELMORA_ASSET_DIR;
+    int width = 540;
+    int height = 960;
+    uint64_t seed = 0;
+    std::string screenshot;
+    double after = 3;
+    long frames = 0;
+    std::string logLevel = "info";
+    bool headless = false;
+    double seconds = 10;
+    bool demo = false;
+};
+
+constexpr const char* kNoDisplay =
+    "velmora: there is no display to open a window on.\n"
+    "  Play without a window:      velmora --headless --seconds 30\n"
+    "  Or use a virtual display:   xvfb-run -s \"-screen 0 1280x1024x24\" velmora\n";
+
+ScreenBuilder Builder(const PlayOptions& o) {
+    if (o.demo) return MakeDemoScreen();
+    return MakeGameScreen(GameSetup{o.assets});
+}
+
+std::string DataFolder(const PlayOptions& o) {
+    std::string dir = o.dataDir.empty() ? DefaultDataFolder() : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
+int RunHeadless(const PlayOptions& o, uint64_t seed) {
+    if (!o.screenshot.empty()) {
+        std::cerr << "velmora: --screenshot needs a window; leave out --headless (use xvfb-run "
+                     "without a display)\n";
+        return 2;
+    }
+    HeadlessRunner run(
+        Builder(o),
+        {.width = o.width, .height = o.height, .seed = seed, .dataFolder = DataFolder(o)});
+    run.scene().audio().record = true;
+    if (o.frames > 0)
+        run.StepFrames(static_cast<int>(o.frames));
+    else
+        run.StepSeconds(o.seconds);
+    Scene& s = run.scene();
+    std::cout << "velmora: ran " << s.clock().frameCount << " frames, " << s.clock().time
+              << " s of game time on the headless backend (seed " << seed << "); "
+              << s.objects().size() << " objects, " << s.audio().log.size() << " sound commands, "
+              << s.application().openedUrls().size() << " addresses opened\n";
+    return 0;
+}
+
+int RunWindow(const PlayOptions& o, uint64_t seed) {
+#if VELMORA_HAS_SDL
+    SdlBackend::Options bo;
+    bo.width = o.width;
+    bo.height = o.height;
+    SdlBackend::Failure failure;
+    std::string message;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::Open(bo, failure, message);
+    if (!backend) {
+        if (failure == SdlBackend::Failure::NoDisplay) {
+            std::cerr << "velmora: " << message << "\n" << kNoDisplay;
+            return 3;
+        }
+        std::cerr << "velmora: " << message << "\n";
+        return 1;
+    }
+    Scene scene;
+    backend->Attach(scene);
+    scene.random().Seed(seed);
+    scene.application().persistentDataPath = DataFolder(o);
+    Engine engine(scene, *backend);
+    scene.SetBuilder(Builder(o));
+    scene.Load();
+    if (o.screenshot.empty()) {
+        engine.Run(o.frames);
+        return 0;
+    }
+    for (long n = 0;
+         !scene.application().quitRequested() && scene.clock().realtimeSinceStartup < o.after &&
+         (o.frames <= 0 || n < o.frames);
+         ++n) {
+        engine.Frame();
+        backend->WaitForNextFrame(scene);
+    }
+    if (!backend->Capture(o.screenshot)) {
+        std::cerr << "velmora: cannot write " << o.screenshot << "\n";
+        return 1;
+    }
+    Log::Info("Wrote {}", o.screenshot);
+    return 0;
+#else
+    (void)o;
+    (void)seed;
+    std::cerr << "velmora: built without the desktop backend.\n" << kNoDisplay;
+    return 3;
+#endif
+}
+
+}  // namespace
+
+CommandRun SetUpPlay(CLI::App& app) {
+    auto o = std::make_shared<PlayOptions>();
+    app.add_option("--data-dir", o->dataDir,
+                   "Folder of the player's saved data (default: XDG data home/velmora)");
+    app.add_option("--assets", o->assets, "Folder of the game's data files")->capture_default_str();
+    app.add_option("--width", o->width, "Window width in pixels; with --height, the game's aspect")
+        ->capture_default_str()
+        ->check(CLI::Range(90, 8192));
+    app.add_option("--height", o->height, "Window height in pixels")
+        ->capture_default_str()
+        ->check(CLI::Range(160, 8192));
+    app.add_option("--seed", o->seed,
+                   "Seed of the random source (default: the clock; 1 when headless)");
+    app.add_option("--screenshot", o->screenshot,
+                   "Play, write the picture to this PNG file and exit");
+    app.add_option("--after", o->after, "Seconds of play before the screenshot")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", o->frames, "Stop after this many frames")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--log-level", o->logLevel, "off, error, warn, info or debug")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"off", "critical", "error", "warn", "info", "debug", "trace"}));
+    app.add_flag("--headless", o->headless, "Run without a window on the headless backend");
+    app.add_option("--seconds", o->seconds, "Game seconds of a headless run")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--demo", o->demo, "Show the demo screen of every shape, look and widget");
+    CLI::App* appPtr = &app;
+    return [o, appPtr] {
+        Log::SetLevel(o->logLevel);
+        bool seeded = appPtr->count("--seed") > 0;
+        uint64_t seed =
+            seeded ? o->seed : (o->headless ? 1 : static_cast<uint64_t>(std::time(nullptr)));
+        return o->headless ? RunHeadless(*o, seed) : RunWindow(*o, seed);
+    };
+}
+
+}  // namespace velmora

@@ -1,0 +1,185 @@
+#include "engine/backend/sdl/Looks.h"
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+using S = Shape;
+constexpr uint32_t kDough = 0xD9A066, kChocolate = 0x4A2C17, kGold = 0xF4B942, kLeaf = 0x4CAF50;
+
+struct Entry {
+    std::string_view name;
+    std::vector<LookPart> parts;
+};
+
+const std::vector<Entry>& Table() {
+    static const std::vector<Entry> table = {
+        {"cloud",
+         {{S::Capsule, 0.5f, 0.3f, 0.95f, 0.36f, 0xFFFFFF, true},
+          {S::Circle, 0.3f, 0.45f, 0.42f, 0.5f, 0xFFFFFF, true},
+          {S::Circle, 0.56f, 0.56f, 0.5f, 0.62f, 0xFFFFFF, true},
+          {S::Circle, 0.76f, 0.42f, 0.36f, 0.42f, 0xFFFFFF, true}}},
+        {"boy",
+         {{S::Rect, 0.4f, 0.1f, 0.12f, 0.2f, 0x2B3A67},
+          {S::Rect, 0.6f, 0.1f, 0.12f, 0.2f, 0x2B3A67},
+          {S::RoundedRect, 0.5f, 0.34f, 0.5f, 0.34f, 0x3F88C5, true, 0, 0.3f},
+          {S::Circle, 0.5f, 0.7f, 0.42f, 0.4f, 0xF2C6A0},
+          {S::Capsule, 0.5f, 0.87f, 0.4f, 0.12f, 0x5B3A1E},
+          {S::Circle, 0.42f, 0.71f, 0.06f, 0.06f, 0x222222},
+          {S::Circle, 0.58f, 0.71f, 0.06f, 0.06f, 0x222222},
+          {S::Capsule, 0.5f, 0.61f, 0.14f, 0.04f, 0xB5544A}}},
+        {"wafer",
+         {{S::RoundedRect, 0.5f, 0.5f, 1.0f, 1.0f, 0xE8B65A, true, 0, 0.12f},
+          {S::Rect, 0.5f, 0.5f, 0.9f, 0.16f, 0xFFF3D6},
+          {S::Rect, 0.25f, 0.5f, 0.05f, 0.9f, 0xC48A3A},
+          {S::Rect, 0.5f, 0.5f, 0.05f, 0.9f, 0xC48A3A},
+          {S::Rect, 0.75f, 0.5f, 0.05f, 0.9f, 0xC48A3A},
+          {S::Rect, 0.5f, 0.22f, 0.9f, 0.05f, 0xC48A3A},
+          {S::Rect, 0.5f, 0.78f, 0.9f, 0.05f, 0xC48A3A}}},
+        {"chip",
+         {{S::Circle, 0.5f, 0.5f, 1.0f, 0.78f, 0xF2C94C, true, -12},
+          {S::Circle, 0.5f, 0.5f, 0.8f, 0.58f, 0xF7DC7A, false, -12},
+          {S::Circle, 0.33f, 0.55f, 0.08f, 0.08f, 0xC8921E},
+          {S::Circle, 0.62f, 0.38f, 0.1f, 0.1f, 0xC8921E},
+          {S::Circle, 0.68f, 0.62f, 0.07f, 0.07f, 0xC8921E}}},
+        {"cookie",
+         {{S::Circle, 0.5f, 0.5f, 1.0f, 1.0f, 0xC68642, true},
+          {S::Circle, 0.3f, 0.62f, 0.14f, 0.14f, kChocolate},
+          {S::Circle, 0.62f, 0.72f, 0.12f, 0.12f, kChocolate},
+          {S::Circle, 0.7f, 0.4f, 0.15f, 0.15f, kChocolate},
+          {S::Circle, 0.42f, 0.3f, 0.12f, 0.12f, kChocolate},
+          {S::Circle, 0.5f, 0.5f, 0.1f, 0.1f, kChocolate}}},
+        {"donut",
+         {{S::Ring, 0.5f, 0.5f, 1.0f, 1.0f, kDough, false},
+          {S::Ring, 0.5f, 0.5f, 0.92f, 0.92f, 0xF06292, true},
+          {S::Capsule, 0.3f, 0.62f, 0.1f, 0.04f, 0xFFEB3B, false, 30},
+          {S::Capsule, 0.68f, 0.7f, 0.1f, 0.04f, 0x4FC3F7, false, -40},
+          {S::Capsule, 0.72f, 0.36f, 0.1f, 0.04f, 0xFFFFFF, false, 70},
+          {S::Capsule, 0.34f, 0.3f, 0.1f, 0.04f, 0x81C784, false, -15}}},
+        {"stick",
+         {{S::Capsule, 0.5f, 0.5f, 0.26f, 1.0f, 0xB07A3A, false},
+          {S::Capsule, 0.5f, 0.64f, 0.3f, 0.72f, kChocolate, true},
+          {S::Circle, 0.46f, 0.8f, 0.05f, 0.03f, 0xFFFFFF},
+          {S::Circle, 0.55f, 0.6f, 0.05f, 0.03f, 0xFFFFFF},
+          {S::Circle, 0.45f, 0.45f, 0.05f, 0.03f, 0xFFFFFF}}},
+        {"watermelon",
+         {{S::Circle, 0.5f, 0.5f, 1.0f, 1.0f, 0x2E7D32, false},
+          {S::Circle, 0.5f, 0.5f, 0.88f, 0.88f, 0xC5E1A5, false},
+          {S::Circle, 0.5f, 0.5f, 0.8f, 0.8f, 0xE53935, true},
+          {S::Circle, 0.35f, 0.6f, 0.06f, 0.09f, 0x1B1B1B, false, 20},
+          {S::Circle, 0.6f, 0.66f, 0.06f, 0.09f, 0x1B1B1B, false, -20},
+          {S::Circle, 0.45f, 0.36f, 0.06f, 0.09f, 0x1B1B1B, false, 10},
+          {S::Circle, 0.66f, 0.4f, 0.06f, 0.09f, 0x1B1B1B, false, -30}}},
+        {"wapple",
+         {{S::Rect, 0.52f, 0.9f, 0.06f, 0.18f, 0x6D4C41, false, -10},
+          {S::Diamond, 0.66f, 0.88f, 0.26f, 0.14f, kLeaf, false, 20},
+          {S::Circle, 0.5f, 0.45f, 0.9f, 0.84f, 0xF2A93B, true},
+          {S::Rect, 0.5f, 0.45f, 0.05f, 0.7f, 0xC67C1E},
+          {S::Rect, 0.3f, 0.45f, 0.05f, 0.6f, 0xC67C1E},
+          {S::Rect, 0.7f, 0.45f, 0.05f, 0.6f, 0xC67C1E},
+          {S::Rect, 0.5f, 0.3f, 0.7f, 0.05f, 0xC67C1E},
+          {S::Rect, 0.5f, 0.6f, 0.7f, 0.05f, 0xC67C1E}}},
+        {"wapplex3",
+         {{S::Circle, 0.28f, 0.3f, 0.5f, 0.5f, 0xF2A93B, true},
+          {S::Circle, 0.72f, 0.3f, 0.5f, 0.5f, 0xF2A93B, true},
+          {S::Circle, 0.5f, 0.68f, 0.5f, 0.5f, 0xF2A93B, true},
+          {S::Ring, 0.28f, 0.3f, 0.5f, 0.5f, 0xC67C1E},
+          {S::Ring, 0.72f, 0.3f, 0.5f, 0.5f, 0xC67C1E},
+          {S::Ring, 0.5f, 0.68f, 0.5f, 0.5f, 0xC67C1E},
+          {S::Diamond, 0.62f, 0.95f, 0.18f, 0.1f, kLeaf, false, 20}}},
+        {"cupcake",
+         {{S::RoundedRect, 0.5f, 0.25f, 0.62f, 0.42f, 0xA0522D, false, 0, 0.15f},
+          {S::Rect, 0.38f, 0.25f, 0.04f, 0.38f, 0x7A3B1A},
+          {S::Rect, 0.5f, 0.25f, 0.04f, 0.38f, 0x7A3B1A},
+          {S::Rect, 0.62f, 0.25f, 0.04f, 0.38f, 0x7A3B1A},
+          {S::Capsule, 0.5f, 0.5f, 0.86f, 0.22f, 0xF8BBD0, true},
+          {S::Circle, 0.5f, 0.66f, 0.56f, 0.34f, 0xF8BBD0, true},
+          {S::Circle, 0.5f, 0.88f, 0.18f, 0.18f, 0xD32F2F}}},
+        {"magnet",
+         {{S::RoundedRect, 0.5f, 0.78f, 0.8f, 0.3f, 0xD32F2F, true, 0, 0.5f},
+          {S::Rect, 0.22f, 0.48f, 0.24f, 0.6f, 0xD32F2F, true},
+          {S::Rect, 0.78f, 0.48f, 0.24f, 0.6f, 0xD32F2F, true},
+          {S::Rect, 0.22f, 0.12f, 0.24f, 0.2f, 0xCFD8DC},
+          {S::Rect, 0.78f, 0.12f, 0.24f, 0.2f, 0xCFD8DC}}},
+        {"shield",
+         {{S::RoundedRect, 0.5f, 0.66f, 0.84f, 0.6f, 0x1E88E5, true, 0, 0.18f},
+          {S::Triangle, 0.5f, 0.26f, 0.84f, 0.5f, 0x1E88E5, true, 180},
+          {S::RoundedRect, 0.5f, 0.64f, 0.6f, 0.44f, 0x90CAF9, false, 0, 0.18f},
+          {S::Triangle, 0.5f, 0.34f, 0.6f, 0.34f, 0x90CAF9, false, 180},
+          {S::Star, 0.5f, 0.56f, 0.36f, 0.36f, 0xFFFFFF}}},
+        {"doubler",
+         {{S::Circle, 0.36f, 0.5f, 0.64f, 0.64f, 0x8E24AA, true},
+          {S::Ring, 0.36f, 0.5f, 0.64f, 0.64f, 0x4A148C},
+          {S::Circle, 0.64f, 0.5f, 0.64f, 0.64f, 0xBA68C8, true},
+          {S::Ring, 0.64f, 0.5f, 0.64f, 0.64f, 0x4A148C},
+          {S::Star, 0.64f, 0.5f, 0.34f, 0.34f, 0xFFFFFF}}},
+        {"lightspeed",
+         {{S::Circle, 0.5f, 0.5f, 1.0f, 1.0f, 0xFF7043, true},
+          {S::Capsule, 0.2f, 0.62f, 0.3f, 0.06f, 0xFFE0B2},
+          {S::Capsule, 0.16f, 0.44f, 0.26f, 0.06f, 0xFFE0B2},
+          {S::Triangle, 0.56f, 0.66f, 0.36f, 0.5f, 0xFFEB3B, false, 160},
+          {S::Triangle, 0.46f, 0.36f, 0.36f, 0.5f, 0xFFEB3B, false, -20}}},
+        {"choco",
+         {{S::RoundedRect, 0.5f, 0.5f, 0.8f, 1.0f, 0x5D3A1A, true, 0, 0.12f},
+          {S::RoundedRect, 0.33f, 0.78f, 0.26f, 0.24f, 0x7B4B24},
+          {S::RoundedRect, 0.67f, 0.78f, 0.26f, 0.24f, 0x7B4B24},
+          {S::RoundedRect, 0.33f, 0.5f, 0.26f, 0.24f, 0x7B4B24},
+          {S::RoundedRect, 0.67f, 0.5f, 0.26f, 0.24f, 0x7B4B24},
+          {S::RoundedRect, 0.33f, 0.22f, 0.26f, 0.24f, 0x7B4B24},
+          {S::RoundedRect, 0.67f, 0.22f, 0.26f, 0.24f, 0x7B4B24}}},
+        {"heart",
+         {{S::Circle, 0.3f, 0.66f, 0.48f, 0.48f, 0xE53935, true},
+          {S::Circle, 0.7f, 0.66f, 0.48f, 0.48f, 0xE53935, true},
+          {S::Triangle, 0.5f, 0.36f, 0.94f, 0.66f, 0xE53935, true, 180},
+          {S::Circle, 0.28f, 0.72f, 0.12f, 0.12f, 0xFFCDD2}}},
+        {"wheel",
+         {{S::Circle, 0.5f, 0.5f, 1.0f, 1.0f, 0xFFFFFF, true},
+          {S::Diamond, 0.5f, 0.72f, 0.3f, 0.42f, 0xE53935},
+          {S::Diamond, 0.72f, 0.5f, 0.42f, 0.3f, 0x43A047},
+          {S::Diamond, 0.5f, 0.28f, 0.3f, 0.42f, 0x1E88E5},
+          {S::Diamond, 0.28f, 0.5f, 0.42f, 0.3f, 0xFDD835},
+          {S::Ring, 0.5f, 0.5f, 1.0f, 1.0f, 0xC99A2E},
+          {S::Circle, 0.5f, 0.5f, 0.16f, 0.16f, 0xC99A2E}}},
+        {"gift",
+         {{S::Rect, 0.5f, 0.4f, 0.84f, 0.66f, 0xD81B60, true},
+          {S::Rect, 0.5f, 0.4f, 0.16f, 0.66f, 0xFFD54F},
+          {S::Rect, 0.5f, 0.5f, 0.84f, 0.1f, 0xFFD54F},
+          {S::Circle, 0.38f, 0.82f, 0.24f, 0.2f, 0xFFD54F},
+          {S::Circle, 0.62f, 0.82f, 0.24f, 0.2f, 0xFFD54F}}},
+        {"trophy",
+         {{S::Ring, 0.2f, 0.7f, 0.3f, 0.3f, kGold},
+          {S::Ring, 0.8f, 0.7f, 0.3f, 0.3f, kGold},
+          {S::RoundedRect, 0.5f, 0.68f, 0.56f, 0.5f, kGold, true, 0, 0.4f},
+          {S::Rect, 0.5f, 0.32f, 0.12f, 0.26f, kGold, true},
+          {S::RoundedRect, 0.5f, 0.12f, 0.5f, 0.14f, 0x8D6E63, false, 0, 0.3f},
+          {S::Star, 0.5f, 0.7f, 0.24f, 0.24f, 0xFFF8E1}}},
+        {"lock",
+         {{S::Ring, 0.5f, 0.68f, 0.56f, 0.6f, 0x90A4AE},
+          {S::RoundedRect, 0.5f, 0.32f, 0.8f, 0.56f, kGold, true, 0, 0.15f},
+          {S::Circle, 0.5f, 0.36f, 0.14f, 0.14f, 0x5D4037},
+          {S::Rect, 0.5f, 0.25f, 0.06f, 0.14f, 0x5D4037}}},
+        {"star", {{S::Star, 0.5f, 0.5f, 1.0f, 1.0f, 0xFFC107, true}}},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::span<const LookPart> FindLook(std::string_view name) {
+    for (const Entry& e : Table())
+        if (e.name == name) return e.parts;
+    return {};
+}
+
+std::span<const std::string_view> LookNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const Entry& e : Table()) out.push_back(e.name);
+        return out;
+    }();
+    return names;
+}
+
+}  // namespace velmora

@@ -1,0 +1,143 @@
+#include "engine/backend/sdl/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/Looks.h"
+
+namespace velmora {
+
+uint8_t ColorByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+}
+
+void Painter::SetClip(const SDL_Rect* clip) {
+    hasClip_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+    SDL_RenderSetClipRect(renderer_, clip);
+}
+
+void Painter::CopyMask(SDL_Texture* tex, const PixelBox& box, Color c, float angle, bool flipX,
+                       float fill) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_SetTextureColorMod(tex, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b));
+    SDL_SetTextureAlphaMod(tex, ColorByte(c.a));
+    // The mask is made at the box's own size, so it is copied one to one, never scaled.
+    SDL_FRect dst{box.cx - tw * 0.5f, box.cy - th * 0.5f, static_cast<float>(tw),
+                  static_cast<float>(th)};
+    if (fill < 1) {
+        int sw = static_cast<int>(std::lround(tw * Clamp01(fill)));
+        if (sw <= 0) return;
+        SDL_Rect src{0, 0, sw, th};
+        dst.w = static_cast<float>(sw);
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        return;
+    }
+    if (angle == 0 && !flipX) {
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr,
+                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+}
+
+void Painter::DrawShape(Shape shape, const PixelBox& box, Color c, float angle, float cornerRadius,
+                        bool flipX, float fill) {
+    if (c.a <= 0.002f || box.w < 0.5f || box.h < 0.5f || fill <= 0) return;
+    if (shape == Shape::Stripes || shape == Shape::Dots) {
+        DrawPattern(shape, box, c, {}, {1, 1});
+        return;
+    }
+    if (shape == Shape::Rect && std::fmod(angle, 360.0f) == 0) {
+        SDL_SetRenderDrawColor(renderer_, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b),
+                               ColorByte(c.a));
+        float w = box.w * Clamp01(fill);
+        SDL_FRect r{box.cx - box.w * 0.5f, box.cy - box.h * 0.5f, w, box.h};
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    if (shape == Shape::Rect) {  // rotated: a stretched white pixel turns as a texture does
+        SDL_Texture* white = shapes_.White();
+        if (!white) return;
+        SDL_SetTextureColorMod(white, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b));
+        SDL_SetTextureAlphaMod(white, ColorByte(c.a));
+        SDL_FRect dst{box.cx - box.w * 0.5f, box.cy - box.h * 0.5f, box.w, box.h};
+        SDL_RenderCopyExF(renderer_, white, nullptr, &dst, -angle, nullptr, SDL_FLIP_NONE);
+        return;
+    }
+    if (shape == Shape::Look) {
+        DrawLook("", box, c, Color::White(), angle, flipX);
+        return;
+    }
+    int w = std::max(1, static_cast<int>(std::lround(box.w)));
+    int h = std::max(1, static_cast<int>(std::lround(box.h)));
+    if (SDL_Texture* tex = shapes_.Get(shape, w, h, static_cast<int>(std::lround(cornerRadius))))
+        CopyMask(tex, box, c, angle, flipX, fill);
+}
+
+void Painter::DrawLook(std::string_view name, const PixelBox& box, Color tint, Color light,
+                       float angle, bool flipX) {
+    std::span<const LookPart> parts = FindLook(name);
+    if (parts.empty()) {
+        DrawShape(Shape::RoundedRect, box, tint * light, angle, std::min(box.w, box.h) * 0.2f,
+                  flipX);
+        return;
+    }
+    const float rad = angle * kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
+    for (const LookPart& p : parts) {
+        Color own = Color::Hex(p.rgb);
+        Color c = (p.tint ? own * tint : own.WithAlpha(tint.a)) * light;
+        // Part offset from the look's centre in pixels (y down), mirrored and turned with it.
+        float dx = (p.x - 0.5f) * box.w, dy = (0.5f - p.y) * box.h;
+        if (flipX) dx = -dx;
+        float rx = dx * cs + dy * sn, ry = -dx * sn + dy * cs;
+        PixelBox pb{box.cx + rx, box.cy + ry, p.w * box.w, p.h * box.h};
+        float partAngle = (flipX ? -p.angle : p.angle) + angle;
+        DrawShape(p.shape, pb, c, partAngle, std::min(pb.w, pb.h) * p.radius, flipX);
+    }
+}
+
+void Painter::DrawPattern(Shape pattern, const PixelBox& box, Color c, Vec2 offset, Vec2 scale) {
+    if (c.a <= 0.002f || box.w < 1 || box.h < 1) return;
+    SDL_Rect area{static_cast<int>(std::floor(box.cx - box.w * 0.5f)),
+                  static_cast<int>(std::floor(box.cy - box.h * 0.5f)),
+                  static_cast<int>(std::ceil(box.w)), static_cast<int>(std::ceil(box.h))};
+    SDL_Rect clipped = area;
+    if (hasClip_ && !SDL_IntersectRect(&area, &clip_, &clipped)) return;
+    SDL_RenderSetClipRect(renderer_, &clipped);
+    const float left = box.cx - box.w * 0.5f, top = box.cy - box.h * 0.5f;
+    if (pattern == Shape::Stripes) {
+        // Horizontal bands, eight to the box at scale 1; a growing y offset moves them down.
+        float bands = std::max(1.0f, std::round(8.0f * std::max(0.01f, scale.y)));
+        float period = box.h / bands;
+        float shift = std::fmod(offset.y * box.h, period);
+        if (shift < 0) shift += period;
+        SDL_SetRenderDrawColor(renderer_, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b),
+                               ColorByte(c.a));
+        for (float y = top - period + shift; y < top + box.h; y += period) {
+            SDL_FRect r{left, y, box.w, period * 0.5f};
+            SDL_RenderFillRectF(renderer_, &r);
+        }
+    } else {
+        // Staggered dots, six across at scale 1, in an even number of rows so the pattern wraps
+        // without a seam when the offset passes a whole box.
+        float cols = std::max(1.0f, std::round(6.0f * std::max(0.01f, scale.x)));
+        float cellW = box.w / cols;
+        float rows = std::max(2.0f, 2.0f * std::round(box.h / cellW * 0.5f));
+        float cellH = box.h / rows;
+        float sx = std::fmod(-offset.x * box.w, cellW), sy = std::fmod(offset.y * box.h, 2 * cellH);
+        if (sx < 0) sx += cellW;
+        if (sy < 0) sy += 2 * cellH;
+        float d = 0.45f * std::min(cellW, cellH);
+        int row = 0;
+        for (float y = top - 2 * cellH + sy; y < top + box.h + cellH; y += cellH, ++row) {
+            float stagger = (row % 2) ? cellW * 0.5f : 0.0f;
+            for (float x = left - cellW + sx + stagger; x < left + box.w + cellW; x += cellW)
+                DrawShape(Shape::Circle, {x + cellW * 0.5f, y + cellH * 0.5f, d, d}, c);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, hasClip_ ? &clip_ : nullptr);
+}
+
+}  // namespace velmora

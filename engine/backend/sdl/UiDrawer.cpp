@@ -1,0 +1,214 @@
+#include "engine/backend/sdl/UiDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMapping.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace velmora {
+
+void UiDrawer::Draw(Scene& scene, int width, int height) {
+    width_ = width;
+    height_ = height;
+    now_ = scene.clock().realtimeSinceStartup;
+    clips_.clear();
+    appliedClip_ = nullptr;
+    painter_.SetClip(nullptr);
+    scene.ui().VisitInDrawOrder([this](GameObject& go, float alpha) { Visit(go, alpha); });
+    painter_.SetClip(nullptr);
+}
+
+void UiDrawer::ApplyClip() {
+    const GameObject* owner = clips_.empty() ? nullptr : clips_.back().owner;
+    if (owner == appliedClip_) return;
+    appliedClip_ = owner;
+    painter_.SetClip(owner ? &clips_.back().rect : nullptr);
+}
+
+void UiDrawer::Visit(GameObject& go, float alpha) {
+    // Leaving a scroll view's subtree ends its clipping (the walk is depth first).
+    while (!clips_.empty() && !go.transform()->IsChildOf(clips_.back().owner->transform()))
+        clips_.pop_back();
+    ApplyClip();
+    if (auto* canvas = go.GetComponent<Canvas>()) {
+        scale_ = canvas->ScaleFactor();
+        return;
+    }
+
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    const Slider* slider = nullptr;
+    const InputField* field = nullptr;
+    const Button* button = nullptr;
+    const ScrollRect* scroll = nullptr;
+    for (const auto& c : go.components()) {
+        Component* p = c.get();
+        if (!p->enabled()) continue;
+        if (!image) image = dynamic_cast<const Image*>(p);
+        if (!text) text = dynamic_cast<const Text*>(p);
+        if (!slider) slider = dynamic_cast<const Slider*>(p);
+        if (!field) field = dynamic_cast<const InputField*>(p);
+        if (!button) button = dynamic_cast<const Button*>(p);
+        if (!scroll) scroll = dynamic_cast<const ScrollRect*>(p);
+    }
+    if (!image && !text && !slider && !field && !scroll) return;
+
+    Rect r = RectMapping::Of(go).WorldRect();
+    // Canvas units (y up) to drawing-area pixels (y down).
+    PixelBox box{(r.x + r.width * 0.5f) * scale_, height_ - (r.y + r.height * 0.5f) * scale_,
+                 std::fabs(r.width) * scale_, std::fabs(r.height) * scale_};
+    Color tint = button ? button->Tint() : Color::White();
+    if (image) DrawImage(*image, box, tint, alpha);
+    if (text) DrawText(*text, box, tint, alpha);
+    if (slider) DrawSlider(*slider, box, alpha);
+    if (field) DrawField(*field, box, alpha, image || text);
+    if (scroll) {
+        SDL_Rect rect{static_cast<int>(std::floor(box.cx - box.w * 0.5f)),
+                      static_cast<int>(std::floor(box.cy - box.h * 0.5f)),
+                      static_cast<int>(std::ceil(box.w)), static_cast<int>(std::ceil(box.h))};
+        if (!clips_.empty()) {
+            SDL_Rect outer = clips_.back().rect, inner{};
+            if (!SDL_IntersectRect(&rect, &outer, &inner)) inner = SDL_Rect{rect.x, rect.y, 0, 0};
+            rect = inner;
+        }
+        clips_.push_back({&go, rect});
+        ApplyClip();
+    }
+}
+
+void UiDrawer::DrawImage(const Image& img, const PixelBox& box, Color tint, float alpha) {
+    Color c = img.color * tint;
+    c.a *= alpha;
+    float radius = img.cornerRadius * scale_;
+    if (img.shape == Shape::Look) {
+        painter_.DrawLook(img.look, box, c, Color::White());
+        return;
+    }
+    float ow = img.outlineWidth * scale_;
+    if (ow > 0.5f && img.outline.a > 0) {
+        Color oc = img.outline;
+        oc.a *= alpha;
+        painter_.DrawShape(img.shape, box, oc, 0, radius, false, img.fillAmount);
+        PixelBox inner{box.cx, box.cy, box.w - 2 * ow, box.h - 2 * ow};
+        // The inside keeps its left edge where the outline's is, so a bar still fills from the
+        // left.
+        float fill = img.fillAmount;
+        if (fill < 1 && inner.w > 0) {
+            float full = box.w * fill - 2 * ow;
+            if (full <= 0) return;
+            fill = std::min(1.0f, full / inner.w);
+        }
+        painter_.DrawShape(img.shape, inner, c, 0, std::max(0.0f, radius - ow), false, fill);
+        return;
+    }
+    painter_.DrawShape(img.shape, box, c, 0, radius, false, img.fillAmount);
+}
+
+int UiDrawer::DrawLabel(const void* owner, const std::string& text, int px, bool bold,
+                        TextAlign align, const PixelBox& box, Color color) {
+    if (text.empty() || color.a <= 0.002f) return 0;
+    TextCache::Label l = text_.Get(owner, text, px, bold, align);
+    if (!l.texture) return 0;
+    float left = box.cx - box.w * 0.5f, top = box.cy - box.h * 0.5f;
+    float x = box.cx - l.width * 0.5f, y = box.cy - l.height * 0.5f;
+    switch (align) {
+        case TextAlign::UpperLeft:
+        case TextAlign::MiddleLeft:
+        case TextAlign::LowerLeft:
+            x = left;
+            break;
+        case TextAlign::UpperRight:
+        case TextAlign::MiddleRight:
+        case TextAlign::LowerRight:
+            x = left + box.w - l.width;
+            break;
+        default:
+            break;
+    }
+    switch (align) {
+        case TextAlign::UpperLeft:
+        case TextAlign::UpperCenter:
+        case TextAlign::UpperRight:
+            y = top;
+            break;
+        case TextAlign::LowerLeft:
+        case TextAlign::LowerCenter:
+        case TextAlign::LowerRight:
+            y = top + box.h - l.height;
+            break;
+        default:
+            break;
+    }
+    SDL_SetTextureColorMod(l.texture, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b));
+    SDL_SetTextureAlphaMod(l.texture, ColorByte(color.a));
+    // Whole pixels keep the glyphs sharp.
+    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), l.width,
+                 l.height};
+    SDL_RenderCopy(painter_.renderer(), l.texture, nullptr, &dst);
+    return l.width;
+}
+
+void UiDrawer::DrawText(const Text& t, const PixelBox& box, Color tint, float alpha) {
+    Color c = t.color * tint;
+    c.a *= alpha;
+    int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * scale_));
+    DrawLabel(&t, t.text, px, t.bold, t.alignment, box, c);
+}
+
+void UiDrawer::DrawSlider(const Slider& s, const PixelBox& box, float alpha) {
+    float a = alpha * (s.interactable ? 1.0f : 0.5f);
+    float barH = std::max(2.0f, box.h * 0.4f);
+    PixelBox bar{box.cx, box.cy, box.w, barH};
+    Color bg = s.backgroundColor;
+    bg.a *= a;
+    painter_.DrawShape(Shape::Capsule, bar, bg);
+    float t = s.normalizedValue();
+    Color fill = s.fillColor;
+    fill.a *= a;
+    // The fill is the bar's left part, drawn from the same mask so its rounded end matches.
+    painter_.DrawShape(Shape::Capsule, bar, fill, 0, 0, false, t);
+    if (s.showHandle) {
+        float d = std::max(4.0f, box.h * 0.9f);
+        float x = box.cx - box.w * 0.5f + box.w * t;
+        x = std::clamp(x, box.cx - box.w * 0.5f + d * 0.5f, box.cx + box.w * 0.5f - d * 0.5f);
+        Color hc = s.handleColor;
+        hc.a *= a;
+        painter_.DrawShape(Shape::Circle, {x, box.cy, d + 4, d + 4}, Color{0, 0, 0, 0.25f * hc.a});
+        painter_.DrawShape(Shape::Circle, {x, box.cy, d, d}, hc);
+    }
+}
+
+void UiDrawer::DrawField(const InputField& f, const PixelBox& box, float alpha, bool hasGraphic) {
+    if (!hasGraphic) {  // a field without its own picture still looks like one
+        painter_.DrawShape(Shape::RoundedRect, box, Color{0.55f, 0.55f, 0.55f, alpha}, 0,
+                           box.h * 0.2f);
+        painter_.DrawShape(Shape::RoundedRect, {box.cx, box.cy, box.w - 4, box.h - 4},
+                           Color{1, 1, 1, alpha}, 0, box.h * 0.2f - 2);
+    }
+    int px = std::max(8, static_cast<int>(box.h * 0.5f));
+    float pad = std::max(4.0f, box.h * 0.2f);
+    PixelBox inner{box.cx, box.cy, box.w - 2 * pad, box.h};
+    bool empty = f.text.empty();
+    // The placeholder is keyed one byte past the field, so both labels keep their own texture.
+    const void* key = empty ? static_cast<const void*>(reinterpret_cast<const char*>(&f) + 1) : &f;
+    Color c = empty ? Color{0.5f, 0.5f, 0.5f, alpha} : Color{0.1f, 0.1f, 0.1f, alpha};
+    if (!f.interactable) c.a *= 0.5f;
+    int w =
+        DrawLabel(key, empty ? f.placeholder : f.text, px, false, TextAlign::MiddleLeft, inner, c);
+    // The caret blinks twice a second after the typed text while the field is being edited.
+    if (f.isFocused() && std::fmod(now_, 1.0) < 0.5) {
+        float x = inner.cx - inner.w * 0.5f + static_cast<float>(empty ? 0 : w) + 2;
+        painter_.DrawShape(Shape::Rect, {x, box.cy, std::max(2.0f, px * 0.08f), px * 1.1f},
+                           Color{0.1f, 0.1f, 0.1f, alpha});
+    }
+}
+
+}  // namespace velmora

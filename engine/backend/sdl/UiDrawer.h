@@ -1,0 +1,50 @@
+#pragma once
+// UiDrawer: the canvases over the world, in the interface's drawing order: images (with fill
+// amount and outline), labels (alignment, line breaks), buttons tinted when pressed or disabled,
+// sliders, input fields with caret or placeholder, and scroll views clipping their content.
+#include <vector>
+
+#include "engine/backend/sdl/Painter.h"
+#include "engine/backend/sdl/TextCache.h"
+
+namespace velmora {
+
+class GameObject;
+class Scene;
+class Image;
+class Text;
+class Slider;
+class InputField;
+
+class UiDrawer {
+  public:
+    UiDrawer(Painter& painter, TextCache& text) : painter_(painter), text_(text) {
+        clips_.reserve(16);
+    }
+    void Draw(Scene& scene, int width, int height);
+
+  private:
+    struct Clip {
+        const GameObject* owner;
+        SDL_Rect rect;
+    };
+    void Visit(GameObject& go, float alpha);
+    void DrawImage(const Image& img, const PixelBox& box, Color tint, float alpha);
+    void DrawText(const Text& t, const PixelBox& box, Color tint, float alpha);
+    void DrawSlider(const Slider& s, const PixelBox& box, float alpha);
+    void DrawField(const InputField& f, const PixelBox& box, float alpha, bool hasGraphic);
+    // Returns the label's width in pixels.
+    int DrawLabel(const void* owner, const std::string& text, int px, bool bold, TextAlign align,
+                  const PixelBox& box, Color color);
+    void ApplyClip();
+
+    Painter& painter_;
+    TextCache& text_;
+    std::vector<Clip> clips_;
+    const GameObject* appliedClip_ = nullptr;
+    int width_ = 0, height_ = 0;
+    float scale_ = 1;
+    double now_ = 0;
+};
+
+}  // namespace velmora
