@@ -1,14 +1,29 @@
 #include "content/GameScreen.h"
 
-#include "engine/render/Camera.h"
+#include <memory>
+
+#include "content/ScreenParts.h"
+#include "content/Tuning.h"
+#include "engine/core/Log.h"
 
 namespace velmora {
 
-ScreenBuilder MakeGameScreen(const GameSetup& /*setup*/) {
-    return [](Scene& scene) {
-        auto* cam = scene.CreateObject("Main Camera");
-        cam->tag = "MainCamera";
-        cam->AddComponent<Camera>();
+ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
+    auto tuning = std::make_shared<Tuning>();
+    std::string problem;
+    if (!LoadTuning(setup.assetFolder + "/tuning.toml", *tuning, problem)) {
+        Log::Error("{}", problem);
+        if (error) *error = problem;
+        return {};
+    }
+    auto templates = std::make_shared<ScreenTemplates>();
+    return [tuning, templates, setup](Scene& scene) {
+        ScreenParts parts{*tuning, setup, *templates};
+        BuildControllers(scene, parts);
+        BuildAudio(scene, parts);
+        BuildWorld(scene, parts);
+        BuildHud(scene, parts);
+        BuildWindows(scene, parts);
     };
 }
 

@@ -1,16 +1,22 @@
 #pragma once
 // The game screen: every object, template, window and clip of the game, built in code.
+#include <functional>
 #include <string>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Scene.h"
 
 namespace velmora {
 
 struct GameSetup {
     std::string assetFolder;  // tuning.toml, course sets, texts
+    // The device's clock in UTC; empty: the system clock. Tests set it.
+    std::function<DateTime()> deviceClock;
 };
 
-// The builder the scene runs at start and at every return to the title.
-ScreenBuilder MakeGameScreen(const GameSetup& setup);
+// The builder the scene runs at start and at every return to the title. The data files are read
+// once, here: when one is missing or bad the builder is empty and `error` (if given) says which
+// file and line, so the program can report it and stop.
+ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error = nullptr);
 
 }  // namespace velmora

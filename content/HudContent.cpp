@@ -1,0 +1,160 @@
+// The canvas of the game screen and what stays on it: the title with the tappable wafer, the
+// menu, the top bar with the chocos, wapples and cupcakes, the run's score panel, the pause
+// button, the boosts prompt and the countdown label.
+#include "content/Clips.h"
+#include "content/ScreenParts.h"
+#include "content/UiKit.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/GameManager.h"
+#include "game/session/SessionManager.h"
+
+namespace velmora {
+
+namespace {
+
+// One counter of the top bar: an icon and its value.
+Text* Counter(UiKit& ui, GameObject* bar, const char* name, float x, Color icon, Shape shape,
+              const char* value) {
+    Image* pill = ui.Panel(name, bar, {x, 0}, {320, 110}, palette::Choco.WithAlpha(0.85f));
+    pill->cornerRadius = 55;
+    pill->outline = palette::Cream;
+    pill->outlineWidth = 4;
+    Image* badge = ui.Panel("Icon", pill->gameObject(), {-105, 0}, {80, 80}, icon);
+    badge->shape = shape;
+    badge->raycastTarget = false;
+    pill->raycastTarget = false;
+    return ui.Label("Value", pill->gameObject(), {35, 0}, {200, 100}, value, 56, palette::Cream);
+}
+
+GameObject* Title(UiKit& ui, ScreenParts& parts, GameObject* canvas) {
+    GameObject* title = ui.Fill("Title", canvas);
+    GameObject* logo = ui.Node("Logo", title, {0, -330}, {1000, 260}, Anchor::Top);
+    ui.Label("Shadow", logo, {8, -8}, {1000, 240}, "VELMORA", 170, palette::Choco);
+    ui.Label("Text", logo, {0, 0}, {1000, 240}, "VELMORA", 170, palette::Wapple);
+    clips::SetUpPulse(*logo->AddComponent<Animator>(), 0.03f, 2.4f);
+    ui.Label("Tagline", title, {0, -500}, {1000, 80}, "catch the falling wafer", 48, palette::Cream,
+             Anchor::Top);
+    // Over the wafer in the boy's hand: a tap lets him take a bite.
+    Image* hit = ui.Panel("WaferButton", title, {103, 283}, {260, 260}, Color::Clear());
+    GameManager* gm = parts.gameManager;
+    hit->gameObject()->AddComponent<Button>()->AddOnClick([gm] { gm->OnWaferButtonClick(); });
+    return title;
+}
+
+}  // namespace
+
+void BuildHud(Scene& scene, ScreenParts& parts) {
+    UiKit ui(scene);
+    GameManager* gm = parts.gameManager;
+    SessionManager* ses = parts.sesMan;
+
+    GameObject* canvasObject = scene.CreateObject("Canvas");
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    parts.canvasObject = canvasObject;
+    parts.canvas = canvas;
+    gm->canvas = canvas;
+
+    gm->FPS = ui.Label("FPS", canvasObject, {16, 16}, {520, 70}, "", 22,
+                       palette::Cream.WithAlpha(0.45f), Anchor::BottomLeft, TextAlign::LowerLeft);
+
+    gm->title = Title(ui, parts, canvasObject);
+
+    // Main menu: Play (the other menu buttons join it with their windows).
+    GameObject* menu = ui.Fill("Menu", canvasObject);
+    GameObject* buttons = ui.Node("Buttons", menu, {0, -420}, {700, 400});
+    ui.MakeButton(
+        "PlayButton", buttons, {0, 0}, {560, 180}, "PLAY", palette::Mint,
+        [gm] { gm->OnPlayButtonClick(); }, 96);
+    auto* menuAnim = menu->AddComponent<Animator>();
+    clips::SetUpSlidingBar(*menuAnim, "Buttons", {0, -420}, {0, -1500});
+    gm->buttonAnim = menuAnim;
+
+    GameObject* bottom = ui.Fill("BottomBar", canvasObject);
+    GameObject* hint = ui.Node("Bar", bottom, {0, 120}, {1000, 90}, Anchor::Bottom);
+    ui.Label("Hint", hint, {0, 0}, {1000, 90}, "Tap the wafer to share a bite", 44,
+             palette::Cream.WithAlpha(0.85f));
+    auto* bottomAnim = bottom->AddComponent<Animator>();
+    clips::SetUpSlidingBar(*bottomAnim, "Bar", {0, 120}, {0, -300});
+    gm->buttomButtonAnim = bottomAnim;
+
+    // The run's score panel.
+    GameObject* score = ui.Node("ScorePanel", canvasObject, {0, -40}, {700, 250}, Anchor::Top);
+    Image* back = ui.Panel("Back", score, {0, 0}, {700, 250}, palette::Ink.WithAlpha(0.55f));
+    back->raycastTarget = false;
+    ses->currentScoreText = ui.Label("Score", score, {0, 40}, {680, 130}, "0", 110, palette::White);
+    ui.Label("Times", score, {-210, -75}, {60, 70}, "x", 52, palette::Wapple);
+    ses->multiplierText =
+        ui.Label("Multiplier", score, {-130, -75}, {120, 70}, "1", 56, palette::Wapple);
+    auto* mulAnim = ses->multiplierText->gameObject()->AddComponent<Animator>();
+    ses->multiplierAnim = mulAnim;
+    Image* runIcon = ui.Panel("WappleIcon", score, {90, -75}, {56, 56}, palette::Wapple);
+    runIcon->shape = Shape::Diamond;
+    runIcon->raycastTarget = false;
+    ses->wapplesEarnedText =
+        ui.Label("RunWapples", score, {200, -75}, {160, 70}, "0", 56, palette::Cream);
+    score->SetActive(false);
+    gm->scorePanel = score;
+
+    // Top bar with the balances; the bar inside slides, so its holder can keep clear of the
+    // screen's unsafe area.
+    GameObject* topBar = ui.Node("TopBar", canvasObject, {0, -20}, {1080, 170}, Anchor::Top);
+    GameObject* bar = ui.Node("Bar", topBar, {0, 0}, {1080, 170});
+    ses->chocoText =
+        Counter(ui, bar, "Chocos", -350, palette::ChocoLight, Shape::RoundedRect, "0/10");
+    ses->wappleText = Counter(ui, bar, "Wapples", 0, palette::Wapple, Shape::Diamond, "0");
+    ses->cupcakeText = Counter(ui, bar, "Cupcakes", 350, palette::Cupcake, Shape::Circle, "0");
+    auto* topAnim = topBar->AddComponent<Animator>();
+    clips::SetUpSlidingBar(*topAnim, "Bar", {0, 0}, {0, 320});
+    clips::AddWappleEnlarge(*topAnim, "Bar/Wapples");
+    ses->topBar = topBar;
+    ses->topBarAnim = topAnim;
+    gm->topBarAnim = topAnim;
+    GameObject* wapples = bar->FindChild("Wapples");
+    ses->wappleLogo = wapples->FindChild("Icon");
+    ses->wappleParent = wapples;
+
+    // The small wapple that flies off the counter for each wapple of the count-up.
+    parts.templates.wappleTransfer = Template{
+        "WappleTransfer", [](GameObject& go) {
+            auto* rt = go.AddComponent<RectTransform>();
+            rt->sizeDelta = {48, 48};
+            auto* img = go.AddComponent<Image>();
+            img->shape = Shape::Diamond;
+            img->color = palette::Wapple;
+            img->raycastTarget = false;
+            auto flight = std::make_shared<AnimationClip>();
+            flight->name = "Fly";
+            flight->length = 0.6f;
+            flight->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.6f, {0.4f, 0.4f, 1}}});
+            flight->Track("", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.6f, {0, 0, 0}}});
+            auto* anim = go.AddComponent<Animator>();
+            anim->AddClip(flight);
+            anim->SetEntryClip("Fly");
+            go.scene().Destroy(&go, 0.6f);
+        }};
+    ses->wappleTransfer = &parts.templates.wappleTransfer;
+
+    ui.MakeButton(
+        "PauseButton", canvasObject, {-30, -40}, {140, 140}, "II", palette::Berry,
+        [gm] { gm->PauseButtonClick(); }, 64, Anchor::TopRight);
+    gm->pauseButton = canvasObject->FindChild("PauseButton");
+    gm->pauseButton->SetActive(false);
+
+    // The boosts offered at the start of each run come with their own panel.
+    GameObject* boosts = ui.Node("BoostsPrompt", canvasObject, {0, 300}, {900, 200});
+    boosts->SetActive(false);
+    gm->boostsPrompt = boosts;
+
+    GameObject* countdown = ui.Node("Countdown", canvasObject, {0, 150}, {940, 330});
+    Image* cdBack = ui.Panel("Back", countdown, {0, 0}, {940, 330}, palette::Ink.WithAlpha(0.6f));
+    cdBack->raycastTarget = false;
+    ui.Label("CountdownText", countdown, {0, 0}, {900, 300}, "", 80, palette::White);
+    gm->countdown = countdown;
+}
+
+}  // namespace velmora

@@ -1,0 +1,49 @@
+#pragma once
+// What the builders of the game screen hand one another while they wire the components to the
+// objects and widgets they use. Each builder fills in its part.
+#include <memory>
+
+#include "content/Tuning.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+
+namespace velmora {
+
+class AudioManager;
+class Canvas;
+class GameManager;
+class GameObject;
+class SessionManager;
+struct GameSetup;
+
+// Templates the screen copies while it runs; they live as long as the screen builder.
+struct ScreenTemplates {
+    Template wappleTransfer;
+};
+
+struct ScreenParts {
+    const Tuning& tuning;
+    const GameSetup& setup;
+    ScreenTemplates& templates;
+
+    GameObject* controller = nullptr;
+    GameManager* gameManager = nullptr;
+    SessionManager* sesMan = nullptr;
+    AudioManager* audioManager = nullptr;
+    GameObject* canvasObject = nullptr;
+    Canvas* canvas = nullptr;
+    MaterialPtr waferMaterial;  // the player's wafer, coloured by the chosen wafer
+};
+
+// Sound: the clips, the mixer groups and the 25 sources.
+void BuildAudio(Scene& scene, ScreenParts& parts);
+// The camera with its background layers, the light, the title scenery, the boy and the wafer.
+void BuildWorld(Scene& scene, ScreenParts& parts);
+// The controllers and services of the screen.
+void BuildControllers(Scene& scene, ScreenParts& parts);
+// The canvas: title, menu, top bar, score panel, pause button and countdown.
+void BuildHud(Scene& scene, ScreenParts& parts);
+// The windows: pause and its confirmation, result, no-choco, tutorial and the ones to come.
+void BuildWindows(Scene& scene, ScreenParts& parts);
+
+}  // namespace velmora

@@ -1,0 +1,46 @@
+#pragma once
+// The tuning values of the game screen, read from assets/tuning.toml.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace velmora {
+
+struct Tuning {
+    // Run flow.
+    float scrollSpeed = -0.05f;
+    Vec2 startingOffsetBack, startingOffsetMid, startingOffsetFront;
+    Vec2 offsetNegative;
+    float speedMultiplier = 0.9f;
+    float multiplierIncreaseRate = 0.02f;
+    float objectSpeed = 10;
+    float reviveTimer = 5;
+
+    // Session.
+    int32_t wappleTransferSeconds = 2;
+    float superspeedDelay = 1;
+    float allowedDifference = 3;
+    float wappleSFXTolerance = 0.5f;
+    std::array<int32_t, 3> progressQuest{0, 0, 0};
+
+    // Power-ups at their first level.
+    float initialDoubleDuration = 8, initialShieldDuration = 8, initialMagnetDuration = 6,
+          initialSuperspeedDuration = 4, initialmagnetPower = 3, initialRareWapplesChance = 1,
+          initialSuperspeedTimeScale = 1.5f;
+
+    // Camera and title scenery.
+    Vec3 titlePosition{10, 0, -10};
+    float openingSeconds = 2;
+    float cloudBackSpeed = 0.15f, cloudMidSpeed = -0.25f, cloudFrontSpeed = 0.4f;
+
+    // Course.
+    float intervalInSeconds = 2;
+};
+
+// Reads the file into `out`. On failure returns false and sets `error` to a message that
+// names the file and the line ("…/tuning.toml:12: …").
+bool LoadTuning(const std::string& path, Tuning& out, std::string& error);
+
+}  // namespace velmora

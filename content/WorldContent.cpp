@@ -1,0 +1,175 @@
+// The world of the game screen: the camera with its three scrolling background layers, the
+// light, the title scenery with its drifting clouds, the boy with the wafer in his hand, and the
+// player's wafer waiting at its working height.
+#include "content/Clips.h"
+#include "content/ScreenParts.h"
+#include "content/UiKit.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/course/BoyDestroy.h"
+#include "game/course/CamReset.h"
+#include "game/course/ScrollingClouds.h"
+#include "game/flow/GameManager.h"
+#include "game/player/WaferBehaviour.h"
+#include "game/player/WaferCollider.h"
+#include "game/screens/SelectionController.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Vec3 kBoyPosition{10, 2.8f, 0};
+constexpr Vec3 kWaferInHand{1.15f, 0.35f, 0};
+
+SpriteRenderer* Sprite(Scene& scene, const char* name, GameObject* parent, Vec3 local, Shape shape,
+                       Vec2 size, Color color, int order) {
+    GameObject* go = scene.CreateObject(name, parent ? parent->transform() : nullptr);
+    go->transform()->localPosition = local;
+    auto* s = go->AddComponent<SpriteRenderer>();
+    s->shape = shape;
+    s->size = size;
+    s->color = color;
+    s->sortingOrder = order;
+    return s;
+}
+
+// A golden wafer with its grid, as the boy holds it and as the player steers it.
+void WaferLook(Scene& scene, GameObject* wafer, float side, int order, MaterialPtr material) {
+    auto* body =
+        Sprite(scene, "Body", wafer, {}, Shape::RoundedRect, {side, side}, palette::Wapple, order);
+    body->material = material;
+    Sprite(scene, "Grid", wafer, {}, Shape::Stripes, {side * 0.8f, side * 0.8f},
+           Color::Hex(0xC98A1E), order + 1);
+}
+
+MaterialPtr Layer(Scene& scene, GameObject* cam, const char* name, Shape shape, Color color,
+                  int order) {
+    auto mat = std::make_shared<Material>(name);
+    mat->color = color;
+    auto* s = Sprite(scene, name, cam, {0, 0, 20}, shape, {34, 34}, Color::White(), order);
+    s->material = mat;
+    return mat;
+}
+
+void Cloud(Scene& scene, const char* name, const char* tag, Vec3 at, float scale, float speed,
+           float alpha, int order) {
+    GameObject* c = scene.CreateObject(name);
+    c->tag = tag;
+    c->transform()->SetPosition(at);
+    c->transform()->localScale = {scale, scale, 1};
+    const Color white = Color::White().WithAlpha(alpha);
+    Sprite(scene, "Puff1", c, {-0.9f, -0.1f, 0}, Shape::Circle, {1.4f, 1.4f}, white, order);
+    Sprite(scene, "Puff2", c, {0, 0.35f, 0}, Shape::Circle, {1.9f, 1.9f}, white, order);
+    Sprite(scene, "Puff3", c, {0.95f, -0.05f, 0}, Shape::Circle, {1.5f, 1.5f}, white, order);
+    Sprite(scene, "Base", c, {0, -0.35f, 0}, Shape::Capsule, {3.2f, 0.9f}, white, order);
+    c->AddComponent<ScrollingClouds>()->scrollSpeed = speed;
+}
+
+GameObject* Boy(Scene& scene, ScreenParts& parts, GameObject* playerWafer) {
+    const Tuning& t = parts.tuning;
+    GameObject* boy = scene.CreateObject("Boy");
+    boy->transform()->SetPosition(kBoyPosition);
+    const Color skin = Color::Hex(0xF5C9A0);
+    Sprite(scene, "LegLeft", boy, {-0.3f, -1.35f, 0}, Shape::Capsule, {0.38f, 1.1f}, palette::Ink,
+           20);
+    Sprite(scene, "LegRight", boy, {0.3f, -1.35f, 0}, Shape::Capsule, {0.38f, 1.1f}, palette::Ink,
+           20);
+    Sprite(scene, "Shirt", boy, {0, -0.2f, 0}, Shape::Capsule, {1.35f, 1.9f}, palette::Berry, 21);
+    GameObject* head =
+        Sprite(scene, "Head", boy, {0, 1.3f, 0}, Shape::Circle, {1.35f, 1.35f}, skin, 22)
+            ->gameObject();
+    Sprite(scene, "Hair", head, {0, 0.45f, 0}, Shape::Capsule, {1.3f, 0.5f}, palette::Choco, 23);
+    Sprite(scene, "EyeLeft", head, {-0.25f, 0.05f, 0}, Shape::Circle, {0.16f, 0.16f}, palette::Ink,
+           23);
+    Sprite(scene, "EyeRight", head, {0.25f, 0.05f, 0}, Shape::Circle, {0.16f, 0.16f}, palette::Ink,
+           23);
+    Sprite(scene, "Smile", head, {0, -0.3f, 0}, Shape::Capsule, {0.45f, 0.12f}, palette::Choco, 23);
+    Sprite(scene, "Arm", boy, {0.75f, 0.1f, 0}, Shape::Capsule, {0.34f, 1.15f}, skin, 24);
+    GameObject* held = scene.CreateObject("TitleWafer", boy->transform());
+    held->transform()->localPosition = kWaferInHand;
+    WaferLook(scene, held, 0.85f, 25, nullptr);
+
+    auto* anim = boy->AddComponent<Animator>();
+    clips::SetUpBoy(*anim, kBoyPosition, kWaferInHand, parts.gameManager->waferDefaultPosition.y,
+                    t.openingSeconds);
+    auto* bd = boy->AddComponent<BoyDestroy>();
+    bd->initialWafer = held;
+    bd->continuousWafer = playerWafer;
+    return boy;
+}
+
+}  // namespace
+
+void BuildWorld(Scene& scene, ScreenParts& parts) {
+    const Tuning& t = parts.tuning;
+    GameManager* gm = parts.gameManager;
+
+    GameObject* cam = scene.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->SetPosition(t.titlePosition);
+    cam->AddComponent<Camera>()->backgroundColor = palette::Sky;
+    clips::SetUpCamera(*cam->AddComponent<Animator>(), t.titlePosition, t.openingSeconds);
+    cam->AddComponent<CamReset>();
+    gm->mainCamera = cam;
+    gm->backmat = Layer(scene, cam, "BackLayer", Shape::Stripes, Color::Hex(0x3A2766), -30);
+    gm->midmat = Layer(scene, cam, "MidLayer", Shape::Dots, Color::Hex(0x6A4FA3, 0.55f), -20);
+    gm->frontmat = Layer(scene, cam, "FrontLayer", Shape::Dots, Color::Hex(0xFFD6E8, 0.22f), -10);
+
+    scene.CreateObject("Directional Light")->AddComponent<Light>();
+
+    // Title scenery: a chocolate ledge for the boy, a few stars, clouds in three layers.
+    GameObject* ledge = Sprite(scene, "Ledge", nullptr, {10, 0.75f, 0}, Shape::RoundedRect,
+                               {7.5f, 0.9f}, palette::Choco, 10)
+                            ->gameObject();
+    Sprite(scene, "Icing", ledge, {0, 0.35f, 0}, Shape::Capsule, {7.3f, 0.35f}, palette::Cupcake,
+           11);
+    gm->othersToDestroy.emplace_back(ledge);
+    const Vec3 stars[] = {{5.2f, 8.6f, 0}, {14.6f, 7.4f, 0}, {6.8f, 5.9f, 0}, {15.1f, 3.9f, 0}};
+    int n = 0;
+    for (Vec3 at : stars) {
+        std::string name = "Star" + std::to_string(++n);
+        auto* s = Sprite(scene, name.c_str(), nullptr, at, Shape::Star, {0.5f, 0.5f},
+                         Color::Hex(0xFFF2A8), -5);
+        clips::SetUpPulse(*s->gameObject()->AddComponent<Animator>(), 0.25f, 1.2f + 0.3f * n);
+        gm->othersToDestroy.emplace_back(s->gameObject());
+    }
+    Cloud(scene, "CloudBack1", "CloudBack", {6.5f, 7.0f, 0}, 0.8f, t.cloudBackSpeed, 0.35f, -6);
+    Cloud(scene, "CloudBack2", "CloudBack", {14.0f, 9.2f, 0}, 0.7f, t.cloudBackSpeed, 0.35f, -6);
+    Cloud(scene, "CloudMid1", "CloudMid", {13.5f, 5.2f, 0}, 1.0f, t.cloudMidSpeed, 0.6f, 5);
+    Cloud(scene, "CloudMid2", "CloudMid", {5.0f, -2.6f, 0}, 0.9f, t.cloudMidSpeed, 0.6f, 5);
+    Cloud(scene, "CloudFront1", "CloudFront", {7.0f, -7.8f, 0}, 1.3f, t.cloudFrontSpeed, 0.85f, 30);
+    Cloud(scene, "CloudFront2", "CloudFront", {15.5f, -6.2f, 0}, 1.1f, t.cloudFrontSpeed, 0.85f,
+          30);
+
+    // The player's wafer waits at its working height until the boy's throw hands over to it.
+    GameObject* wafer = scene.CreateObject("Wafer");
+    wafer->tag = "Wafer";
+    wafer->transform()->SetPosition(gm->waferDefaultPosition);
+    wafer->transform()->SetEulerAngles(gm->waferDefaultRotation);
+    auto waferMaterial = std::make_shared<Material>("WaferMaterial");
+    WaferLook(scene, wafer, 1.6f, 40, waferMaterial);
+    GameObject* hitbox = scene.CreateObject("WaferCollider", wafer->transform());
+    hitbox->AddComponent<BoxCollider2D>()->size = {1.4f, 1.4f};
+    hitbox->AddComponent<WaferCollider>();
+    wafer->AddComponent<WaferBehaviour>();
+    clips::SetUpWafer(*wafer->AddComponent<Animator>());
+    wafer->SetActive(false);
+    gm->wafer = wafer;
+    parts.waferMaterial = waferMaterial;
+
+    // The wafer collection: for now it only colours the player's wafer.
+    auto* selection = scene.CreateObject("Selection")->AddComponent<SelectionController>();
+    selection->waferMaterial = waferMaterial;
+    for (unsigned rgb :
+         {0xFFFFFFu, 0xFFD27Au, 0xF7A1C4u, 0xA7E3C9u, 0xB8A6F2u, 0xFFB38Au, 0x9AD0F5u, 0xF5E08Au,
+          0xD9A07Au, 0xC6F08Au, 0xF58A8Au, 0xE0C3FFu, 0x8AF5E8u, 0xFFE6F0u, 0xFFD700u})
+        selection->waferColors.push_back(Color::Hex(rgb));
+
+    gm->newBoy = Boy(scene, parts, wafer);
+}
+
+}  // namespace velmora

@@ -1,0 +1,284 @@
+// GameManager: start-up, the per-frame step, the run start, Play and the wafer tap of the title.
+#include "game/flow/GameManager.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/course/CamReset.h"
+#include "game/course/SpawnerBehaviour.h"
+#include "game/meta/ChocoTimeController.h"
+#include "game/screens/AudioManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/VideoAdsManager.h"
+#include "game/session/SessionManager.h"
+
+namespace velmora {
+
+namespace {
+
+void Play(AudioSource* s) {
+    if (s) s->Play();
+}
+
+void Fire(Animator* a, const char* trigger) {
+    if (a) a->SetTrigger(trigger);
+}
+
+void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+}  // namespace
+
+GameManager::GameManager() {
+    Handle("CountdownBeginsAfterResume", [this] { CountdownBeginsAfterResume(); });
+    Handle("CountdownBeginsAfterRestart", [this] { CountdownBeginsAfterRestart(); });
+    Handle("TurnOnSuperSpeed", [this] { TurnOnSuperSpeed(); });
+    Handle("ReverseMatOffset", [this] { ReverseMatOffset(); });
+}
+
+void GameManager::Start() {
+    audioManager = scene().Find<AudioManager>(true);
+    ctc = scene().Find<ChocoTimeController>(true);
+    sesMan = scene().Find<SessionManager>(true);
+    videoAdsManager = scene().Find<VideoAdsManager>(true);
+    adMan = scene().Find<AdManager>(true);
+
+    if (FPS) {
+        const Rect& safe = screen().safeArea;
+        FPS->text = fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})\n{}", safe.x,
+                                safe.y, safe.width, safe.height, screen().height);
+    }
+    time().targetFrameRate = 90;
+
+    cr = scene().Find<CamReset>(true);
+    if (ctc) ctc->SetReferences();
+    if (videoAdsManager) videoAdsManager->SetReferences();
+    if (adMan) adMan->SetReferences();
+
+    SetAnimator();
+    SetCamera();
+
+    spawner = scene().Find<SpawnerBehaviour>(true);
+
+    if (countdown) {
+        countdown->SetActive(false);
+        countdownText = countdown->GetComponentInChildren<Text>(true);
+    }
+    Show(title, true);
+    Show(scorePanel, false);
+    Show(pauseButton, false);
+
+    SetBackgroundOffsets();
+    initialreviveTimer = reviveTimer;
+}
+
+void GameManager::SetAnimator() {
+    if (newBoy) boysAnim = newBoy->GetComponent<Animator>();
+    if (wafer) waferAnim = wafer->GetComponent<Animator>();
+    if (waferAnim) waferAnim->applyRootMotion = false;
+    if (GameObject* cam = scene().FindWithTag("MainCamera")) {
+        cameraAnim = cam->GetComponent<Animator>();
+        if (!mainCamera) mainCamera = cam;
+    }
+    if (cameraAnim) cameraAnim->applyRootMotion = false;
+}
+
+void GameManager::SetCamera() {
+    const float aspect = static_cast<float>(screen().height) / static_cast<float>(screen().width);
+    if (mainCamera) {
+        if (auto* cam = mainCamera->GetComponent<Camera>()) {
+            float size = aspect * 6.0f;
+            cam->orthographicSize = size < 10.65f ? 10.65f : size;
+        }
+    }
+    // Screens wider than 16:9 keep the whole height in view, taller ones the whole width.
+    if (canvas) canvas->matchWidthOrHeight = aspect < 1.7777778f ? 1.0f : 0.0f;
+}
+
+void GameManager::SetBackgroundOffsets() {
+    offset = Vec2(0, scrollSpeed);
+    if (backmat) backmat->textureOffset = startingOffsetBack;
+    if (midmat) midmat->textureOffset = startingOffsetMid;
+    if (frontmat) frontmat->textureOffset = startingOffsetFront;
+}
+
+void GameManager::ReverseMatOffset() {
+    if (backmat) backmat->textureOffset += offsetNegative * time().deltaTime;
+}
+
+void GameManager::TurnOnSuperSpeed() {
+    if (sesMan) sesMan->SuperSpeedModeOn(true);
+}
+
+// ---- The frame ----------------------------------------------------------------------------
+
+void GameManager::Update() {
+    BackKey();
+    DeveloperKeys();
+    if (!isGamePaused) {
+        const float dt = time().deltaTime;
+        HoldWafer();
+        ScrollBackground(dt);
+        RampSpeed(dt);
+    }
+    if (mainCamera && !openingsCleared &&
+        Vec3::Distance(mainCamera->transform()->position(), kRunStartPosition) <= 0.00001f)
+        RunStart();
+}
+
+void GameManager::BackKey() {
+    if (!input().GetKeyDown(Key::Escape)) return;
+    if (noChocoWindow && noChocoWindow->activeInHierarchy()) {
+        ChocoBuyBack();
+    } else if (isReviving) {
+        CancelRevival();
+    } else if (isGameOver && !(questsWindow && questsWindow->activeInHierarchy())) {
+        G_MainMenuButtonClick();
+    } else if (!isGamePaused && !isGameRestarting) {
+        PauseButtonClick();
+    }
+}
+
+void GameManager::DeveloperKeys() {
+    if (input().GetKeyDown(Key::Y)) objectSpeed *= 2;
+    if (input().GetKeyDown(Key::W)) Show(magicWheelWindow, true);
+}
+
+void GameManager::HoldWafer() {
+    // A fixed step a frame, not scaled by the frame time: the wafer settles between −38.2 and
+    // −38.0 whatever the frame rate.
+    if (!wafer) return;
+    Vec3 p = wafer->transform()->position();
+    if (p.y > -38.0f) {
+        p.y -= 0.1f;
+    } else if (p.y < -38.2f) {
+        p.y += 0.1f;
+    } else {
+        return;
+    }
+    wafer->transform()->SetPosition(p);
+}
+
+void GameManager::ScrollBackground(float dt) {
+    const float step = dt * speedMultiplier;
+    if (backmat) backmat->textureOffset += offset * step;
+    if (midmat) midmat->textureOffset += Vec2(offset.x, offset.y * 1.1f) * step;
+    if (frontmat) {
+        frontmat->textureOffset += Vec2(offset.x, offset.y * 1.13f) * step;
+        // Only the front layer is tested; all three start over together.
+        if (frontmat->textureOffset.y < -0.98f) SetBackgroundOffsets();
+    }
+}
+
+void GameManager::RampSpeed(float dt) {
+    const bool extreme = sesMan && sesMan->gameMode == 2.0f;
+    maxSpeed = extreme ? std::numeric_limits<float>::max() : 1.4f;
+    if (speedMultiplier <= maxSpeed - 0.3f)
+        speedMultiplier += multiplierIncreaseRate * dt;
+    else if (speedMultiplier <= maxSpeed)
+        speedMultiplier += multiplierIncreaseRate * 0.25f * dt;
+}
+
+void GameManager::RunStart() {
+    if (audioManager) {
+        Play(audioManager->gameplayMusic);
+        if (audioManager->mainMenuMusic) StartRoutine(MenuMusicFadeOut());
+    }
+    Show(boostsPrompt, true);
+    if (cr) cr->InvokeRepeating("CheckPosition", 0, 1);
+    Log::Info("Clearing");
+
+    auto collect = [this](const char* tag, std::vector<Ref<GameObject>>& into) {
+        into.clear();
+        for (GameObject* o : scene().FindAllWithTag(tag)) into.emplace_back(o);
+    };
+    collect("CloudMid", cloudMids);
+    collect("CloudFront", cloudFronts);
+    collect("CloudBack", cloudBacks);
+    for (auto* list : {&cloudMids, &cloudBacks, &cloudFronts, &othersToDestroy})
+        for (auto& o : *list)
+            if (o) scene().Destroy(o.Get());
+
+    // From here on code places the wafer and the camera, not their clips.
+    if (waferAnim) waferAnim->applyRootMotion = true;
+    if (cameraAnim) cameraAnim->applyRootMotion = true;
+
+    Show(scorePanel, true);
+    isGamePaused = false;
+    if (spawner) spawner->StartSpawning();
+    openingsCleared = true;
+    if (sesMan) sesMan->StartScoreIncrease();
+    Show(pauseButton, true);
+}
+
+Routine GameManager::MenuMusicFadeOut() {
+    AudioSource* music = audioManager->mainMenuMusic;
+    while (music->volume > 0) {
+        music->volume -= 0.01f;
+        co_await WaitForSecondsRealtime{0.01f};
+    }
+    music->Stop();
+    music->volume = 1;
+}
+
+// ---- Title ---------------------------------------------------------------------------------
+
+void GameManager::ButtonSwitch(bool state) {
+    const char* trigger = state ? "Enter" : "Exit";
+    Fire(buttonAnim, trigger);
+    Fire(topBarAnim, trigger);
+    Fire(buttomButtonAnim, trigger);
+}
+
+void GameManager::PlayQuestCounters() {
+    if (!sesMan) return;
+    if (sesMan->gameMultiplier == 2 || sesMan->gameMultiplier == 18)
+        sesMan->gameplayCount += 1;
+    else if (sesMan->gameMultiplier == 16)
+        sesMan->referenceTime = static_cast<float>(time().time);
+}
+
+void GameManager::OnPlayButtonClick() {
+    if (audioManager) Play(audioManager->buttonClick);
+    if (!sesMan) return;
+    if (!sesMan->isTutorialCompleted) {
+        Show(tutorialWindow, true);
+        return;
+    }
+    Show(tutorialWindow, false);
+    if (sesMan->choco == 0) {
+        Show(noChocoWindow, true);
+        if (audioManager) Play(audioManager->deniedButton);
+        return;
+    }
+    sesMan->offlineGameplayAmount += 1;
+    Log::Info("Played");
+    Fire(boysAnim, "Throw");
+    ButtonSwitch(false);
+    Show(title, false);
+    sesMan->ChocoAdjust(-1);
+    PlayQuestCounters();
+}
+
+void GameManager::OnWaferButtonClick() {
+    if (audioManager) Play(audioManager->buttonClick);
+    Log::Info("space pressed");
+    Fire(boysAnim, "Eat");
+    if (sesMan) {
+        int32_t level = sesMan->gameMultiplier;
+        if (level == 1 || level == 6 || level == 14 || level == 26) sesMan->waferEaten += 1;
+    }
+    ButtonSwitch(false);
+}
+
+}  // namespace velmora

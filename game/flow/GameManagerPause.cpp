@@ -1,0 +1,264 @@
+// GameManager: pause and its window, the resume and restart countdowns, the return to the title,
+// and the end of a run.
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "game/course/SetMover.h"
+#include "game/course/SpawnerBehaviour.h"
+#include "game/flow/GameManager.h"
+#include "game/player/WaferBehaviour.h"
+#include "game/player/WaferCollider.h"
+#include "game/screens/AudioManager.h"
+#include "game/session/ScoreLabel.h"
+#include "game/session/SessionManager.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kResumeText = "GRAVITY RESUMES IN\n";
+constexpr const char* kRestartText = "WAFER FALLS IN\n";
+
+void Play(AudioSource* s) {
+    if (s) s->Play();
+}
+void Pause(AudioSource* s) {
+    if (s) s->Pause();
+}
+void UnPause(AudioSource* s) {
+    if (s) s->UnPause();
+}
+void Stop(AudioSource* s) {
+    if (s) s->Stop();
+}
+void Fire(Animator* a, const char* trigger) {
+    if (a) a->SetTrigger(trigger);
+}
+void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+}  // namespace
+
+void GameManager::PauseButtonClick() {
+    if (audioManager) {
+        Play(audioManager->buttonClick);
+        if (sesMan && sesMan->superspeedState) {
+            Pause(audioManager->headstart);
+            Pause(audioManager->superspeed);
+        }
+        Pause(audioManager->gameplayMusic);
+    }
+    // Light-speed speeds the game up; the pause window and the countdown run at normal speed.
+    time().timeScale = 1;
+    isGamePaused = true;
+    Show(pauseButton, false);
+    Show(pauseWindow, true);
+    Fire(topBarAnim, "Enter");
+    Log::Info("Game Paused");
+}
+
+void GameManager::P_ResumeButtonClick() {
+    Show(pauseWindow, false);
+    Fire(topBarAnim, "Exit");
+    Show(countdown, true);
+    countdownSeconds = 3;
+    if (countdownText) countdownText->text = kResumeText + Decimal(countdownSeconds);
+    InvokeRepeating("CountdownBeginsAfterResume", 1, 1);
+}
+
+void GameManager::CountdownBeginsAfterResume() {
+    Log::Info("{}", countdownSeconds);
+    countdownSeconds -= 1;
+    if (countdownSeconds == 0) {
+        if (audioManager) {
+            Play(audioManager->buttonClick);
+            UnPause(audioManager->gameplayMusic);
+            UnPause(audioManager->headstart);
+            UnPause(audioManager->superspeed);
+        }
+        Show(countdown, false);
+        Show(pauseButton, true);
+        isGamePaused = false;
+        if (sesMan && sesMan->superspeedState) time().timeScale = sesMan->superspeedTimeScale;
+        CancelInvoke("CountdownBeginsAfterResume");
+        if (isReviving) {
+            Fire(waferAnim, "Restart");
+            if (wafer)
+                if (auto* wb = wafer->GetComponent<WaferBehaviour>())
+                    wb->Invoke("MoveToCenter", 0.3f);
+            if (sesMan) sesMan->SuperSpeedModeOn(true);
+            if (wafer)
+                if (auto* wc = wafer->GetComponentInChildren<WaferCollider>(true))
+                    wc->RestartGame();
+            isReviving = false;
+            Show(pauseButton, true);
+        }
+    } else if (countdownText) {
+        countdownText->text = kResumeText + Decimal(countdownSeconds);
+    }
+    Log::Info("{}", countdownSeconds);
+}
+
+void GameManager::P_RestartButtonClick() {
+    if (audioManager) Play(audioManager->buttonClick);
+    if (sesMan && sesMan->choco < 1) {
+        Show(noChocoWindow, true);
+        return;
+    }
+    Show(pauseWindow, false);
+    Show(pauseConfirmationWindow, true);
+    pauseRestartorMainMenu = "Restart";
+}
+
+void GameManager::P_MainMenuButtonClick() {
+    if (audioManager) Play(audioManager->buttonClick);
+    Show(pauseWindow, false);
+    Show(pauseConfirmationWindow, true);
+    pauseRestartorMainMenu.clear();
+}
+
+void GameManager::P_SettingsButtonClick() {
+    if (audioManager) Play(audioManager->buttonClick);
+    Show(settingsWindow, true);
+}
+
+void GameManager::PauseConfirmationYes() {
+    if (audioManager) Play(audioManager->buttonClick);
+    Show(pauseConfirmationWindow, false);
+    if (pauseRestartorMainMenu == "Restart") {
+        Fire(topBarAnim, "Exit");
+        RestartGame();
+        pauseRestartorMainMenu.clear();
+    } else {
+        scene().Reload();
+    }
+}
+
+void GameManager::PauseConfirmationNo() {
+    if (audioManager) Play(audioManager->buttonClick);
+    Show(pauseConfirmationWindow, false);
+    Show(pauseWindow, true);
+}
+
+void GameManager::RestartGame() {
+    if (!sesMan) return;
+    if (sesMan->choco == 0) {
+        Show(noChocoWindow, true);
+        return;
+    }
+    Show(sesMan->doubleOfferButton, false);
+    if (audioManager) Play(audioManager->buttonClick);
+    isGameRestarting = true;
+    Show(gameoverWindow, false);
+    sesMan->offlineGameplayAmount += 1;
+    Show(pauseWindow, false);
+    Show(scorePanel, true);
+
+    if (backmat) backmat->textureOffset = startingOffsetBack;
+    if (midmat) midmat->textureOffset = startingOffsetMid;
+    if (frontmat) frontmat->textureOffset = startingOffsetFront;
+
+    for (SetMover* set : scene().FindAll<SetMover>()) set->ResetLevel();
+    speedMultiplier = 0.9f;
+    if (spawner) {
+        spawner->ResetLevel();
+        spawner->isFirstDone = false;
+    }
+    if (wafer)
+        if (auto* wc = wafer->GetComponentInChildren<WaferCollider>(true)) wc->RestartGame();
+    sesMan->RestartGame();
+
+    Show(countdown, true);
+    countdownSeconds = 3;
+    if (countdownText) countdownText->text = kRestartText + Decimal(countdownSeconds);
+    InvokeRepeating("CountdownBeginsAfterRestart", 1, 1);
+
+    if (isGameOver)
+        Fire(topBarAnim, "Restart");
+    else
+        Fire(waferAnim, "Defeat");
+    PlayQuestCounters();
+}
+
+void GameManager::CountdownBeginsAfterRestart() {
+    if (wafer) {
+        wafer->transform()->SetPosition(waferDefaultPosition);
+        wafer->transform()->SetEulerAngles(waferDefaultRotation);
+    }
+    Log::Info("{}", countdownSeconds);
+    countdownSeconds -= 1;
+    if (countdownSeconds == 0) {
+        if (audioManager) Play(audioManager->gameplayMusic);
+        Show(countdown, false);
+        isGamePaused = false;
+        Show(pauseButton, true);
+        Fire(waferAnim, "Restart");
+        if (wafer)
+            if (auto* wb = wafer->GetComponent<WaferBehaviour>()) {
+                wb->Invoke("MoveToCenter", 0.3f);
+                wb->EnableCollider();
+            }
+        isGameRestarting = false;
+        isGameOver = false;
+        // The new run's choco is paid when its countdown ends.
+        if (sesMan) sesMan->ChocoAdjust(-1);
+        Show(boostsPrompt, true);
+        CancelInvoke("CountdownBeginsAfterRestart");
+    } else if (countdownText) {
+        countdownText->text = kRestartText + Decimal(countdownSeconds);
+    }
+    Log::Info("{}", countdownSeconds);
+}
+
+void GameManager::G_MainMenuButtonClick() {
+    if (audioManager) Play(audioManager->buttonClick);
+    scene().Reload();
+}
+
+// ---- End of a run ----------------------------------------------------------------------------
+
+void GameManager::CancelRevival() {
+    CancelInvoke("RevivalCountdown");
+    Show(reviveWindow, false);
+    isReviving = false;
+    reviveTimer = initialreviveTimer;
+    if (sesMan && sesMan->doubleState) sesMan->DoubleMultiplier(false, 2);
+    isGameOver = true;
+    // At the top level there are no quests to show; without a quests window the result
+    // window follows at once as well.
+    if ((sesMan && sesMan->gameMultiplier == 30) || !questsWindow)
+        EndGame();
+    else
+        Show(questsWindow, true);
+}
+
+void GameManager::EndGame() {
+    if (audioManager) {
+        Stop(audioManager->superspeed);
+        Stop(audioManager->headstart);
+    }
+    Show(gameoverWindow, true);
+    Show(scorePanel, false);
+    if (audioManager) {
+        Play(audioManager->gameOver);
+        Stop(audioManager->gameplayMusic);
+    }
+    if (sesMan) sesMan->SetGameOverContent();
+}
+
+void GameManager::ChocoBuyBack() {
+    Show(noChocoWindow, false);
+}
+
+void GameManager::RewardedCode(int32_t code) {
+    Log::Info("Rewarded video {} requested while no video can be shown", code);
+    if (code == 4 && sesMan) sesMan->DoubleOfferFailed();
+}
+
+}  // namespace velmora

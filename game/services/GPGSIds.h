@@ -1,0 +1,17 @@
+#pragma once
+// Identifiers of the achievements and leaderboards on the game service. Their values belong to
+// the game-service account; these are the ones the local game service answers to.
+#include <array>
+#include <string>
+
+namespace velmora::GPGSIds {
+
+inline const std::string leaderboard_high_score__regular = "leaderboard_high_score__regular";
+inline const std::string leaderboard_high_score__extreme = "leaderboard_high_score__extreme";
+inline const std::string achievement_collect_all_wafers = "achievement_collect_all_wafers";
+
+// achievement_reached_level_1 .. achievement_reached_level_30, by level.
+const std::string& achievement_reached_level(int level);
+inline const std::string& achievement_reached_level_1 = achievement_reached_level(1);
+
+}  // namespace velmora::GPGSIds

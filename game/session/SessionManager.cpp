@@ -1,0 +1,211 @@
+#include "game/session/SessionManager.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "game/flow/GameManager.h"
+#include "game/persistence/SaveSystem.h"
+#include "game/screens/AudioManager.h"
+#include "game/screens/SelectionController.h"
+#include "game/services/GPGSIds.h"
+#include "game/services/GameServicesManager.h"
+#include "game/session/Saturating.h"
+#include "game/session/ScoreLabel.h"
+
+namespace velmora {
+
+SessionManager::SessionManager() {
+    // The names the timers of the session call, so that they can be cancelled by name.
+    Handle("SavePlayer", [this] { SavePlayer(); });
+    Handle("IncreaseScoreSteps", [this] { IncreaseScoreSteps(); });
+    Handle("WappleIncrements", [this] { WappleIncrements(); });
+    Handle("UndoMagnet", [this] { UndoMagnet(); });
+    Handle("UndoDouble", [this] { UndoDouble(); });
+    Handle("UndoSuperSpeed", [this] { UndoSuperSpeed(); });
+    Handle("SuperSpeedStart", [this] { SuperSpeedStart(); });
+}
+
+void SessionManager::Start() {
+    ss = GetComponent<SaveSystem>();
+    LoadPlayer();
+
+    if (!isFirstTimeOpened) {
+        // A new player: the first-run gifts, once.
+        Log::Info("Initial Obtained");
+        CupcakeAdjust(10);
+        WappleAdjust(1000);
+        if (selCon = scene().Find<SelectionController>(true); selCon) selCon->SetDefaultWafer();
+        isFirstTimeOpened = true;
+        GameServicesManager::UnlockAchievement(GPGSIds::achievement_reached_level_1);
+        SavePlayer();
+    }
+
+    time().timeScale = 1;
+
+    // Keep the top bar clear of notches and rounded corners.
+    offset = static_cast<float>(screen().height) - screen().safeArea.height;
+    if (topBar) topBar->transform()->localPosition.y -= offset - 10;
+
+    audioManager = scene().Find<AudioManager>(true);
+    gameManager = GetComponent<GameManager>();
+
+    currentScore = 0;
+    wapplesEarned = 0;
+    if (gameMultiplier == 0) {
+        gameMultiplier = 1;
+        SavePlayer();
+    }
+    sessionMultiplier = gameMultiplier;
+    SetLabel(wapplesEarnedText, wapplesEarned);
+    SetLabel(currentScoreText, currentScore);
+    SetLabel(multiplierText, gameMultiplier);
+
+    UnlockAchievements();
+    if (goQuote) normalColor = goQuote->color;
+    SetPowerUps();
+
+    SetLabel(cupcakeText, cupcake);
+    ChocoTextMatch();
+    SetLabel(wappleText, totalWapples);
+
+    // The autosave runs until the first restart cancels it.
+    InvokeRepeating("SavePlayer", 0, 30);
+    ResetQuestVariables();
+}
+
+void SessionManager::Update() {
+    DeveloperKeys();
+}
+
+void SessionManager::DeveloperKeys() {
+    Input& in = input();
+    if (in.GetKeyDown(Key::D)) {
+        Log::Info("Dailyrewardlast {}", lastClaimed.ticks);
+    }
+    if (in.GetKeyDown(Key::X)) {
+        Log::Info("{}", time().time);
+        MagnetOn(true);
+    }
+    if (in.GetKeyDown(Key::H)) {
+        CupcakeAdjust(1);
+        SavePlayer();
+    }
+    if (in.GetKeyDown(Key::K)) NewWafer(5);
+    if (in.GetKeyDown(Key::S)) SuperSpeedModeOn(true);
+    if (in.GetKeyDown(Key::R)) ChocoAdjust(20);
+}
+
+void SessionManager::LoadPlayer() {
+    if (ss) ss->LoadData();
+}
+
+void SessionManager::SavePlayer() {
+    if (ss) ss->SaveData();
+}
+
+void SessionManager::SetLabel(Text* label, int32_t value) {
+    if (label) label->text = Decimal(value);
+}
+
+// ---- Balances -----------------------------------------------------------------------------
+
+void SessionManager::WappleAdjust(int32_t adjustmentAmount) {
+    totalWapples = SaturatingAdd(totalWapples, adjustmentAmount);
+    SetLabel(wappleText, totalWapples);
+    SavePlayer();
+}
+
+void SessionManager::CupcakeAdjust(int32_t adjustmentAmount) {
+    cupcake = SaturatingAdd(cupcake, adjustmentAmount);
+    SetLabel(cupcakeText, cupcake);
+    if (adjustmentAmount < 0 && (gameMultiplier == 15 || gameMultiplier == 29))
+        cupcakeSpent = SaturatingAdd(cupcakeSpent, SaturatingMul(adjustmentAmount, -1));
+    SavePlayer();
+}
+
+void SessionManager::ChocoAdjust(int32_t adjustmentAmount) {
+    choco = SaturatingAdd(choco, adjustmentAmount);
+    if (choco > maxChoco)
+        choco = maxChoco;
+    else if (choco < 0)
+        choco = 0;
+    if (gameMultiplier == 13 && choco == 0) hasRunOutOfChoco = true;
+    ChocoTextMatch();
+    SavePlayer();
+}
+
+void SessionManager::HeadstartAdjust(int32_t adjustmentAmount) {
+    headstartsCount = SaturatingAdd(headstartsCount, adjustmentAmount);
+    SavePlayer();
+}
+
+void SessionManager::DoubleWapplesAdjust(int32_t adjustmentAmount) {
+    doubleWapplesCount = SaturatingAdd(doubleWapplesCount, adjustmentAmount);
+    SavePlayer();
+}
+
+void SessionManager::ReduceChoco() {
+    choco = SaturatingAdd(choco, -1);
+    SavePlayer();
+}
+
+void SessionManager::ChocoTextMatch() {
+    if (chocoText) chocoText->text = Decimal(choco) + "/" + Decimal(maxChoco);
+}
+
+void SessionManager::WappleTextMatch() {
+    if (topBarAnim) topBarAnim->SetTrigger("Wapple Enlarge");
+    SetLabel(wappleText, totalWapples);
+    SetPowerUps();
+    if (topBarAnim) topBarAnim->SetTrigger("Undo Enlarge");
+}
+
+// ---- Score --------------------------------------------------------------------------------
+
+void SessionManager::StartScoreIncrease() {
+    firstWappleCollected = false;
+    InvokeRepeating("IncreaseScoreSteps", 0, 0.04f);
+}
+
+void SessionManager::IncreaseScoreSteps() {
+    if (gameManager && gameManager->IsGamePaused()) return;
+    currentScore = SaturatingAdd(currentScore, sessionMultiplier);
+    if (currentScoreText) currentScoreText->text = ScoreLabel(currentScore);
+    if (!isCrashed && gameMultiplier == 8) pointsBeforeCrash = SaturatingAdd(pointsBeforeCrash, 8);
+}
+
+void SessionManager::AddWapple(int32_t i) {
+    int32_t amount = isDoubleWappleOn ? SaturatingMul(i, 2) : i;
+    wapplesEarned = SaturatingAdd(wapplesEarned, amount);
+    if (!isCrashed) {
+        if (gameMultiplier == 8) {
+            wapplesBeforeCrash = SaturatingAdd(wapplesBeforeCrash, amount);
+        } else if (gameMultiplier == 16) {
+            firstWappleTime = static_cast<float>(time().time);
+            isCrashed = true;
+        }
+    }
+    SetLabel(wapplesEarnedText, wapplesEarned);
+}
+
+// ---- Achievements and wafers ----------------------------------------------------------------
+
+void SessionManager::UnlockAchievements() {
+    // Every level achievement up to the current level is sent again at each start; level 1
+    // alone is sent by the first start-up.
+    if (gameMultiplier < 2 || gameMultiplier > 30) return;
+    for (int level = 1; level <= gameMultiplier; ++level)
+        GameServicesManager::UnlockAchievement(GPGSIds::achievement_reached_level(level));
+}
+
+void SessionManager::NewWafer(int32_t id) {
+    if (id < 0 || id >= static_cast<int32_t>(isWaferObtained.size())) return;
+    isWaferObtained[static_cast<size_t>(id)] = true;
+    if (newWaferWindow) newWaferWindow->SetActive(true);
+    if (isWaferObtained.size() > 14 && isWaferObtained[10] && isWaferObtained[14])
+        GameServicesManager::UnlockAchievement(GPGSIds::achievement_collect_all_wafers);
+}
+
+}  // namespace velmora

@@ -1,0 +1,188 @@
+// SessionManager: the power-ups' values by upgrade level and their switching on and off. A
+// power-up counts whole seconds of unpaused game time on a 1 s tick and ends once its counter
+// has reached its duration.
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/flow/GameManager.h"
+#include "game/screens/AudioManager.h"
+#include "game/session/Saturating.h"
+#include "game/session/ScoreLabel.h"
+#include "game/session/SessionManager.h"
+
+namespace velmora {
+
+namespace {
+
+void Play(AudioSource* source) {
+    if (source) source->Play();
+}
+
+void Fire(Animator* anim, const char* trigger) {
+    if (anim) anim->SetTrigger(trigger);
+}
+
+// Doubler and shield: D at levels 0 and 1, then 1.25, 1.5, 2 and 3 times D.
+float DurationFor(float d, int32_t level) {
+    if (level <= 1) return d;
+    return d * 0.25f * (std::pow(2.0f, static_cast<float>(level - 2)) + 4.0f);
+}
+
+// Light-speed's factor for duration and time scale by level (levels 0 and 1 keep the base).
+float SuperspeedDurationFactor(int32_t level) {
+    switch (level) {
+        case 2:
+            return 1.4f;
+        case 3:
+            return 2.0f;
+        case 4:
+            return 3.0f;
+        case 5:
+            return 5.5f;
+        default:
+            return 1.0f;
+    }
+}
+float SuperspeedScaleFactor(int32_t level) {
+    switch (level) {
+        case 2:
+            return 1.4f;
+        case 3:
+            return 2.0f;
+        case 4:
+            return 3.5f;
+        case 5:
+            return 5.5f;
+        default:
+            return 1.0f;
+    }
+}
+
+}  // namespace
+
+void SessionManager::SetPowerUps() {
+    doubleDuration = DurationFor(initialDoubleDuration, doubleLevel);
+    shieldDuration = DurationFor(initialShieldDuration, shieldLevel);
+    magnetDuration = initialMagnetDuration;
+    magnetMaxDistance = magnetLevel >= 1
+                            ? initialmagnetPower + static_cast<float>(magnetLevel - 1) * 0.8f
+                            : initialmagnetPower;
+    superspeedDuration = initialSuperspeedDuration * SuperspeedDurationFactor(superspeedLevel);
+    superspeedTimeScale = initialSuperspeedTimeScale * SuperspeedScaleFactor(superspeedLevel);
+    rareWapplesChance = initialRareWapplesChance * 10.0f * static_cast<float>(rareWapplesLevel);
+}
+
+void SessionManager::MagnetOn(bool state) {
+    if (state) {
+        Fire(magnetAnim, "MagnetOn");
+        if (audioManager) Play(audioManager->powerupOn);
+        magnetState = true;
+        InvokeRepeating("UndoMagnet", 1, 1);
+        return;
+    }
+    if (!magnetState) return;
+    if (audioManager) Play(audioManager->powerupOff);
+    Fire(magnetAnim, "MagnetOff");
+    magnetState = false;
+    magnetDurationCounter = 0;
+    CancelInvoke("UndoMagnet");
+}
+
+void SessionManager::UndoMagnet() {
+    if (magnetDurationCounter >= magnetDuration) {
+        MagnetOn(false);
+    } else if (!(gameManager && gameManager->IsGamePaused())) {
+        magnetDurationCounter += 1;
+    }
+}
+
+void SessionManager::DoubleMultiplier(bool state, int32_t newMultiplier) {
+    if (state) {
+        sessionMultiplier = SaturatingMul(sessionMultiplier, newMultiplier);
+        SetLabel(multiplierText, sessionMultiplier);
+        Fire(multiplierAnim, "Double");
+        doubleState = true;
+        if (audioManager) Play(audioManager->powerupOn);
+        InvokeRepeating("UndoDouble", 1, 1);
+        return;
+    }
+    if (audioManager) Play(audioManager->powerupOff);
+    if (newMultiplier != 0) sessionMultiplier /= newMultiplier;
+    SetLabel(multiplierText, sessionMultiplier);
+    Fire(multiplierAnim, "Double");
+    doubleState = false;
+    doubleDurationCounter = 0;
+    CancelInvoke("UndoDouble");
+}
+
+void SessionManager::UndoDouble() {
+    if (doubleDurationCounter >= doubleDuration) {
+        DoubleMultiplier(false, 2);
+    } else if (!(gameManager && gameManager->IsGamePaused())) {
+        doubleDurationCounter += 1;
+    }
+}
+
+void SessionManager::SuperSpeedModeOn(bool state) {
+    if (state) {
+        if (magnetState) MagnetOn(false);
+        if (audioManager) Play(isHeadstartOn ? audioManager->headstart : audioManager->superspeed);
+        Invoke("SuperSpeedStart", superspeedDelay);
+        superspeedState = true;
+        magnetState = true;  // light-speed pulls pickups like the magnet
+        Fire(superspeedAnim, "SuperSpeedOn");
+        InvokeRepeating("UndoSuperSpeed", 1, 1);
+        return;
+    }
+    if (!superspeedState) return;
+    if (superspeedBackground)
+        if (auto* anim = superspeedBackground->GetComponent<Animator>()) anim->SetTrigger("Exit");
+    time().timeScale = 1;
+    StartRoutine(SuperSpeedEnd());
+    magnetState = false;
+    superspeedDurationCounter = 0;
+    CancelInvoke("UndoSuperSpeed");
+    CancelInvoke("SuperSpeedStart");
+}
+
+void SessionManager::SuperSpeedStart() {
+    time().timeScale = superspeedTimeScale;
+    if (superspeedBackground) superspeedBackground->SetActive(true);
+}
+
+Routine SessionManager::SuperSpeedEnd() {
+    // Obstacles stay harmless while light-speed winds down.
+    co_await WaitForSeconds{superspeedDelay * 0.5f};
+    Fire(superspeedAnim, "SuperSpeedOff");
+    if (gameMultiplier == 7) referenceTime = static_cast<float>(time().time);
+    superspeedState = false;
+}
+
+void SessionManager::UndoSuperSpeed() {
+    if (superspeedDurationCounter >= superspeedDuration) {
+        SuperSpeedModeOn(false);
+        if (isHeadstartOn) {
+            isHeadstartOn = false;
+            superspeedDuration *= 0.5f;
+        }
+    } else if (!(gameManager && gameManager->IsGamePaused())) {
+        superspeedDurationCounter += 1;
+    }
+}
+
+void SessionManager::HeadstartStart() {
+    isHeadstartOn = true;
+    superspeedDuration *= 2;
+    SuperSpeedModeOn(true);
+    if (gameMultiplier == 10 || gameMultiplier == 16) headstartsUsed += 1;
+}
+
+void SessionManager::DoubleWappleStart() {
+    isDoubleWappleOn = true;
+    if (gameMultiplier == 10 || gameMultiplier == 27) doubleWapplesUsed += 1;
+}
+
+}  // namespace velmora

@@ -1,0 +1,89 @@
+#include "tests/harness/GameHarness.h"
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+#include "content/GameScreen.h"
+#include "game/flow/GameManager.h"
+#include "game/screens/AudioManager.h"
+#include "game/services/GameServicesManager.h"
+#include "game/session/SessionManager.h"
+
+namespace velmora::test {
+
+namespace {
+
+template <class T>
+T& Need(Scene& scene) {
+    T* t = scene.Find<T>(true);
+    if (!t) throw std::logic_error("the game screen has no such controller");
+    return *t;
+}
+
+}  // namespace
+
+std::string GameHarness::DefaultAssetFolder() {
+    // The repository root, from this file's place in it.
+    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets")
+        .string();
+}
+
+DateTime GameHarness::DefaultNow() {
+    using namespace std::chrono;
+    return DateTime::FromSystemClock(sys_days(year(2026) / June / 1) + hours(12));
+}
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options) {
+    if (options.dataFolder.empty()) {
+        temp_ = std::make_unique<TempFolder>();
+        dataFolder_ = temp_->str();
+    } else {
+        dataFolder_ = options.dataFolder;
+    }
+    now_ = std::make_shared<DateTime>(options.now.ticks == 0 ? DefaultNow() : options.now);
+
+    GameSetup setup;
+    setup.assetFolder = options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder;
+    std::shared_ptr<DateTime> clock = now_;
+    setup.deviceClock = [clock] { return *clock; };
+    std::string error;
+    ScreenBuilder builder = MakeGameScreen(setup, &error);
+    if (!builder) throw std::runtime_error("game screen: " + error);
+
+    HeadlessRunner::Options ro;
+    ro.width = options.width;
+    ro.height = options.height;
+    ro.seed = options.seed;
+    ro.dataFolder = dataFolder_;
+    run_ = std::make_unique<HeadlessRunner>(std::move(builder), ro);
+}
+
+GameHarness::~GameHarness() = default;
+
+GameManager& GameHarness::gm() {
+    return Need<GameManager>(scene());
+}
+SessionManager& GameHarness::ses() {
+    return Need<SessionManager>(scene());
+}
+AudioManager& GameHarness::audio() {
+    return Need<AudioManager>(scene());
+}
+GameServicesManager& GameHarness::services() {
+    return Need<GameServicesManager>(scene());
+}
+
+void GameHarness::CompleteTutorial() {
+    ses().isTutorialCompleted = true;
+    ses().SavePlayer();
+}
+
+bool GameHarness::StartRun(double maxSeconds) {
+    if (!Click(paths::Play)) return false;
+    return run_->StepUntil([this] { return gm().openingsCleared; }, maxSeconds);
+}
+
+}  // namespace velmora::test

@@ -1,0 +1,101 @@
+#pragma once
+// GameHarness: the real game screen on the headless backend, for tests. Each harness has its own
+// data folder (a fresh temporary one unless given), a seeded random source, a device clock the
+// test sets, and finds the screen's controllers again after every return to the title.
+#include <memory>
+#include <string>
+
+#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/core/DateTime.h"
+#include "tests/harness/TempFolder.h"
+
+namespace velmora {
+class AudioManager;
+class GameManager;
+class GameServicesManager;
+class SessionManager;
+}  // namespace velmora
+
+namespace velmora::test {
+
+// Where the widgets of the screen are, for Click, Label and Shown.
+namespace paths {
+inline constexpr const char* Play = "Canvas/Menu/Buttons/PlayButton";
+inline constexpr const char* WaferButton = "Canvas/Title/WaferButton";
+inline constexpr const char* Pause = "Canvas/PauseButton";
+inline constexpr const char* PauseWindow = "Canvas/PauseWindow";
+inline constexpr const char* Resume = "Canvas/PauseWindow/Panel/Resume";
+inline constexpr const char* PauseRestart = "Canvas/PauseWindow/Panel/Restart";
+inline constexpr const char* PauseMainMenu = "Canvas/PauseWindow/Panel/MainMenu";
+inline constexpr const char* PauseSettings = "Canvas/PauseWindow/Panel/Settings";
+inline constexpr const char* Confirmation = "Canvas/PauseConfirmation";
+inline constexpr const char* Yes = "Canvas/PauseConfirmation/Panel/Yes";
+inline constexpr const char* No = "Canvas/PauseConfirmation/Panel/No";
+inline constexpr const char* Countdown = "Canvas/Countdown";
+inline constexpr const char* CountdownText = "Canvas/Countdown/CountdownText";
+inline constexpr const char* Result = "Canvas/ResultWindow";
+inline constexpr const char* ResultRestart = "Canvas/ResultWindow/Panel/Restart";
+inline constexpr const char* ResultMainMenu = "Canvas/ResultWindow/Panel/MainMenu";
+inline constexpr const char* DoubleOffer = "Canvas/ResultWindow/Panel/DoubleOffer";
+inline constexpr const char* NoChoco = "Canvas/NoChocoWindow";
+inline constexpr const char* NoChocoBack = "Canvas/NoChocoWindow/Panel/Back";
+inline constexpr const char* Tutorial = "Canvas/TutorialWindow";
+inline constexpr const char* TutorialSkip = "Canvas/TutorialWindow/Panel/Skip";
+inline constexpr const char* Score = "Canvas/ScorePanel/Score";
+inline constexpr const char* ScorePanel = "Canvas/ScorePanel";
+inline constexpr const char* Chocos = "Canvas/TopBar/Bar/Chocos/Value";
+inline constexpr const char* Wapples = "Canvas/TopBar/Bar/Wapples/Value";
+inline constexpr const char* Cupcakes = "Canvas/TopBar/Bar/Cupcakes/Value";
+inline constexpr const char* Title = "Canvas/Title";
+}  // namespace paths
+
+class GameHarness {
+  public:
+    struct Options {
+        int width = 1080;
+        int height = 1920;
+        uint64_t seed = 7;
+        std::string assetFolder;  // empty: the repository's assets/
+        std::string dataFolder;   // empty: a fresh temporary folder
+        DateTime now;             // device clock; default 2026-06-01 12:00 UTC
+    };
+    GameHarness();
+    explicit GameHarness(Options options);
+    ~GameHarness();
+
+    HeadlessRunner& run() { return *run_; }
+    Scene& scene() { return run_->scene(); }
+    GameManager& gm();
+    SessionManager& ses();
+    AudioManager& audio();
+    GameServicesManager& services();
+
+    // The device clock; a test may move it before the next start-up check.
+    DateTime& now() { return *now_; }
+    const std::string& dataFolder() const { return dataFolder_; }
+
+    // Lets start-up finish: the record is loaded, the volumes applied, the chocos caught up.
+    void Settle() { run_->StepSeconds(0.3); }
+    // A player who has been through the tutorial.
+    void CompleteTutorial();
+    // Presses Play and steps until the run has started. False if it did not start.
+    bool StartRun(double maxSeconds = 6);
+
+    bool Click(const std::string& path) { return run_->Click(path); }
+    void Press(Key key) { run_->PressKey(key); }
+    std::string Label(const std::string& path) { return run_->Label(path); }
+    bool Shown(const std::string& path) { return run_->IsShown(path); }
+    void StepSeconds(double s) { run_->StepSeconds(s); }
+    void StepFrames(int n = 1) { run_->StepFrames(n); }
+
+    static std::string DefaultAssetFolder();
+    static DateTime DefaultNow();
+
+  private:
+    std::unique_ptr<TempFolder> temp_;
+    std::string dataFolder_;
+    std::shared_ptr<DateTime> now_;
+    std::unique_ptr<HeadlessRunner> run_;
+};
+
+}  // namespace velmora::test
