@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,15 @@ class Cursor {
     explicit Cursor(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
     size_t Offset() const { return pos_; }
+    // True, and moves past them, when the next bytes are exactly these.
+    bool SkipIfNext(std::span<const uint8_t> expected) {
+        if (Remaining() < expected.size() ||
+            !std::equal(expected.begin(), expected.end(), bytes_.begin() + pos_)) {
+            return false;
+        }
+        pos_ += expected.size();
+        return true;
+    }
     size_t Remaining() const { return bytes_.size() - pos_; }
     bool Failed() const { return !error_.empty(); }
     const std::string& Error() const { return error_; }
@@ -257,8 +267,12 @@ bool ReadClass(Cursor& c, IdSet& ids, int32_t rootId, int32_t libraryId) {
     }
     const std::vector<MemberInfo>& members = Members();
     for (size_t i = 0; i < members.size(); ++i) {
-        if (!c.ExpectString(members[i].name, fmt::format("the name of member {}", i + 1))) {
-            return false;
+        const size_t nameAt = c.Offset();
+        std::string_view name;
+        if (!c.String(name, "the member names")) return false;
+        if (name != members[i].name) {
+            return c.Fail(nameAt, fmt::format("the name of member {} is \"{}\", expected \"{}\"",
+                                              i + 1, Cursor::Printable(name), members[i].name));
         }
     }
     for (const MemberInfo& m : members) {
@@ -349,7 +363,12 @@ SaveDecodeResult DecodeSave(std::span<const uint8_t> bytes) {
     int32_t rootId = 0;
     int32_t libraryId = 0;
     if (bytes.empty()) return {std::nullopt, "the file is empty"};
-    if (!ReadHeader(c, ids, rootId, libraryId) || !ReadClass(c, ids, rootId, libraryId)) {
+    // Files the game wrote itself start with exactly the writer's header and class record; only
+    // anything else is taken apart record by record.
+    if (c.SkipIfNext(Prefix())) {
+        ids.Add(c, 0, kLibraryId, "the library");
+        ids.Add(c, 0, kRootId, "the record");
+    } else if (!ReadHeader(c, ids, rootId, libraryId) || !ReadClass(c, ids, rootId, libraryId)) {
         return {std::nullopt, c.Error()};
     }
 

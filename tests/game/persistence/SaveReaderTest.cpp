@@ -238,6 +238,12 @@ TEST(SaveReader, AcceptsOtherConsistentIds) {
     const Bytes wafers(bytes.begin() + start, bytes.begin() + start + 10 + 15);
     bytes.erase(bytes.begin() + start, bytes.begin() + start + 10 + 15);
     bytes.insert(bytes.end() - 1, wafers.begin(), wafers.end());
+    // Root id 9 and library id 7 instead of 1 and 2, in the header, library and class records.
+    bytes[1] = 9;
+    bytes[18] = 7;
+    ASSERT_EQ(bytes[85], 5);  // the class record
+    bytes[86] = 9;
+    bytes[kValuesAt - 4] = 7;
     const SaveDecodeResult r = DecodeSave(bytes);
     ASSERT_TRUE(r.save) << r.error;
     test::ExpectSameRecord(*r.save, Full());
