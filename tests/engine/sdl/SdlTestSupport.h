@@ -1,0 +1,52 @@
+#pragma once
+// The desktop backend without a display: SDL's dummy video and audio drivers, a hidden window,
+// and a scene attached to it.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/backend/Engine.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlBackendImpl.h"
+#include "engine/core/Scene.h"
+
+namespace velmora {
+
+inline void UseDummyDrivers() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+struct DummyWindow {
+    std::unique_ptr<SdlBackend> backend;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<Engine> engine;
+
+    explicit DummyWindow(ScreenBuilder builder, int width = 540, int height = 960) {
+        UseDummyDrivers();
+        SdlBackend::Options o;
+        o.width = width;
+        o.height = height;
+        o.hidden = true;
+        SdlBackend::Failure failure;
+        std::string message;
+        backend = SdlBackend::Open(o, failure, message);
+        if (!backend) {
+            ADD_FAILURE() << "the backend did not open: " << message;
+            return;
+        }
+        scene = std::make_unique<Scene>();
+        backend->Attach(*scene);
+        engine = std::make_unique<Engine>(*scene, *backend);
+        scene->SetBuilder(std::move(builder));
+        scene->Load();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine->Frame();
+    }
+    SdlBackend::Impl& impl() { return backend->impl(); }
+};
+
+}  // namespace velmora
