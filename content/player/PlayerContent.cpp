@@ -1,0 +1,167 @@
+#include "content/player/PlayerContent.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Light.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/player/Collectible.h"
+#include "game/player/WaferBehaviour.h"
+#include "game/player/WaferCollider.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kPickupOrder = 35;  // over the course, under the wafer
+constexpr int kTopOrder = 42;     // over the wafer's body and grid
+constexpr int kShieldOrder = 44;
+constexpr float kHitboxSide = 1.4f;
+
+std::shared_ptr<AnimationClip> Clip(const char* name, float length) {
+    auto c = std::make_shared<AnimationClip>();
+    c->name = name;
+    c->length = length;
+    return c;
+}
+
+// A pickup swells and fades as the wafer takes it; it is removed 0.3 s later.
+void SetUpPickupClips(Animator& anim) {
+    auto collected = Clip("Collected", 0.3f);
+    collected->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.3f, {1.7f, 1.7f, 1}}});
+    collected->Track("", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
+    anim.AddClip(collected);
+    anim.AddTransition("Collected", "Collected");
+}
+
+Template Pickup(const char* tag, const char* look, float side, Color color, float magnetPos) {
+    return {tag, [=](GameObject& go) {
+                go.tag = tag;
+                auto* sprite = go.AddComponent<SpriteRenderer>();
+                sprite->shape = Shape::Look;
+                sprite->look = look;
+                sprite->size = {side, side};
+                sprite->color = color;
+                sprite->sortingOrder = kPickupOrder;
+                go.AddComponent<CircleCollider2D>()->radius = side * 0.45f;
+                auto* anim = go.AddComponent<Animator>();
+                SetUpPickupClips(*anim);
+                auto* c = go.AddComponent<Collectible>();
+                c->collectibleAnim = anim;
+                c->magnetPos = magnetPos;
+            }};
+}
+
+// The shield: a ring that springs up round the wafer and shrinks away when it goes.
+void SetUpShieldClips(Animator& anim) {
+    auto hidden = Clip("Hidden", 0.01f);
+    hidden->Track("Ring", TrackProperty::Active, {{0, {0, 0, 0}}});
+    auto on = Clip("ShieldOn", 0.25f);
+    on->Track("Ring", TrackProperty::Active, {{0, {1, 0, 0}}});
+    on->Track("Ring", TrackProperty::Scale,
+              {{0, {0.2f, 0.2f, 1}}, {0.18f, {1.15f, 1.15f, 1}}, {0.25f, {1, 1, 1}}});
+    auto off = Clip("ShieldOff", 0.25f);
+    off->Track("Ring", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.25f, {0.2f, 0.2f, 1}}});
+    off->Track("Ring", TrackProperty::Active, {{0, {1, 0, 0}}, {0.25f, {0, 0, 0}}});
+    anim.AddClip(hidden);
+    anim.AddClip(on);
+    anim.AddClip(off);
+    anim.SetEntryClip("Hidden");
+    anim.AddTransition("ShieldOn", "ShieldOn");
+    anim.AddTransition("ShieldOff", "ShieldOff");
+}
+
+SpriteRenderer* Sprite(Scene& scene, const char* name, GameObject& parent, Shape shape, Vec2 size,
+                       Color color, int order) {
+    GameObject* go = scene.CreateObject(name, parent.transform());
+    auto* s = go->AddComponent<SpriteRenderer>();
+    s->shape = shape;
+    s->size = size;
+    s->color = color;
+    s->sortingOrder = order;
+    return s;
+}
+
+}  // namespace
+
+void MakePickupTemplates(PickupTemplates& out, const PlayerTuning& t) {
+    const float m = t.magnetPos;
+    out.wapple = Pickup("C_Wapple", "wapple", 0.9f, Color::Hex(0xF2B33D), m);
+    out.wapplex3 = Pickup("C_Wapplex3", "wapplex3", 1.15f, Color::Hex(0xB36BFF), m);
+    out.cupcake = Pickup("C_Cupcake", "cupcake", 1.1f, Color::Hex(0xF27BA8), m);
+    out.doubler = Pickup("C_Double", "doubler", 1.2f, Color::Hex(0x4CC9A6), m);
+    out.magnet = Pickup("C_Magnet", "magnet", 1.2f, Color::Hex(0xE0483E), m);
+    out.superspeed = Pickup("C_SuperSpeed", "lightspeed", 1.2f, Color::Hex(0x5AB4FF), m);
+    out.shield = Pickup("C_Shield", "shield", 1.2f, Color::Hex(0x7FE0FF), m);
+}
+
+Collectible* MakeSpawnPoint(GameObject& point, const PickupTemplates& templates,
+                            const PlayerTuning& t, GameObject* set) {
+    auto* c = point.AddComponent<Collectible>();
+    c->wapple = &templates.wapple;
+    c->wapplex3 = &templates.wapplex3;
+    c->cupcake = &templates.cupcake;
+    c->doubler = &templates.doubler;
+    c->magnet = &templates.magnet;
+    c->superspeed = &templates.superspeed;
+    c->shield = &templates.shield;
+    c->set = set;
+    c->requiredDistancePowerup = t.requiredDistancePowerup;
+    return c;
+}
+
+WaferParts DressWafer(Scene& scene, GameObject& wafer, const PlayerTuning& t, Light* mainLight) {
+    WaferParts parts;
+
+    // The top layer: the half of the wafer a first hit breaks off.
+    parts.top = Sprite(scene, "Top", wafer, Shape::RoundedRect, {1.15f, 1.15f},
+                       Color::Hex(0xFFE3A3), kTopOrder)
+                    ->gameObject();
+
+    // The shield sits on its own object so its clips can show and hide the ring.
+    parts.shieldEffect = scene.CreateObject("ShieldEffect", wafer.transform());
+    Sprite(scene, "Ring", *parts.shieldEffect, Shape::Ring, {2.6f, 2.6f},
+           Color::Hex(0x7FE0FF, 0.85f), kShieldOrder);
+    auto* shieldAnim = parts.shieldEffect->AddComponent<Animator>();
+    SetUpShieldClips(*shieldAnim);
+
+    // The hitbox touches obstacles and pickups; pickups know it by its tag.
+    parts.hitbox = scene.CreateObject("WaferCollider", wafer.transform());
+    parts.hitbox->tag = "Wafer";
+    parts.hitbox->AddComponent<BoxCollider2D>()->size = {kHitboxSide, kHitboxSide};
+    auto* wc = parts.hitbox->AddComponent<WaferCollider>();
+    wc->mainLight = mainLight;
+    wc->waferTop = parts.top;
+    wc->shieldAnim = shieldAnim;
+    wc->intendedIntensity = t.intendedIntensity;
+    wc->intervalUp = t.intervalUp;
+    wc->intervalDown = t.intervalDown;
+    parts.collider = wc;
+
+    auto* wb = wafer.GetComponent<WaferBehaviour>();
+    if (!wb) wb = wafer.AddComponent<WaferBehaviour>();
+    wb->interval = t.interval;
+    wb->intervalDuration = t.intervalDuration;
+    wb->hitInterval = t.hitInterval;
+    wb->transparency = t.transparency;
+    wb->opaqueReturnSpeed = t.opaqueReturnSpeed;
+    // Every sprite of the wafer itself fades after a hit; the shield ring keeps its own colour.
+    wb->waferMats.clear();
+    for (SpriteRenderer* s : wafer.GetComponentsInChildren<SpriteRenderer>(true)) {
+        if (s->transform()->IsChildOf(parts.shieldEffect->transform())) continue;
+        if (!s->material) {
+            s->material = std::make_shared<Material>(s->gameObject()->name() + "Material");
+        }
+        if (std::find(wb->waferMats.begin(), wb->waferMats.end(), s->material) ==
+            wb->waferMats.end())
+            wb->waferMats.push_back(s->material);
+    }
+    parts.behaviour = wb;
+    return parts;
+}
+
+}  // namespace velmora
