@@ -2,6 +2,7 @@
 // clicks, a disabled one, a volume slider, a filling bar, a scroll view, an input field, and
 // labels in every alignment inside a faded group.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "app/velmora/DemoScreen.h"
@@ -113,8 +114,10 @@ void BuildDemoWidgets(Scene& s) {
     // A button that counts its clicks (with a rising pitch), and one that cannot be pressed.
     Button* tap = nullptr;
     Text* tapLabel = ButtonWith(s, "TapButton", root, {280, 635}, {440, 110}, "Tap me", tap);
-    tap->AddOnClick([tapLabel, sfx, n = 0]() mutable {
-        ++n;
+    // The count lives outside the handler: the button calls copies of its handlers.
+    auto taps = std::make_shared<int>(0);
+    tap->AddOnClick([tapLabel, sfx, taps] {
+        int n = ++*taps;
         tapLabel->text = "Tapped " + std::to_string(n) + (n == 1 ? " time" : " times");
         sfx->pitch = 1.0f + 0.1f * static_cast<float>(n % 6);
         sfx->PlayOneShot(sfx->audio().GetClip("Click"));
@@ -174,6 +177,10 @@ void BuildDemoWidgets(Scene& s) {
 
     // An input field and what it answers.
     GameObject* fieldObj = Widget(s, "NameField", root, {800, 320}, {460, 90});
+    Image* fieldBack = AddImage(fieldObj, Color::White());  // what the press lands on
+    fieldBack->outline = Color::Hex(0x8D8D8D);
+    fieldBack->outlineWidth = 4;
+    fieldBack->cornerRadius = 18;
     auto* field = fieldObj->AddComponent<InputField>();
     field->placeholder = "Type your name";
     field->characterLimit = 16;
