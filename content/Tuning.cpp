@@ -177,6 +177,32 @@ bool LoadTuning(const std::string& path, Tuning& out, std::string& error) {
     r.Number("course", "intervalInSeconds", t.intervalInSeconds);
     r.Require(t.intervalInSeconds > 0, "course", "intervalInSeconds", "must be above 0");
 
+    struct {
+        const char* table;
+        const char* key;
+        float* field;
+    } player[] = {
+        {"wafer", "interval", &t.player.interval},
+        {"wafer", "intervalDuration", &t.player.intervalDuration},
+        {"wafer", "hitInterval", &t.player.hitInterval},
+        {"wafer", "transparency", &t.player.transparency},
+        {"wafer", "opaqueReturnSpeed", &t.player.opaqueReturnSpeed},
+        {"wafer", "intervalUp", &t.player.intervalUp},
+        {"wafer", "intervalDown", &t.player.intervalDown},
+        {"pickups", "requiredDistancePowerup", &t.player.requiredDistancePowerup},
+    };
+    for (auto& p : player) {
+        r.Number(p.table, p.key, *p.field);
+        r.Require(*p.field > 0, p.table, p.key, "must be above 0");
+    }
+    r.Require(t.player.transparency <= 1, "wafer", "transparency", "must not be above 1");
+    // The glow must climb above the light's everyday 1.0, or the top layer never comes back.
+    r.Number("wafer", "intendedIntensity", t.player.intendedIntensity);
+    r.Require(t.player.intendedIntensity > 1, "wafer", "intendedIntensity", "must be above 1");
+    r.Number("pickups", "magnetPos", t.player.magnetPos);
+    r.Require(t.player.magnetPos >= 0 && t.player.magnetPos <= 1, "pickups", "magnetPos",
+              "must lie between 0 and 1");
+
     if (!r.ok()) {
         error = r.error();
         return false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/player/PlayerTuning.h"
 #include "engine/core/Math.h"
 
 namespace velmora {
@@ -37,6 +38,9 @@ struct Tuning {
 
     // Course.
     float intervalInSeconds = 2;
+
+    // The player's wafer and the pickups.
+    PlayerTuning player;
 };
 
 // Reads the file into `out`. On failure returns false and sets `error` to a message that
