@@ -17,6 +17,7 @@ ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
         return {};
     }
     auto templates = std::make_shared<ScreenTemplates>();
+    MakePickupTemplates(templates->pickups, tuning->player);
     return [tuning, templates, setup](Scene& scene) {
         ScreenParts parts{*tuning, setup, *templates};
         BuildControllers(scene, parts);

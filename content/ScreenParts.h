@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/Tuning.h"
+#include "content/player/PlayerContent.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 
@@ -19,6 +20,7 @@ struct GameSetup;
 // Templates the screen copies while it runs; they live as long as the screen builder.
 struct ScreenTemplates {
     Template wappleTransfer;
+    PickupTemplates pickups;
 };
 
 struct ScreenParts {

@@ -119,7 +119,7 @@ void BuildWorld(Scene& scene, ScreenParts& parts) {
     gm->midmat = Layer(scene, cam, "MidLayer", Shape::Dots, Color::Hex(0x6A4FA3, 0.55f), -20);
     gm->frontmat = Layer(scene, cam, "FrontLayer", Shape::Dots, Color::Hex(0xFFD6E8, 0.22f), -10);
 
-    scene.CreateObject("Directional Light")->AddComponent<Light>();
+    Light* light = scene.CreateObject("Directional Light")->AddComponent<Light>();
 
     // Title scenery: a chocolate ledge for the boy, a few stars, clouds in three layers.
     GameObject* ledge = Sprite(scene, "Ledge", nullptr, {10, 0.75f, 0}, Shape::RoundedRect,
@@ -152,10 +152,7 @@ void BuildWorld(Scene& scene, ScreenParts& parts) {
     wafer->transform()->SetEulerAngles(gm->waferDefaultRotation);
     auto waferMaterial = std::make_shared<Material>("WaferMaterial");
     WaferLook(scene, wafer, 1.6f, 40, waferMaterial);
-    GameObject* hitbox = scene.CreateObject("WaferCollider", wafer->transform());
-    hitbox->AddComponent<BoxCollider2D>()->size = {1.4f, 1.4f};
-    hitbox->AddComponent<WaferCollider>();
-    wafer->AddComponent<WaferBehaviour>();
+    DressWafer(scene, *wafer, t.player, light);
     clips::SetUpWafer(*wafer->AddComponent<Animator>());
     wafer->SetActive(false);
     gm->wafer = wafer;

@@ -3,13 +3,17 @@
 // shredder, and the magnet's catch and release.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/player/Collectible.h"
 #include "game/player/WaferBehaviour.h"
 #include "game/player/WappleTransfer.h"
@@ -192,6 +196,30 @@ TEST(Pickups, TheWaferCollectsEachKind) {
         EXPECT_EQ(w.Sounds("PlayOneShot", "wappleCollected"), 1);
         w.runner().StepSeconds(0.35);
         EXPECT_EQ(w.CountTagged(tag), 0);
+    }
+}
+
+TEST(Pickups, EachTemplateHasItsTagLookAndCollectedClip) {
+    PlayerWorld w;
+    const std::pair<const Template PickupTemplates::*, const char*> kinds[] = {
+        {&PickupTemplates::wapple, "C_Wapple"},   {&PickupTemplates::wapplex3, "C_Wapplex3"},
+        {&PickupTemplates::cupcake, "C_Cupcake"}, {&PickupTemplates::doubler, "C_Double"},
+        {&PickupTemplates::magnet, "C_Magnet"},   {&PickupTemplates::superspeed, "C_SuperSpeed"},
+        {&PickupTemplates::shield, "C_Shield"},
+    };
+    std::vector<std::string> looks;
+    for (const auto& [pickup, tag] : kinds) {
+        SCOPED_TRACE(tag);
+        GameObject* go = w.Spawn(w.pickups.*pickup, {0, -30, 0});
+        EXPECT_EQ(go->tag, tag);
+        auto* sprite = go->GetComponent<SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(std::count(looks.begin(), looks.end(), sprite->look), 0) << sprite->look;
+        looks.push_back(sprite->look);
+        EXPECT_NE(go->GetComponent<CircleCollider2D>(), nullptr);
+        auto* anim = go->GetComponent<Animator>();
+        ASSERT_NE(anim, nullptr);
+        EXPECT_TRUE(anim->SetTrigger("Collected"));
     }
 }
 

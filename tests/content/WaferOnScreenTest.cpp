@@ -1,0 +1,100 @@
+// The player's wafer on the real game screen: its hitbox, top layer and shield, the lane
+// controls once it stands on the centre lane, and the end of a run after the second hit.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Light.h"
+#include "game/flow/GameManager.h"
+#include "game/player/WaferBehaviour.h"
+#include "game/player/WaferCollider.h"
+#include "game/session/SessionManager.h"
+#include "tests/harness/GameHarness.h"
+
+namespace velmora::test {
+namespace {
+
+class WaferOnScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game.CompleteTutorial();
+        game.Settle();
+        ASSERT_TRUE(game.StartRun());
+        wafer = game.gm().wafer;
+        ASSERT_NE(wafer, nullptr);
+        behaviour = wafer->GetComponent<WaferBehaviour>();
+        collider = wafer->GetComponentInChildren<WaferCollider>(true);
+        ASSERT_NE(behaviour, nullptr);
+        ASSERT_NE(collider, nullptr);
+        // The opening leaves the wafer on the centre lane; stand it there in case it did not.
+        Vec3 p = wafer->transform()->position();
+        p.x = 9.98f;
+        wafer->transform()->SetPosition(p);
+        game.StepFrames(2);
+    }
+
+    void Hit() {
+        GameObject* obstacle = game.scene().CreateObject("Chip");
+        obstacle->tag = "O_Chip";
+        obstacle->transform()->SetPosition(collider->transform()->position());
+        obstacle->AddComponent<BoxCollider2D>();
+        game.StepFrames(1);
+        game.scene().Destroy(obstacle);
+        game.StepFrames(1);
+    }
+
+    GameHarness game;
+    GameObject* wafer = nullptr;
+    WaferBehaviour* behaviour = nullptr;
+    WaferCollider* collider = nullptr;
+};
+
+TEST_F(WaferOnScreen, IsDressedForTheRun) {
+    EXPECT_TRUE(collider->gameObject()->CompareTag("Wafer"));
+    EXPECT_TRUE(collider->GetComponent<BoxCollider2D>()->enabled());
+    EXPECT_NE(collider->mainLight, nullptr);
+    EXPECT_GT(collider->intendedIntensity, collider->startingIntensity);
+    ASSERT_NE(collider->waferTop, nullptr);
+    EXPECT_TRUE(collider->waferTop->activeInHierarchy());
+    EXPECT_FALSE(game.run().IsShown("Wafer/ShieldEffect/Ring"));
+    EXPECT_GE(behaviour->waferMats.size(), 3u);
+    EXPECT_EQ(behaviour->dragDistance, 108.0f);
+}
+
+TEST_F(WaferOnScreen, ArrowKeysAndTapsChangeLanes) {
+    ASSERT_TRUE(behaviour->gameStart);
+    game.Press(Key::Left);
+    game.StepSeconds(0.5);
+    EXPECT_EQ(behaviour->currentPos, 1);
+    game.ses().controlMode = 1;
+    game.run().Tap({1000, 700});
+    game.StepSeconds(0.5);
+    EXPECT_EQ(behaviour->currentPos, 2);
+    EXPECT_EQ(wafer->transform()->position().x, 9.98f);
+}
+
+TEST_F(WaferOnScreen, ShieldRingShowsWhileTheShieldIsUp) {
+    game.ses().shieldDuration = 30;
+    collider->ShieldOn(true);
+    game.StepSeconds(0.5);
+    EXPECT_TRUE(game.run().IsShown("Wafer/ShieldEffect/Ring"));
+    Hit();
+    game.StepSeconds(0.5);
+    EXPECT_FALSE(game.run().IsShown("Wafer/ShieldEffect/Ring"));
+    EXPECT_EQ(collider->waferLife, 2.0f);
+}
+
+TEST_F(WaferOnScreen, SecondHitEndsTheRunWithTheResultWindow) {
+    Hit();
+    EXPECT_EQ(collider->waferLife, 1.0f);
+    EXPECT_FALSE(collider->waferTop->activeInHierarchy());
+    game.StepSeconds(2.5);  // past the untouchable seconds
+    Hit();
+    game.StepSeconds(1.2);
+    EXPECT_TRUE(game.gm().isGamePaused);
+    EXPECT_TRUE(game.gm().isGameOver);
+    EXPECT_TRUE(game.Shown(paths::Result));
+}
+
+}  // namespace
+}  // namespace velmora::test
