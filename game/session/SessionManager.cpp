@@ -98,10 +98,13 @@ void SessionManager::DeveloperKeys() {
 }
 
 void SessionManager::LoadPlayer() {
+    // Another component may save before this one has started; the SaveSystem is on this object.
+    if (!ss) ss = GetComponent<SaveSystem>();
     if (ss) ss->LoadData();
 }
 
 void SessionManager::SavePlayer() {
+    if (!ss) ss = GetComponent<SaveSystem>();
     if (ss) ss->SaveData();
 }
 
