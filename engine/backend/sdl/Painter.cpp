@@ -50,8 +50,10 @@ void Painter::DrawShape(Shape shape, const PixelBox& box, Color c, float angle, 
         return;
     }
     if (shape == Shape::Rect && std::fmod(angle, 360.0f) == 0) {
-        SDL_SetRenderDrawColor(renderer_, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b),
-                               ColorByte(c.a));
+        Uint8 a = ColorByte(c.a);
+        // An opaque fill needs no blending, which the software renderer does pixel by pixel.
+        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), a);
         float w = box.w * Clamp01(fill);
         SDL_FRect r{box.cx - box.w * 0.5f, box.cy - box.h * 0.5f, w, box.h};
         SDL_RenderFillRectF(renderer_, &r);
@@ -113,6 +115,7 @@ void Painter::DrawPattern(Shape pattern, const PixelBox& box, Color c, Vec2 offs
         float period = box.h / bands;
         float shift = std::fmod(offset.y * box.h, period);
         if (shift < 0) shift += period;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b),
                                ColorByte(c.a));
         for (float y = top - period + shift; y < top + box.h; y += period) {

@@ -50,8 +50,11 @@ void SdlBackend::Impl::Refit() {
 void SdlBackend::Impl::Draw(Scene& scene) {
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);  // the bars
+    // The bars, when there are any: the camera's background covers the drawing area itself.
+    if (box.x != 0 || box.y != 0 || box.width != outputW || box.height != outputH) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     SDL_Rect vp{box.x, box.y, box.width, box.height};
     SDL_RenderSetViewport(renderer, &vp);
     world->Draw(scene, box.width, box.height);
