@@ -64,9 +64,8 @@ TEST_F(Running, SpeedRampByGameMode) {
         float gameMode, start, rateFactor;  // growth this frame = rate × factor × dt
     };
     const Case cases[] = {
-        {1, 0.9f, 1},      {1, 1.09f, 1},     {1, 1.2f, 0.25f},  {1, 1.39f, 0.25f},
-        {1, 1.41f, 0},     {0, 1.2f, 0.25f},  {0, 1.5f, 0},      {2, 1.2f, 1},
-        {2, 1.41f, 1},     {2, 50.0f, 1},
+        {1, 0.9f, 1},     {1, 1.09f, 1}, {1, 1.2f, 0.25f}, {1, 1.39f, 0.25f}, {1, 1.41f, 0},
+        {0, 1.2f, 0.25f}, {0, 1.5f, 0},  {2, 1.2f, 1},     {2, 1.41f, 1},     {2, 50.0f, 1},
     };
     for (const Case& c : cases) {
         game.ses().gameMode = c.gameMode;
@@ -142,7 +141,8 @@ TEST_F(Running, CountdownLabelsCountThreeTwoOne) {
         const char* button;
         const char* prefix;
     };
-    for (Case c : {Case{paths::Resume, "GRAVITY RESUMES IN\n"}, Case{paths::Yes, "WAFER FALLS IN\n"}}) {
+    for (Case c :
+         {Case{paths::Resume, "GRAVITY RESUMES IN\n"}, Case{paths::Yes, "WAFER FALLS IN\n"}}) {
         ASSERT_TRUE(game.Click(paths::Pause));
         if (c.button == paths::Yes) {
             ASSERT_TRUE(game.Click(paths::PauseRestart));
@@ -210,9 +210,9 @@ TEST(StartUp, CameraSizeAndCanvasMatchFollowTheScreen) {
         EXPECT_EQ(game.gm().canvas->matchWidthOrHeight, c.match) << c.width << "x" << c.height;
         EXPECT_EQ(game.gm().frontmat->textureOffset, game.gm().startingOffsetFront);
         EXPECT_EQ(game.gm().initialreviveTimer, game.gm().reviveTimer);
-        EXPECT_EQ(game.Label("Canvas/FPS"),
-                  "(x:0.00, y:0.00, width:" + std::to_string(c.width) + ".00, height:" +
-                      std::to_string(c.height) + ".00)\n" + std::to_string(c.height));
+        EXPECT_EQ(game.Label("Canvas/FPS"), "(x:0.00, y:0.00, width:" + std::to_string(c.width) +
+                                                ".00, height:" + std::to_string(c.height) +
+                                                ".00)\n" + std::to_string(c.height));
     }
 }
 

@@ -26,8 +26,9 @@ TEST_F(Session, ChocoAdjustStaysBetweenZeroAndTheMaximum) {
         bool runOut;
     };
     const Case cases[] = {
-        {1, 8, 5, 10, false}, {1, 1, -3, 0, false}, {13, 1, -3, 0, true}, {13, 4, -1, 3, false},
-        {1, 10, 0, 10, false}, {1, 12, 0, 10, false}, {1, 5, kMax, 10, false},
+        {1, 8, 5, 10, false},    {1, 1, -3, 0, false},  {13, 1, -3, 0, true},
+        {13, 4, -1, 3, false},   {1, 10, 0, 10, false}, {1, 12, 0, 10, false},
+        {1, 5, kMax, 10, false},
     };
     for (const Case& c : cases) {
         s().gameMultiplier = c.level;

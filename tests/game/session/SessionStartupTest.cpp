@@ -147,7 +147,7 @@ TEST(SessionStartUp, QuestCountersOfARunStartAtZero) {
     SessionManager& s = game.ses();
     EXPECT_EQ(s.headstartsUsed, 0);  // reset at level 10
     EXPECT_EQ(s.doubleWapplesUsed, 0);
-    EXPECT_EQ(s.powerupsUsed, 9);  // reset only at level 18
+    EXPECT_EQ(s.powerupsUsed, 9);   // reset only at level 18
     EXPECT_EQ(s.pulledWapples, 0);  // every run
 }
 

@@ -1,0 +1,114 @@
+// The tuning file: the shipped one loads, and a missing or bad one stops the start with a
+// message naming the file and the line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "content/GameScreen.h"
+#include "content/Tuning.h"
+#include "tests/harness/GameHarness.h"
+#include "tests/harness/TempFolder.h"
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+std::string ShippedTuning() {
+    std::ifstream in(GameHarness::DefaultAssetFolder() + "/tuning.toml");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The shipped file with one line replaced (or removed, when `with` is empty).
+std::string Edited(const std::string& line, const std::string& with) {
+    std::string text = ShippedTuning();
+    size_t at = text.find(line);
+    EXPECT_NE(at, std::string::npos) << line;
+    size_t end = text.find('\n', at);
+    text.replace(at, end - at, with);
+    return text;
+}
+
+TEST(Tuning, TheShippedFileLoadsAndEveryValueIsExplained) {
+    Tuning t;
+    std::string error;
+    ASSERT_TRUE(LoadTuning(GameHarness::DefaultAssetFolder() + "/tuning.toml", t, error)) << error;
+    EXPECT_LT(t.scrollSpeed, 0);
+    EXPECT_GT(t.wappleTransferSeconds, 0);
+    EXPECT_GT(t.initialSuperspeedTimeScale, 1);
+
+    // Every value sits in a group of lines that a comment opens (one comment may speak for
+    // the values right under it).
+    std::istringstream lines(ShippedTuning());
+    std::string line;
+    bool commented = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("#", 0) == 0) {
+            commented = true;
+        } else if (std::regex_match(line, std::regex(R"(\s*\w+\s*=.*)"))) {
+            EXPECT_TRUE(commented) << "no comment for: " << line;
+        } else {
+            commented = false;  // a blank line or a table header
+        }
+    }
+}
+
+TEST(Tuning, BadFilesAreNamedWithTheirLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expect;  // a pattern of the message after the file name
+    };
+    const Case cases[] = {
+        {"syntax", Edited("objectSpeed = 10.0", "objectSpeed = = 10"), R"(:\d+: .+)"},
+        {"missing key", Edited("reviveTimer = 5.0", ""), R"(:\d+: \[flow\] has no 'reviveTimer')"},
+        {"not a number", Edited("objectSpeed = 10.0", "objectSpeed = \"fast\""),
+         R"(:\d+: 'objectSpeed' must be a number)"},
+        {"out of range", Edited("scrollSpeed = -0.05", "scrollSpeed = 0.05"),
+         R"(:\d+: 'scrollSpeed' must be below 0)"},
+        {"not whole", Edited("wappleTransferSeconds = 2", "wappleTransferSeconds = 2.5"),
+         R"(:\d+: 'wappleTransferSeconds' must be a whole number)"},
+        {"short list", Edited("startingOffsetMid = [0.0, 0.25]", "startingOffsetMid = [0.0]"),
+         R"(:\d+: 'startingOffsetMid' must be a list of 2 numbers)"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string path = folder.str() + "/tuning.toml";
+        std::ofstream(path) << c.text;
+        Tuning t;
+        std::string error;
+        EXPECT_FALSE(LoadTuning(path, t, error)) << c.name;
+        EXPECT_TRUE(std::regex_match(
+            error,
+            std::regex(std::regex_replace(path, std::regex(R"([.\[\]])"), R"(\$&)") + c.expect)))
+            << c.name << ": " << error;
+    }
+}
+
+TEST(Tuning, TheLineNamedIsTheLineOfTheValue) {
+    TempFolder folder;
+    const std::string path = folder.str() + "/tuning.toml";
+    std::string text = Edited("objectSpeed = 10.0", "objectSpeed = true");
+    std::ofstream(path) << text;
+    size_t line = 1 + static_cast<size_t>(std::count(
+                          text.begin(), text.begin() + text.find("objectSpeed = true"), '\n'));
+    Tuning t;
+    std::string error;
+    ASSERT_FALSE(LoadTuning(path, t, error));
+    EXPECT_EQ(error, path + ":" + std::to_string(line) + ": 'objectSpeed' must be a number");
+}
+
+TEST(Tuning, AMissingFileStopsTheStartWithoutAScreen) {
+    TempFolder folder;
+    GameSetup setup;
+    setup.assetFolder = folder.str();
+    std::string error;
+    ScreenBuilder builder = MakeGameScreen(setup, &error);
+    EXPECT_FALSE(builder);
+    EXPECT_EQ(error, folder.str() + "/tuning.toml: the file is missing");
+}
+
+}  // namespace
