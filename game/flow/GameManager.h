@@ -162,6 +162,12 @@ class GameManager : public Component {
 
     void TurnOnSuperSpeed();
     void ReverseMatOffset();
+
+    // Debug controls: the number typed into objectSpeedInput or spawnerIntervalInput becomes
+    // the course's base speed or the spawn interval; a text that is not a number changes nothing.
+    void SetObjectSpeed();
+    void SetSpawnerInterval();
+
     void SetBackgroundOffsets();
     void SetCamera();
     void SetAnimator();
