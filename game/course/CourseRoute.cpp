@@ -38,11 +38,6 @@ int32_t LastObstacleRow(const CourseSet& set) {
 
 }  // namespace
 
-int32_t ObstacleIndex(CourseCell cell) {
-    return IsObstacle(cell) ? static_cast<int32_t>(cell) - static_cast<int32_t>(CourseCell::Chip)
-                            : -1;
-}
-
 int32_t CourseRoute::LaneChangesIn(float seconds, const CourseRouteModel& model) {
     if (!(seconds > 0) || !(model.laneChangeSeconds > 0)) return 0;
     return static_cast<int32_t>(std::floor(seconds / model.laneChangeSeconds));

@@ -32,9 +32,6 @@ struct CourseRouteModel {
     std::array<CourseExtent, 5> obstacles{};
 };
 
-// 0 for O_Chip to 4 for O_Watermelon; -1 for cells that are not obstacles.
-int32_t ObstacleIndex(CourseCell cell);
-
 struct CourseRouteResult {
     bool ok = false;
     int32_t row = -1;  // the first row no lane reaches, when not ok

@@ -156,6 +156,11 @@ bool IsSpawnPoint(CourseCell cell) {
     return cell >= CourseCell::WappleSpawn;
 }
 
+int32_t ObstacleIndex(CourseCell cell) {
+    return IsObstacle(cell) ? static_cast<int32_t>(cell) - static_cast<int32_t>(CourseCell::Chip)
+                            : -1;
+}
+
 const char* CellTag(CourseCell cell) {
     switch (cell) {
         case CourseCell::Chip:

@@ -48,6 +48,8 @@ bool IsSpawnPoint(CourseCell cell);
 const char* CellTag(CourseCell cell);
 // The look an obstacle is drawn with ("chip", ...); "" for the others.
 const char* CellLook(CourseCell cell);
+// 0 for O_Chip to 4 for O_Watermelon; -1 for cells that are not obstacles.
+int32_t ObstacleIndex(CourseCell cell);
 
 using CourseRow = std::array<CourseCell, kCourseLanes>;
 
