@@ -1,7 +1,6 @@
 #include "game/course/SpawnerBehaviour.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "game/flow/GameManager.h"
@@ -39,10 +38,7 @@ void SpawnerBehaviour::ResetLevel() {
 
 void SpawnerBehaviour::SpawnLevel1() {
     if (timePassed >= intervalInSeconds / Multiplier()) {
-        if (Level1Sets.empty()) {
-            Log::Error("The spawner has no course sets");
-            return;
-        }
+        if (Level1Sets.empty()) return;  // a course without sets stays empty
         int32_t pick = random().Range(0, static_cast<int32_t>(Level1Sets.size()));
         if (const Template* set = Level1Sets[static_cast<size_t>(pick)])
             scene().Instantiate(*set, transform()->position());
