@@ -4,6 +4,7 @@
 
 #include "content/ScreenParts.h"
 #include "content/Tuning.h"
+#include "content/course/CourseContent.h"
 #include "engine/core/Log.h"
 
 namespace velmora {
@@ -16,15 +17,24 @@ ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
         if (error) *error = problem;
         return {};
     }
+    std::shared_ptr<CourseContent> course = LoadCourse(setup, *tuning, problem);
+    if (!course) {
+        Log::Error("{}", problem);
+        if (error) *error = problem;
+        return {};
+    }
     auto templates = std::make_shared<ScreenTemplates>();
     MakePickupTemplates(templates->pickups, tuning->player);
-    return [tuning, templates, setup](Scene& scene) {
+    return [tuning, templates, course, setup](Scene& scene) {
         ScreenParts parts{*tuning, setup, *templates};
+        parts.course = course.get();
         BuildControllers(scene, parts);
         BuildAudio(scene, parts);
         BuildWorld(scene, parts);
         BuildHud(scene, parts);
         BuildWindows(scene, parts);
+        BuildCourse(scene, parts, *course);
+        BuildOpening(scene, parts, *course);
     };
 }
 

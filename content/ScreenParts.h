@@ -11,6 +11,7 @@
 namespace velmora {
 
 class AudioManager;
+struct CourseContent;
 class Canvas;
 class GameManager;
 class GameObject;
@@ -35,6 +36,7 @@ struct ScreenParts {
     GameObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;
     MaterialPtr waferMaterial;  // the player's wafer, coloured by the chosen wafer
+    CourseContent* course = nullptr;  // the course sets and the title sky (content/course)
 };
 
 // Sound: the clips, the mixer groups and the 25 sources.

@@ -12,7 +12,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/course/BoyDestroy.h"
 #include "game/course/CamReset.h"
-#include "game/course/ScrollingClouds.h"
 #include "game/flow/GameManager.h"
 #include "game/player/WaferBehaviour.h"
 #include "game/player/WaferCollider.h"
@@ -55,22 +54,7 @@ MaterialPtr Layer(Scene& scene, GameObject* cam, const char* name, Shape shape, 
     return mat;
 }
 
-void Cloud(Scene& scene, const char* name, const char* tag, Vec3 at, float scale, float speed,
-           float alpha, int order) {
-    GameObject* c = scene.CreateObject(name);
-    c->tag = tag;
-    c->transform()->SetPosition(at);
-    c->transform()->localScale = {scale, scale, 1};
-    const Color white = Color::White().WithAlpha(alpha);
-    Sprite(scene, "Puff1", c, {-0.9f, -0.1f, 0}, Shape::Circle, {1.4f, 1.4f}, white, order);
-    Sprite(scene, "Puff2", c, {0, 0.35f, 0}, Shape::Circle, {1.9f, 1.9f}, white, order);
-    Sprite(scene, "Puff3", c, {0.95f, -0.05f, 0}, Shape::Circle, {1.5f, 1.5f}, white, order);
-    Sprite(scene, "Base", c, {0, -0.35f, 0}, Shape::Capsule, {3.2f, 0.9f}, white, order);
-    c->AddComponent<ScrollingClouds>()->scrollSpeed = speed;
-}
-
-GameObject* Boy(Scene& scene, ScreenParts& parts, GameObject* playerWafer) {
-    const Tuning& t = parts.tuning;
+GameObject* Boy(Scene& scene, GameObject* playerWafer) {
     GameObject* boy = scene.CreateObject("Boy");
     boy->transform()->SetPosition(kBoyPosition);
     const Color skin = Color::Hex(0xF5C9A0);
@@ -93,9 +77,8 @@ GameObject* Boy(Scene& scene, ScreenParts& parts, GameObject* playerWafer) {
     held->transform()->localPosition = kWaferInHand;
     WaferLook(scene, held, 0.85f, 25, nullptr);
 
-    auto* anim = boy->AddComponent<Animator>();
-    clips::SetUpBoy(*anim, kBoyPosition, kWaferInHand, parts.gameManager->waferDefaultPosition.y,
-                    t.openingSeconds);
+    // His clips are the opening's (content/OpeningClips).
+    boy->AddComponent<Animator>();
     auto* bd = boy->AddComponent<BoyDestroy>();
     bd->initialWafer = held;
     bd->continuousWafer = playerWafer;
@@ -112,7 +95,7 @@ void BuildWorld(Scene& scene, ScreenParts& parts) {
     cam->tag = "MainCamera";
     cam->transform()->SetPosition(t.titlePosition);
     cam->AddComponent<Camera>()->backgroundColor = palette::Sky;
-    clips::SetUpCamera(*cam->AddComponent<Animator>(), t.titlePosition, t.openingSeconds);
+    cam->AddComponent<Animator>();  // the opening's travel (content/OpeningClips)
     cam->AddComponent<CamReset>();
     gm->mainCamera = cam;
     gm->backmat = Layer(scene, cam, "BackLayer", Shape::Stripes, Color::Hex(0x3A2766), -30);
@@ -121,7 +104,7 @@ void BuildWorld(Scene& scene, ScreenParts& parts) {
 
     Light* light = scene.CreateObject("Directional Light")->AddComponent<Light>();
 
-    // Title scenery: a chocolate ledge for the boy, a few stars, clouds in three layers.
+    // Title scenery: a chocolate ledge for the boy and a few stars (the clouds: content/course).
     GameObject* ledge = Sprite(scene, "Ledge", nullptr, {10, 0.75f, 0}, Shape::RoundedRect,
                                {7.5f, 0.9f}, palette::Choco, 10)
                             ->gameObject();
@@ -137,13 +120,6 @@ void BuildWorld(Scene& scene, ScreenParts& parts) {
         clips::SetUpPulse(*s->gameObject()->AddComponent<Animator>(), 0.25f, 1.2f + 0.3f * n);
         gm->othersToDestroy.emplace_back(s->gameObject());
     }
-    Cloud(scene, "CloudBack1", "CloudBack", {6.5f, 7.0f, 0}, 0.8f, t.cloudBackSpeed, 0.35f, -6);
-    Cloud(scene, "CloudBack2", "CloudBack", {14.0f, 9.2f, 0}, 0.7f, t.cloudBackSpeed, 0.35f, -6);
-    Cloud(scene, "CloudMid1", "CloudMid", {13.5f, 5.2f, 0}, 1.0f, t.cloudMidSpeed, 0.6f, 5);
-    Cloud(scene, "CloudMid2", "CloudMid", {5.0f, -2.6f, 0}, 0.9f, t.cloudMidSpeed, 0.6f, 5);
-    Cloud(scene, "CloudFront1", "CloudFront", {7.0f, -7.8f, 0}, 1.3f, t.cloudFrontSpeed, 0.85f, 30);
-    Cloud(scene, "CloudFront2", "CloudFront", {15.5f, -6.2f, 0}, 1.1f, t.cloudFrontSpeed, 0.85f,
-          30);
 
     // The player's wafer waits at its working height until the boy's throw hands over to it.
     GameObject* wafer = scene.CreateObject("Wafer");
@@ -166,7 +142,7 @@ void BuildWorld(Scene& scene, ScreenParts& parts) {
           0xD9A07Au, 0xC6F08Au, 0xF58A8Au, 0xE0C3FFu, 0x8AF5E8u, 0xFFE6F0u, 0xFFD700u})
         selection->waferColors.push_back(Color::Hex(rgb));
 
-    gm->newBoy = Boy(scene, parts, wafer);
+    gm->newBoy = Boy(scene, wafer);
 }
 
 }  // namespace velmora

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "content/GameScreen.h"
+#include "game/course/SetMover.h"
+#include "game/course/SpawnerBehaviour.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/GameServicesManager.h"
@@ -82,8 +84,15 @@ void GameHarness::CompleteTutorial() {
 }
 
 bool GameHarness::StartRun(double maxSeconds) {
+    // The title's own clip brings the menu buttons in during its first moments.
+    if (scene().clock().time < 0.4) run_->StepSeconds(0.4 - scene().clock().time);
     if (!Click(paths::Play)) return false;
     return run_->StepUntil([this] { return gm().openingsCleared; }, maxSeconds);
+}
+
+void GameHarness::ClearCourse() {
+    if (auto* spawner = scene().Find<SpawnerBehaviour>(true)) spawner->Level1Sets.clear();
+    for (SetMover* set : scene().FindAll<SetMover>(true)) set->ResetLevel();
 }
 
 }  // namespace velmora::test

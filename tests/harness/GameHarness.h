@@ -80,6 +80,9 @@ class GameHarness {
     void CompleteTutorial();
     // Presses Play and steps until the run has started. False if it did not start.
     bool StartRun(double maxSeconds = 6);
+    // Takes every set off the course and leaves the spawner without sets, for tests of a run
+    // that must not end in a crash.
+    void ClearCourse();
 
     bool Click(const std::string& path) { return run_->Click(path); }
     void Press(Key key) { run_->PressKey(key); }

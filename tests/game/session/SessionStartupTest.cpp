@@ -122,6 +122,7 @@ TEST(SessionStartUp, AutosaveEveryThirtySecondsUntilTheFirstRestart) {
         EXPECT_EQ(log.Count("Data Saved"), 1);
     }
     ASSERT_TRUE(game.StartRun());
+    game.ClearCourse();  // a crash would end the run, and the result is saved
     game.gm().isGameRestarting = true;
     s.RestartGame();
     EXPECT_FALSE(s.IsInvoking("SavePlayer"));
