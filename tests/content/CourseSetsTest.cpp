@@ -1,0 +1,153 @@
+// Every course set file leaves the wafer a way through at the course's top speed, measured on
+// the real game screen: the course speed and its ramp, the spawn interval, the wafer's lane
+// change and hitbox, and the obstacles' colliders as the set templates build them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/course/CourseRoute.h"
+#include "game/course/SpawnerBehaviour.h"
+#include "game/flow/GameManager.h"
+#include "game/player/WaferBehaviour.h"
+#include "tests/harness/GameHarness.h"
+
+namespace velmora::test {
+namespace {
+
+// World width and height of a box collider as the physics sees it: scaled, and turned only
+// about the screen's axis.
+CourseExtent ExtentOf(const BoxCollider2D& box) {
+    Vec3 s = box.transform()->lossyScale();
+    Quat q = box.transform()->rotation();
+    float a = q.z == 0 ? 0 : 2 * std::atan2(q.z, q.w);
+    float w = std::fabs(box.size.x * s.x), h = std::fabs(box.size.y * s.y);
+    return {std::fabs(w * std::cos(a)) + std::fabs(h * std::sin(a)),
+            std::fabs(w * std::sin(a)) + std::fabs(h * std::cos(a))};
+}
+
+// Ticks of the wafer's lane change from one lane to the next, as WaferBehaviour counts them.
+int32_t TicksPerLane(float interval) {
+    int32_t most = 0;
+    for (size_t lane = 0; lane + 1 < kCourseLanes; ++lane) {
+        for (int dir : {1, -1}) {
+            float x = kCourseLaneX[dir > 0 ? lane : lane + 1];
+            float target = kCourseLaneX[dir > 0 ? lane + 1 : lane];
+            int32_t ticks = 0;
+            while (dir > 0 ? !(x >= target) : !(x <= target)) {
+                x += dir * interval;
+                ++ticks;
+            }
+            most = std::max(most, ticks);
+        }
+    }
+    return most;
+}
+
+class CourseSets : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CourseSetListResult list =
+            CourseSetFile::ReadFolder(GameHarness::DefaultAssetFolder() + "/sets");
+        ASSERT_TRUE(list.ok) << list.error.Describe();
+        sets = list.sets;
+
+        GameManager& gm = game.gm();
+        spawner = game.scene().Find<SpawnerBehaviour>(true);
+        ASSERT_NE(spawner, nullptr);
+        auto* wafer = gm.wafer->GetComponent<WaferBehaviour>();
+        auto* hitbox = gm.wafer->GetComponentInChildren<BoxCollider2D>(true);
+        ASSERT_NE(wafer, nullptr);
+        ASSERT_NE(hitbox, nullptr);
+
+        clock.objectSpeed = gm.objectSpeed;
+        clock.intervalInSeconds = spawner->intervalInSeconds;
+        clock.startMultiplier = 0.9f;  // the screen's start, and every restart
+        clock.multiplierIncreaseRate = gm.multiplierIncreaseRate;
+        clock.frameSeconds = 1.0f / static_cast<float>(game.scene().clock().targetFrameRate);
+
+        model.topSpeed = gm.objectSpeed * clock.TopMultiplier();
+        // The last tick snaps onto the lane on the frame after it is due, and the next change
+        // can only be asked for a frame later.
+        model.laneChangeSeconds =
+            static_cast<float>(TicksPerLane(wafer->interval)) * wafer->intervalDuration +
+            2 * clock.frameSeconds;
+        model.wafer = ExtentOf(*hitbox);
+
+        // Each obstacle kind as the templates build it.
+        std::map<std::string, CourseExtent> byTag;
+        for (const Template* t : spawner->Level1Sets) {
+            GameObject* copy = game.scene().Instantiate(*t, {0, 500, 0});
+            for (auto* box : copy->GetComponentsInChildren<BoxCollider2D>(true)) {
+                const std::string& tag = box->gameObject()->tag;
+                CourseExtent e = ExtentOf(*box);
+                auto [it, fresh] = byTag.emplace(tag, e);
+                EXPECT_TRUE(fresh || (it->second.width == e.width && it->second.height == e.height))
+                    << tag;
+                auto* sprite = box->gameObject()->GetComponent<SpriteRenderer>();
+                ASSERT_NE(sprite, nullptr) << tag;
+                looks[tag].insert(sprite->look);
+            }
+            game.scene().Destroy(copy);
+        }
+        for (CourseCell c : {CourseCell::Chip, CourseCell::Cookie, CourseCell::Donut,
+                             CourseCell::Stick, CourseCell::Watermelon}) {
+            ASSERT_TRUE(byTag.count(CellTag(c))) << CellTag(c) << " is on no set";
+            model.obstacles[static_cast<size_t>(ObstacleIndex(c))] = byTag[CellTag(c)];
+        }
+    }
+
+    GameHarness game;
+    SpawnerBehaviour* spawner = nullptr;
+    std::vector<CourseSet> sets;
+    CourseRouteModel model;
+    CourseClock clock;
+    std::map<std::string, std::set<std::string>> looks;
+};
+
+TEST_F(CourseSets, EveryFileIsOnTheCourseWithItsKindsOfContent) {
+    int gates = 0;
+    std::set<CourseCell> cells;
+    for (const CourseSet& s : sets) {
+        gates += s.gates;
+        for (const CourseRow& row : s.rows) cells.insert(row.begin(), row.end());
+    }
+    EXPECT_GE(sets.size() - static_cast<size_t>(gates), 20u);
+    EXPECT_EQ(gates, 1);
+    EXPECT_EQ(spawner->Level1Sets.size(), sets.size());
+    EXPECT_EQ(cells.size(), 9u) << "every obstacle and spawn point kind, and empty cells";
+    // Each obstacle kind has a look of its own.
+    std::set<std::string> all;
+    for (const auto& [tag, names] : looks) {
+        EXPECT_EQ(names.size(), 1u) << tag;
+        all.insert(names.begin(), names.end());
+    }
+    EXPECT_EQ(all.size(), 5u);
+}
+
+TEST_F(CourseSets, EverySetLeavesAWayThroughAtTopSpeed) {
+    ASSERT_GT(model.topSpeed, 0);
+    ASSERT_GT(model.laneChangeSeconds, 0);
+    for (const CourseSet& s : sets) {
+        CourseRouteResult r = CourseRoute::CheckEveryGate(s, model);
+        EXPECT_TRUE(r.ok) << r.why;
+    }
+}
+
+TEST_F(CourseSets, EverySetEndsWithRoomToCrossTheCourseBeforeTheNext) {
+    // The next set may be any set, and its open lane may be at the far side.
+    const float spawnDistance = clock.MinSpawnDistance();
+    for (const CourseSet& before : sets)
+        for (const CourseSet& after : sets) {
+            float seconds = CourseRoute::SecondsBetween(before, after, spawnDistance, model);
+            EXPECT_GE(CourseRoute::LaneChangesIn(seconds, model), kCourseLanes - 1)
+                << before.name << " then " << after.name << ": " << seconds << " s";
+        }
+}
+
+}  // namespace
+}  // namespace velmora::test
