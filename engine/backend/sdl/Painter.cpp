@@ -17,13 +17,12 @@ void Painter::SetClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
 }
 
-void Painter::CopyMask(SDL_Texture* tex, const PixelBox& box, Color c, float angle, bool flipX,
-                       float fill) {
+void Painter::CopyMask(SDL_Texture* tex, const PixelBox& box, Color c, float fill) {
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     SDL_SetTextureColorMod(tex, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b));
     SDL_SetTextureAlphaMod(tex, ColorByte(c.a));
-    // The mask is made at the box's own size, so it is copied one to one, never scaled.
+    // The mask is made at the box's own size (and turn), so it is copied one to one.
     SDL_FRect dst{box.cx - tw * 0.5f, box.cy - th * 0.5f, static_cast<float>(tw),
                   static_cast<float>(th)};
     if (fill < 1) {
@@ -34,12 +33,7 @@ void Painter::CopyMask(SDL_Texture* tex, const PixelBox& box, Color c, float ang
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
         return;
     }
-    if (angle == 0 && !flipX) {
-        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-    } else {
-        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -angle, nullptr,
-                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    }
+    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
 }
 
 void Painter::DrawShape(Shape shape, const PixelBox& box, Color c, float angle, float cornerRadius,
@@ -49,7 +43,15 @@ void Painter::DrawShape(Shape shape, const PixelBox& box, Color c, float angle, 
         DrawPattern(shape, box, c, {}, {1, 1});
         return;
     }
-    if (shape == Shape::Rect && std::fmod(angle, 360.0f) == 0) {
+    if (shape == Shape::Look) {
+        DrawLook("", box, c, Color::White(), angle, flipX);
+        return;
+    }
+    // Whole degrees: finer turns are not seen, and each one is a mask of its own.
+    int degrees = static_cast<int>(std::lround(angle)) % 360;
+    if (degrees < 0) degrees += 360;
+    if (fill < 1) degrees = 0;  // bars are upright
+    if (shape == Shape::Rect && degrees % 180 == 0) {
         Uint8 a = ColorByte(c.a);
         // An opaque fill needs no blending, which the software renderer does pixel by pixel.
         SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -59,23 +61,10 @@ void Painter::DrawShape(Shape shape, const PixelBox& box, Color c, float angle, 
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
-    if (shape == Shape::Rect) {  // rotated: a stretched white pixel turns as a texture does
-        SDL_Texture* white = shapes_.White();
-        if (!white) return;
-        SDL_SetTextureColorMod(white, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b));
-        SDL_SetTextureAlphaMod(white, ColorByte(c.a));
-        SDL_FRect dst{box.cx - box.w * 0.5f, box.cy - box.h * 0.5f, box.w, box.h};
-        SDL_RenderCopyExF(renderer_, white, nullptr, &dst, -angle, nullptr, SDL_FLIP_NONE);
-        return;
-    }
-    if (shape == Shape::Look) {
-        DrawLook("", box, c, Color::White(), angle, flipX);
-        return;
-    }
     int w = std::max(1, static_cast<int>(std::lround(box.w)));
     int h = std::max(1, static_cast<int>(std::lround(box.h)));
-    if (SDL_Texture* tex = shapes_.Get(shape, w, h, static_cast<int>(std::lround(cornerRadius))))
-        CopyMask(tex, box, c, angle, flipX, fill);
+    int radius = static_cast<int>(std::lround(cornerRadius));
+    if (SDL_Texture* tex = shapes_.Get(shape, w, h, radius, degrees)) CopyMask(tex, box, c, fill);
 }
 
 void Painter::DrawLook(std::string_view name, const PixelBox& box, Color tint, Color light,

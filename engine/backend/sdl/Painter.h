@@ -22,6 +22,7 @@ class Painter {
     Painter(SDL_Renderer* renderer, ShapeCache& shapes) : renderer_(renderer), shapes_(shapes) {}
 
     // A basic shape. `angle` is counter-clockwise degrees, `fill` keeps the left part only (bars).
+    // Every basic shape is the same mirrored, so `flipX` only matters to looks.
     void DrawShape(Shape shape, const PixelBox& box, Color color, float angle = 0,
                    float cornerRadius = 0, bool flipX = false, float fill = 1);
     // A composite look: `tint` colours its tinted parts and fades all of them; `light` darkens all.
@@ -38,8 +39,7 @@ class Painter {
     SDL_Renderer* renderer() const { return renderer_; }
 
   private:
-    void CopyMask(SDL_Texture* tex, const PixelBox& box, Color color, float angle, bool flipX,
-                  float fill);
+    void CopyMask(SDL_Texture* tex, const PixelBox& box, Color color, float fill);
 
     SDL_Renderer* renderer_;
     ShapeCache& shapes_;

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/SdlBackendImpl.h"
@@ -195,10 +197,15 @@ void SdlBackend::WaitForNextFrame(const Scene& scene) {
     }
     const Uint64 period = freq / static_cast<Uint64>(fps);
     const Uint64 due = m.frameStart + period;
-    // Sleep most of the wait and spin the last millisecond: sleeps overshoot.
+    // Sleep most of the wait, then yield through the last fraction of a millisecond: a sleep
+    // can overshoot by that much, and spinning longer only burns the player's battery.
     while (now < due) {
         double left = static_cast<double>(due - now) / static_cast<double>(freq);
-        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+        if (left > 0.0004)
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(static_cast<long>((left - 0.0003) * 1e6)));
+        else
+            std::this_thread::yield();
         now = SDL_GetPerformanceCounter();
     }
     // A frame that ran late starts the count again instead of rushing the next ones.

@@ -19,11 +19,11 @@ class ShapeCache {
     ShapeCache(const ShapeCache&) = delete;
     ShapeCache& operator=(const ShapeCache&) = delete;
 
-    // The mask of that shape at that size (pixels, at most 4096 a side); null when it cannot be
-    // made.
-    SDL_Texture* Get(Shape shape, int width, int height, int cornerRadius);
-    // A one-pixel white texture, for rotated rectangles.
-    SDL_Texture* White();
+    // The mask of that shape at that size (pixels, at most 4096 a side), turned counter-clockwise
+    // by whole degrees; null when it cannot be made. A turned mask is larger than the shape: the
+    // texture's own size says by how much. Turns are drawn into the mask because the software
+    // renderer turns a texture at every copy, at a cost far above a plain copy.
+    SDL_Texture* Get(Shape shape, int width, int height, int cornerRadius, int degrees = 0);
 
     // Called once a frame: drops sizes unused for a few seconds when the cache has grown.
     void EndFrame();
@@ -39,7 +39,6 @@ class ShapeCache {
     std::unordered_map<uint64_t, Entry> entries_;
     std::vector<uint8_t> mask_;
     std::vector<uint32_t> pixels_;
-    SDL_Texture* white_ = nullptr;
     long frame_ = 0;
     long rasterizations_ = 0;
 };

@@ -46,15 +46,17 @@ float PolygonDistance(float px, float py, const std::array<P, N>& v) {
     return inside ? -d : d;
 }
 
+// Coverage of every pixel of an outW x outH mask whose centre is the shape's centre; `cs`, `sn`
+// turn each pixel back into the shape's own frame (y down, turned counter-clockwise on screen).
 template <class F>
-void Fill(int w, int h, std::vector<uint8_t>& out, F&& distance) {
-    out.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            // Pixel centres, measured from the middle of the mask.
-            float d = distance(x + 0.5f - w * 0.5f, y + 0.5f - h * 0.5f);
+void Fill(int outW, int outH, float cs, float sn, std::vector<uint8_t>& out, F&& distance) {
+    out.resize(static_cast<size_t>(outW) * static_cast<size_t>(outH));
+    for (int y = 0; y < outH; ++y)
+        for (int x = 0; x < outW; ++x) {
+            float px = x + 0.5f - outW * 0.5f, py = y + 0.5f - outH * 0.5f;
+            float d = distance(px * cs - py * sn, px * sn + py * cs);
             float c = std::clamp(0.5f - d, 0.0f, 1.0f);
-            out[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+            out[static_cast<size_t>(y) * static_cast<size_t>(outW) + static_cast<size_t>(x)] =
                 static_cast<uint8_t>(c * 255.0f + 0.5f);
         }
 }
@@ -65,43 +67,72 @@ float RingThickness(int width, int height) {
     return std::max(1.5f, 0.2f * static_cast<float>(std::min(width, height)));
 }
 
+void TurnedSize(int w, int h, float angle, int& outW, int& outH) {
+    float a = angle * kDeg2Rad, cs = std::fabs(std::cos(a)), sn = std::fabs(std::sin(a));
+    // Within a hair of upright, keep the exact size so upright shapes are copied one to one.
+    if (sn < 1e-4f) {
+        outW = w;
+        outH = h;
+        return;
+    }
+    if (cs < 1e-4f) {
+        outW = h;
+        outH = w;
+        return;
+    }
+    outW = static_cast<int>(std::ceil(w * cs + h * sn));
+    outH = static_cast<int>(std::ceil(w * sn + h * cs));
+}
+
 void RasterShape(Shape shape, int w, int h, float cornerRadius, std::vector<uint8_t>& out) {
+    int ow = 0, oh = 0;
+    RasterShape(shape, w, h, cornerRadius, 0, ow, oh, out);
+}
+
+void RasterShape(Shape shape, int w, int h, float cornerRadius, float angle, int& outW, int& outH,
+                 std::vector<uint8_t>& out) {
+    outW = outH = 0;
     if (w <= 0 || h <= 0) {
         out.clear();
         return;
     }
+    TurnedSize(w, h, angle, outW, outH);
+    const float a = angle * kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
     const float hx = w * 0.5f, hy = h * 0.5f;
     switch (shape) {
         case Shape::RoundedRect: {
             float r = std::clamp(cornerRadius, 0.0f, std::min(hx, hy));
-            Fill(w, h, out,
+            Fill(outW, outH, cs, sn, out,
                  [&](float x, float y) { return BoxDistance(x, y, hx - r, hy - r) - r; });
             return;
         }
         case Shape::Capsule: {
             float r = std::min(hx, hy);
-            Fill(w, h, out,
+            Fill(outW, outH, cs, sn, out,
                  [&](float x, float y) { return BoxDistance(x, y, hx - r, hy - r) - r; });
             return;
         }
         case Shape::Circle:
-            Fill(w, h, out, [&](float x, float y) { return EllipseDistance(x, y, hx, hy); });
+            Fill(outW, outH, cs, sn, out,
+                 [&](float x, float y) { return EllipseDistance(x, y, hx, hy); });
             return;
         case Shape::Ring: {
             float t = RingThickness(w, h);
-            Fill(w, h, out, [&](float x, float y) {
+            Fill(outW, outH, cs, sn, out, [&](float x, float y) {
                 return std::fabs(EllipseDistance(x, y, hx - t * 0.5f, hy - t * 0.5f)) - t * 0.5f;
             });
             return;
         }
         case Shape::Triangle: {  // pointing up
             std::array<P, 3> v{{{0, -hy}, {hx, hy}, {-hx, hy}}};
-            Fill(w, h, out, [&](float x, float y) { return PolygonDistance(x, y, v); });
+            Fill(outW, outH, cs, sn, out,
+                 [&](float x, float y) { return PolygonDistance(x, y, v); });
             return;
         }
         case Shape::Diamond: {
             std::array<P, 4> v{{{0, -hy}, {hx, 0}, {0, hy}, {-hx, 0}}};
-            Fill(w, h, out, [&](float x, float y) { return PolygonDistance(x, y, v); });
+            Fill(outW, outH, cs, sn, out,
+                 [&](float x, float y) { return PolygonDistance(x, y, v); });
             return;
         }
         case Shape::Star: {  // five points, one straight up
@@ -111,11 +142,13 @@ void RasterShape(Shape shape, int w, int h, float cornerRadius, std::vector<uint
                 float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
                 v[i] = {std::cos(a) * r * hx, std::sin(a) * r * hy + hy * 0.1f};
             }
-            Fill(w, h, out, [&](float x, float y) { return PolygonDistance(x, y, v); });
+            Fill(outW, outH, cs, sn, out,
+                 [&](float x, float y) { return PolygonDistance(x, y, v); });
             return;
         }
         default:
-            out.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 255);
+            Fill(outW, outH, cs, sn, out,
+                 [&](float x, float y) { return BoxDistance(x, y, hx, hy); });
             return;
     }
 }

@@ -14,6 +14,14 @@ namespace velmora {
 // are not masks: they come out as a full rectangle.
 void RasterShape(Shape shape, int width, int height, float cornerRadius, std::vector<uint8_t>& out);
 
+// The same shape turned counter-clockwise by `angle` degrees, in a mask just large enough to
+// hold it (its size comes back in outWidth and outHeight), centred where the shape's centre is.
+void RasterShape(Shape shape, int width, int height, float cornerRadius, float angle, int& outWidth,
+                 int& outHeight, std::vector<uint8_t>& out);
+
+// The size of the mask a turned shape needs.
+void TurnedSize(int width, int height, float angle, int& outWidth, int& outHeight);
+
 // Thickness of a ring's band for a ring of that size, in pixels.
 float RingThickness(int width, int height);
 

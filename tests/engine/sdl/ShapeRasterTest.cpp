@@ -66,3 +66,26 @@ TEST(ShapeRaster, EdgesAreSmoothedAndLongShapesKeepTheirProportions) {
     RasterShape(Shape::Ring, 0, 10, 0, mask);
     EXPECT_TRUE(mask.empty());
 }
+
+TEST(ShapeRaster, ATurnedShapeIsDrawnTurnedInALargerMask) {
+    struct Case {
+        float angle;
+        int w, h;
+    } sizes[] = {{0, 100, 50}, {90, 50, 100}, {180, 100, 50}, {45, 107, 107}, {-90, 50, 100}};
+    for (const Case& c : sizes) {
+        int w = 0, h = 0;
+        TurnedSize(100, 50, c.angle, w, h);
+        EXPECT_EQ(w, c.w) << c.angle;
+        EXPECT_EQ(h, c.h) << c.angle;
+    }
+    // A triangle pointing up, turned a quarter counter-clockwise, points left.
+    std::vector<uint8_t> mask;
+    int w = 0, h = 0;
+    RasterShape(Shape::Triangle, 100, 100, 0, 90, w, h, mask);
+    ASSERT_EQ(w, 100);
+    ASSERT_EQ(h, 100);
+    EXPECT_GT(At(mask, w, 5, 50), 200) << "the tip, now on the left";
+    EXPECT_LT(At(mask, w, 5, 5), 30) << "beside the tip";
+    EXPECT_GT(At(mask, w, 95, 5), 200) << "the base, now on the right";
+    EXPECT_GT(At(mask, w, 95, 95), 200);
+}
