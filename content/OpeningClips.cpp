@@ -73,6 +73,7 @@ void SetUpBoyClips(Animator& anim, Vec3 boyPosition, Vec3 waferInHand, Vec3 hand
 
     auto eat = Clip("Eat", 1.4f);
     eat->next = "Idle";
+    eat->Track("TitleWafer", TrackProperty::Scale, {{0, {1, 1, 1}}});
     eat->Track("Arm", TrackProperty::Rotation,
                {{0, {0, 0, 0}}, {0.3f, {0, 0, 70}}, {1.1f, {0, 0, 0}}});
     eat->Track("TitleWafer", TrackProperty::Position,
@@ -124,6 +125,8 @@ void SetUpBoyClips(Animator& anim, Vec3 boyPosition, Vec3 waferInHand, Vec3 hand
     anim.AddClip(thr);
 
     anim.SetEntryClip("Intro");
+    // A tap as the title comes in still gets its bite, and its clip brings the buttons back.
+    anim.AddTransition("Eat", "Eat", "Intro");
     anim.AddTransition("Eat", "Eat", "Idle");
     anim.AddTransition("Throw", "Throw");
 }

@@ -62,6 +62,22 @@ TEST(CourseScreen, TheTitleBringsTheMenuIn) {
     EXPECT_TRUE(game.Shown(paths::Play));
 }
 
+TEST(CourseScreen, TheBoyEatsATappedWaferAndTheMenuComesBack) {
+    GameHarness game;
+    game.Settle();
+    game.scene().audio().record = true;
+    GameManager& gm = game.gm();
+    ASSERT_TRUE(game.Click(paths::WaferButton));
+    EXPECT_EQ(gm.buttonAnim->currentClipName(), "Exit");
+    game.StepSeconds(0.6);
+    const auto& log = game.scene().audio().log;
+    EXPECT_NE(std::find(log.begin(), log.end(), "Play chewing chewing"), log.end());
+    EXPECT_EQ(gm.buttonAnim->currentClipName(), "Exit");
+    game.StepSeconds(1.2);
+    EXPECT_EQ(gm.buttonAnim->currentClipName(), "Enter") << "his clip brings the buttons back";
+    EXPECT_EQ(gm.boysAnim->currentClipName(), "Idle");
+}
+
 TEST(CourseScreen, TheOpeningThrowsTheWaferDownAndHandsOverOnTheCentreLane) {
     GameHarness game;
     game.CompleteTutorial();
