@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/velmora/Commands.h"
 #include "app/velmora/DemoScreen.h"
@@ -42,9 +43,15 @@ constexpr const char* kNoDisplay =
     "  Play without a window:      velmora --headless --seconds 30\n"
     "  Or use a virtual display:   xvfb-run -s \"-screen 0 1280x1024x24\" velmora\n";
 
+// The screen to play; empty (with the reason printed) when the game's data cannot be read.
 ScreenBuilder Builder(const PlayOptions& o) {
     if (o.demo) return MakeDemoScreen();
-    return MakeGameScreen(GameSetup{o.assets});
+    std::string error;
+    ScreenBuilder b = MakeGameScreen(GameSetup{o.assets}, &error);
+    if (!b)
+        std::cerr << "velmora: "
+                  << (error.empty() ? "cannot read the game's data in " + o.assets : error) << "\n";
+    return b;
 }
 
 std::string DataFolder(const PlayOptions& o) {
@@ -60,8 +67,10 @@ int RunHeadless(const PlayOptions& o, uint64_t seed) {
                      "without a display)\n";
         return 2;
     }
+    ScreenBuilder builder = Builder(o);
+    if (!builder) return 1;
     HeadlessRunner run(
-        Builder(o),
+        std::move(builder),
         {.width = o.width, .height = o.height, .seed = seed, .dataFolder = DataFolder(o)});
     run.scene().audio().record = true;
     if (o.frames > 0)
@@ -78,6 +87,9 @@ int RunHeadless(const PlayOptions& o, uint64_t seed) {
 
 int RunWindow(const PlayOptions& o, uint64_t seed) {
 #if VELMORA_HAS_SDL
+    // The data is read before any window opens, so a bad file stops the start at once.
+    ScreenBuilder builder = Builder(o);
+    if (!builder) return 1;
     SdlBackend::Options bo;
     bo.width = o.width;
     bo.height = o.height;
@@ -97,7 +109,7 @@ int RunWindow(const PlayOptions& o, uint64_t seed) {
     scene.random().Seed(seed);
     scene.application().persistentDataPath = DataFolder(o);
     Engine engine(scene, *backend);
-    scene.SetBuilder(Builder(o));
+    scene.SetBuilder(std::move(builder));
     scene.Load();
     if (o.screenshot.empty()) {
         engine.Run(o.frames);
