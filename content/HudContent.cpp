@@ -33,11 +33,11 @@ Text* Counter(UiKit& ui, GameObject* bar, const char* name, float x, Color icon,
 
 GameObject* Title(UiKit& ui, ScreenParts& parts, GameObject* canvas) {
     GameObject* title = ui.Fill("Title", canvas);
-    GameObject* logo = ui.Node("Logo", title, {0, -330}, {1000, 260}, Anchor::Top);
+    GameObject* logo = ui.Node("Logo", title, {0, -200}, {1000, 260}, Anchor::Top);
     ui.Label("Shadow", logo, {8, -8}, {1000, 240}, "VELMORA", 170, palette::Choco);
     ui.Label("Text", logo, {0, 0}, {1000, 240}, "VELMORA", 170, palette::Wapple);
     clips::SetUpPulse(*logo->AddComponent<Animator>(), 0.03f, 2.4f);
-    ui.Label("Tagline", title, {0, -500}, {1000, 80}, "catch the falling wafer", 48, palette::Cream,
+    ui.Label("Tagline", title, {0, -440}, {1000, 80}, "catch the falling wafer", 48, palette::Cream,
              Anchor::Top);
     // Over the wafer in the boy's hand: a tap lets him take a bite.
     Image* hit = ui.Panel("WaferButton", title, {103, 283}, {260, 260}, Color::Clear());
@@ -75,28 +75,28 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
     gm->buttonAnim = menuAnim;
 
     GameObject* bottom = ui.Fill("BottomBar", canvasObject);
-    GameObject* hint = ui.Node("Bar", bottom, {0, 120}, {1000, 90}, Anchor::Bottom);
+    GameObject* hint = ui.Node("Bar", bottom, {0, 110}, {1000, 90}, Anchor::Bottom);
     ui.Label("Hint", hint, {0, 0}, {1000, 90}, "Tap the wafer to share a bite", 44,
              palette::Cream.WithAlpha(0.85f));
     auto* bottomAnim = bottom->AddComponent<Animator>();
-    clips::SetUpSlidingBar(*bottomAnim, "Bar", {0, 120}, {0, -300});
+    clips::SetUpSlidingBar(*bottomAnim, "Bar", {0, 110}, {0, -300});
     gm->buttomButtonAnim = bottomAnim;
 
     // The run's score panel.
-    GameObject* score = ui.Node("ScorePanel", canvasObject, {0, -40}, {700, 250}, Anchor::Top);
-    Image* back = ui.Panel("Back", score, {0, 0}, {700, 250}, palette::Ink.WithAlpha(0.55f));
+    GameObject* score = ui.Node("ScorePanel", canvasObject, {0, -24}, {700, 220}, Anchor::Top);
+    Image* back = ui.Panel("Back", score, {0, 0}, {700, 220}, palette::Ink.WithAlpha(0.55f));
     back->raycastTarget = false;
-    ses->currentScoreText = ui.Label("Score", score, {0, 40}, {680, 130}, "0", 110, palette::White);
-    ui.Label("Times", score, {-210, -75}, {60, 70}, "x", 52, palette::Wapple);
+    ses->currentScoreText = ui.Label("Score", score, {0, 32}, {680, 120}, "0", 104, palette::White);
+    ui.Label("Times", score, {-210, -62}, {60, 70}, "x", 52, palette::Wapple);
     ses->multiplierText =
-        ui.Label("Multiplier", score, {-130, -75}, {120, 70}, "1", 56, palette::Wapple);
+        ui.Label("Multiplier", score, {-130, -62}, {120, 70}, "1", 56, palette::Wapple);
     auto* mulAnim = ses->multiplierText->gameObject()->AddComponent<Animator>();
     ses->multiplierAnim = mulAnim;
-    Image* runIcon = ui.Panel("WappleIcon", score, {90, -75}, {56, 56}, palette::Wapple);
+    Image* runIcon = ui.Panel("WappleIcon", score, {90, -62}, {56, 56}, palette::Wapple);
     runIcon->shape = Shape::Diamond;
     runIcon->raycastTarget = false;
     ses->wapplesEarnedText =
-        ui.Label("RunWapples", score, {200, -75}, {160, 70}, "0", 56, palette::Cream);
+        ui.Label("RunWapples", score, {200, -62}, {160, 70}, "0", 56, palette::Cream);
     score->SetActive(false);
     gm->scorePanel = score;
 
