@@ -4,6 +4,7 @@
 #include "content/Clips.h"
 #include "content/ScreenParts.h"
 #include "content/UiKit.h"
+#include "game/screens/SaveNoticeBanner.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -43,6 +44,13 @@ GameObject* Title(UiKit& ui, ScreenParts& parts, GameObject* canvas) {
     Image* hit = ui.Panel("WaferButton", title, {103, 283}, {260, 260}, Color::Clear());
     GameManager* gm = parts.gameManager;
     hit->gameObject()->AddComponent<Button>()->AddOnClick([gm] { gm->OnWaferButtonClick(); });
+
+    // Shown only when the saved progress had to be recovered; a press closes it.
+    Image* notice = ui.Panel("SaveNotice", title, {0, -560}, {980, 210}, palette::Berry, Anchor::Top);
+    auto* banner = title->AddComponent<SaveNoticeBanner>();
+    banner->noticeText = ui.Label("Text", notice->gameObject(), {0, 0}, {920, 190}, "", 36, palette::White);
+    notice->gameObject()->AddComponent<Button>()->AddOnClick([banner] { banner->HideSaveNotice(); });
+    notice->gameObject()->SetActive(false);
     return title;
 }
 
