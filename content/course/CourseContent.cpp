@@ -23,6 +23,13 @@ namespace {
 // The removal zone reaches well past the outer lanes.
 constexpr Vec2 kShredderSize{40, 4};
 
+// The debug controls show in development builds; a release build keeps them hidden.
+#ifdef NDEBUG
+constexpr bool kShowDebugControls = false;
+#else
+constexpr bool kShowDebugControls = true;
+#endif
+
 InputField* DebugField(UiKit& ui, GameObject* parent, const char* name, float y, const char* hint) {
     Image* box = ui.Panel(name, parent, {0, y}, {340, 72}, palette::Ink.WithAlpha(0.35f),
                           Anchor::BottomLeft);
@@ -36,7 +43,7 @@ InputField* DebugField(UiKit& ui, GameObject* parent, const char* name, float y,
 void BuildDebug(Scene& scene, ScreenParts& parts) {
     UiKit ui(scene);
     GameManager* gm = parts.gameManager;
-    const Color faint = palette::Cream.WithAlpha(0.45f);
+    const Color faint = palette::Cream.WithAlpha(0.4f);
     GameObject* debug =
         ui.Node("Debug", parts.canvasObject, {16, 220}, {360, 330}, Anchor::BottomLeft);
     gm->setText = ui.Label("SetText", debug, {0, 260}, {360, 64}, "Set Type", 40, faint,
@@ -59,6 +66,7 @@ void BuildDebug(Scene& scene, ScreenParts& parts) {
             test->CountdownStart();
         },
         40, Anchor::BottomLeft);
+    debug->SetActive(kShowDebugControls);
 }
 
 }  // namespace

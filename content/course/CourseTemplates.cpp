@@ -24,6 +24,7 @@ GameObject* Obstacle(Scene& scene, GameObject& root, CourseCell cell, Vec3 at,
     GameObject* o = scene.CreateObject(name, root.transform());
     o->tag = CellTag(cell);
     o->transform()->localPosition = at;
+    o->transform()->SetLocalEulerAngles({0, 0, look.turn});
     auto* sprite = o->AddComponent<SpriteRenderer>();
     sprite->shape = Shape::Look;
     sprite->look = CellLook(cell);
@@ -70,11 +71,11 @@ void Build(GameObject& root, const CourseSet& set, float originX,
 
 const std::array<ObstacleLook, 5>& ObstacleLooks() {
     static const std::array<ObstacleLook, 5> looks{{
-        {"Chip", {1.5f, 1.4f}, {1.3f, 1.2f}, Color::Hex(0xE8B04A)},
-        {"Cookie", {1.6f, 1.6f}, {1.4f, 1.4f}, Color::Hex(0xC08040)},
-        {"Donut", {1.6f, 1.6f}, {1.4f, 1.4f}, Color::Hex(0xF27BA8)},
-        {"Stick", {2.3f, 0.6f}, {2.2f, 0.5f}, Color::Hex(0x7A4A2A)},
-        {"Watermelon", {2.1f, 1.5f}, {1.9f, 1.3f}, Color::Hex(0x4CAF50)},
+        {"Chip", {1.5f, 1.4f}, {1.3f, 1.2f}, Color::Hex(0xE8B04A), 0},
+        {"Cookie", {1.6f, 1.6f}, {1.4f, 1.4f}, Color::Hex(0xC08040), 0},
+        {"Donut", {1.6f, 1.6f}, {1.4f, 1.4f}, Color::Hex(0xF27BA8), 0},
+        {"Stick", {0.6f, 2.3f}, {0.5f, 2.2f}, Color::Hex(0x7A4A2A), 90},
+        {"Watermelon", {2.1f, 1.5f}, {1.9f, 1.3f}, Color::Hex(0x4CAF50), 0},
     }};
     return looks;
 }

@@ -13,9 +13,10 @@ namespace velmora {
 // How an obstacle of one kind looks and where it can be touched.
 struct ObstacleLook {
     const char* name;
-    Vec2 sprite;    // drawn size, world units
+    Vec2 sprite;    // drawn size, world units, before the turn
     Vec2 collider;  // touched size: a little smaller, so a graze is forgiven
     Color color;    // for backends that draw the basic shape of a look
+    float turn;     // degrees about the screen's axis: the stick lies across its lane
 };
 
 // Chip, cookie, donut, stick and watermelon, indexed by ObstacleIndex.
