@@ -25,6 +25,10 @@ ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
     }
     auto templates = std::make_shared<ScreenTemplates>();
     MakePickupTemplates(templates->pickups, tuning->player);
+    // Each spawn point of a copied course set brings its pickups from these templates.
+    course->dressSpawnPoint = [templates, tuning](GameObject& point, GameObject& set) {
+        MakeSpawnPoint(point, templates->pickups, tuning->player, &set);
+    };
     return [tuning, templates, course, setup](Scene& scene) {
         ScreenParts parts{*tuning, setup, *templates};
         parts.course = course.get();

@@ -26,10 +26,6 @@ class WaferOnScreen : public ::testing::Test {
         collider = wafer->GetComponentInChildren<WaferCollider>(true);
         ASSERT_NE(behaviour, nullptr);
         ASSERT_NE(collider, nullptr);
-        // The opening leaves the wafer on the centre lane; stand it there in case it did not.
-        Vec3 p = wafer->transform()->position();
-        p.x = 9.98f;
-        wafer->transform()->SetPosition(p);
         game.StepFrames(2);
     }
 
@@ -62,6 +58,7 @@ TEST_F(WaferOnScreen, IsDressedForTheRun) {
 }
 
 TEST_F(WaferOnScreen, ArrowKeysAndTapsChangeLanes) {
+    // The opening hands over exactly on the centre lane, which wakes the controls.
     ASSERT_TRUE(behaviour->gameStart);
     game.Press(Key::Left);
     game.StepSeconds(0.5);
@@ -94,6 +91,22 @@ TEST_F(WaferOnScreen, SecondHitEndsTheRunWithTheResultWindow) {
     EXPECT_TRUE(game.gm().isGamePaused);
     EXPECT_TRUE(game.gm().isGameOver);
     EXPECT_TRUE(game.Shown(paths::Result));
+}
+
+TEST_F(WaferOnScreen, TheCourseSpawnPointsBringPickups) {
+    auto pickups = [this] {
+        for (const char* tag : {"C_Wapple", "C_Wapplex3"})
+            if (game.scene().FindWithTag(tag)) return true;
+        return false;
+    };
+    ASSERT_TRUE(game.run().StepUntil(pickups, 20));
+    GameObject* pickup = game.scene().FindWithTag("C_Wapple");
+    if (!pickup) pickup = game.scene().FindWithTag("C_Wapplex3");
+    // It rides on its course set, up towards the wafer.
+    ASSERT_NE(pickup->transform()->parent(), nullptr);
+    const float y = pickup->transform()->position().y;
+    game.StepSeconds(0.2);
+    EXPECT_GT(pickup->transform()->position().y, y);
 }
 
 }  // namespace

@@ -352,6 +352,10 @@ TEST(Magnet, CatchesPickupsInReachAndPullsThemOntoTheWafer) {
     EXPECT_EQ(w.ses->wapplesEarned, 1);
     ASSERT_TRUE(farRef);
     EXPECT_EQ(far->transform()->position(), Vec3(5.38f, -8, 0));
+    // One repeating check for the pickup out of reach, however many frames pass.
+    const size_t timers = w.scene().timers().count();
+    w.runner().StepFrames(30);
+    EXPECT_EQ(w.scene().timers().count(), timers);
 }
 
 TEST(Magnet, LetsGoOutOfReachButNeverDuringLightSpeed) {
