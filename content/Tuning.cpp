@@ -196,7 +196,7 @@ bool LoadTuning(const std::string& path, Tuning& out, std::string& error) {
         r.Require(*p.field > 0, p.table, p.key, "must be above 0");
     }
     r.Require(t.player.transparency <= 1, "wafer", "transparency", "must not be above 1");
-    // The glow must climb above the light's everyday 1.0, or the top layer never comes back.
+    // The glow must at least climb above full daylight, or the top layer never comes back.
     r.Number("wafer", "intendedIntensity", t.player.intendedIntensity);
     r.Require(t.player.intendedIntensity > 1, "wafer", "intendedIntensity", "must be above 1");
     r.Number("pickups", "magnetPos", t.player.magnetPos);
