@@ -48,7 +48,7 @@ GameObject* Title(UiKit& ui, ScreenParts& parts, GameObject* canvas) {
     // Shown only when the saved progress had to be recovered; a press closes it.
     Image* notice = ui.Panel("SaveNotice", title, {0, -560}, {980, 210}, palette::Berry, Anchor::Top);
     auto* banner = title->AddComponent<SaveNoticeBanner>();
-    banner->noticeText = ui.Label("Text", notice->gameObject(), {0, 0}, {920, 190}, "", 36, palette::White);
+    banner->noticeText = ui.Label("Text", notice->gameObject(), {0, 0}, {920, 190}, "", 40, palette::White);
     notice->gameObject()->AddComponent<Button>()->AddOnClick([banner] { banner->HideSaveNotice(); });
     notice->gameObject()->SetActive(false);
     return title;
