@@ -18,7 +18,7 @@ namespace velmora {
 void BuildControllers(Scene& scene, ScreenParts& parts) {
     const Tuning& t = parts.tuning;
     GameObject* controller = scene.CreateObject("GameController");
-    controller->AddComponent<SaveSystem>();
+    controller->AddComponent<SaveSystem>()->files = parts.setup.saveFiles;
     auto* ses = controller->AddComponent<SessionManager>();
     auto* gm = controller->AddComponent<GameManager>();
 

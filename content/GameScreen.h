@@ -6,12 +6,19 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Scene.h"
 
+#include <memory>
+
 namespace velmora {
+
+class SaveFiles;
 
 struct GameSetup {
     std::string assetFolder;  // tuning.toml, course sets, texts
     // The device's clock in UTC; empty: the system clock. Tests set it.
     std::function<DateTime()> deviceClock;
+    // The file operations the save store uses; empty: the real file system. The simulation
+    // injects failing ones.
+    std::shared_ptr<SaveFiles> saveFiles;
 };
 
 // The builder the scene runs at start and at every return to the title. The data files are read

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+Command SimCommand();
+
 namespace {
 
 Command SaveCommand() {
@@ -27,7 +29,7 @@ std::vector<Command> AllCommands() {
     // A subcommand is one entry: {"name", "one line of help", function that sets it up}.
     // A tool that takes its own words can ask for them with sub.allow_extras() and read
     // sub.remaining() when it runs.
-    return {SaveCommand()};
+    return {SaveCommand(), SimCommand()};
 }
 
 }  // namespace velmora

@@ -129,6 +129,16 @@ GameObject* Scene::FindByPath(const std::string& path) const {
     return nullptr;
 }
 
+bool Scene::Contains(const GameObject* object) const {
+    for (auto& o : objects_)
+        if (o.get() == object) return true;
+    return false;
+}
+
+bool Scene::Contains(const Component* component) const {
+    return std::find(components_.begin(), components_.end(), component) != components_.end();
+}
+
 void Scene::RegisterAnimator(Animator* a) {
     if (std::find(animators_.begin(), animators_.end(), a) == animators_.end()) animators_.push_back(a);
 }

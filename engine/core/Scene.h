@@ -90,6 +90,10 @@ public:
     // "Root/Child/Grandchild", inactive objects included.
     GameObject* FindByPath(const std::string& path) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Whether a pointer still names a live object or component of this scene (compares addresses
+    // only, so it is safe to ask about something freed). For checks, not for every frame.
+    bool Contains(const GameObject* object) const;
+    bool Contains(const Component* component) const;
     size_t componentCount() const { return components_.size(); }
 
     // One frame of the given real length; input must already be queued.

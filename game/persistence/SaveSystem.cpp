@@ -20,7 +20,7 @@ void SaveSystem::Awake() {
         Log::Warn("No data folder: progress is not kept");
         return;
     }
-    store_ = std::make_unique<SaveStore>(folder);
+    store_ = std::make_unique<SaveStore>(folder, files);
     savePath = store_->Path();
 }
 
@@ -28,6 +28,7 @@ void SaveSystem::SaveData() {
     if (!sesMan || !store_) return;
     SaveStore::WriteResult w = store_->Write(ToSave(*sesMan));
     lastSaveError = w.ok ? std::string() : w.error;
+    if (w.ok) ++savesWritten;
 }
 
 void SaveSystem::LoadData() {

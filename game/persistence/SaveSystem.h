@@ -10,6 +10,7 @@
 
 namespace velmora {
 
+class SaveFiles;
 class SaveStore;
 class SessionManager;
 struct Save;
@@ -21,6 +22,10 @@ class SaveSystem : public Component {
 
     SessionManager* sesMan = nullptr;
     std::string savePath;
+    // Where the store reads and writes; empty: the real file system.
+    std::shared_ptr<SaveFiles> files;
+    // Saves written and read back whole so far, for checks that every save stays readable.
+    int32_t savesWritten = 0;
 
     // Builds a record from the current fields and rewrites the file.
     void SaveData();

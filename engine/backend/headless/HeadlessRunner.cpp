@@ -26,8 +26,9 @@ void HeadlessRunner::StepSeconds(double seconds) {
     StepFrames(frames < 1 ? 1 : frames);
 }
 
-bool HeadlessRunner::WidgetCenter(const std::string& path, Vec2& pixel) {
-    GameObject* go = Find(path);
+bool HeadlessRunner::WidgetCenter(const std::string& path, Vec2& pixel) { return WidgetCenter(Find(path), pixel); }
+
+bool HeadlessRunner::WidgetCenter(GameObject* go, Vec2& pixel) {
     if (!go || !go->activeInHierarchy()) return false;
     auto* canvas = go->GetComponentInParent<Canvas>();
     if (!canvas) return false;
@@ -35,9 +36,11 @@ bool HeadlessRunner::WidgetCenter(const std::string& path, Vec2& pixel) {
     return true;
 }
 
-bool HeadlessRunner::Click(const std::string& path) {
+bool HeadlessRunner::Click(const std::string& path) { return Click(Find(path)); }
+
+bool HeadlessRunner::Click(GameObject* widget) {
     Vec2 p;
-    if (!WidgetCenter(path, p)) return false;
+    if (!WidgetCenter(widget, p)) return false;
     Tap(p);
     return true;
 }

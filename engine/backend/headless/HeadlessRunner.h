@@ -41,8 +41,10 @@ public:
     // Presses and releases the widget at that path (a frame each), through the real input path.
     // False when it is missing or hidden; the press may still be blocked by a window over it.
     bool Click(const std::string& path);
+    bool Click(GameObject* widget);
     // The centre of a widget in pixels.
     bool WidgetCenter(const std::string& path, Vec2& pixel);
+    bool WidgetCenter(GameObject* widget, Vec2& pixel);
     void Tap(Vec2 pixel);
     void Swipe(Vec2 from, Vec2 to, int frames = 4);
     void PressKey(Key key);

@@ -1,0 +1,41 @@
+#include "app/sim/CrashWatch.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "game/flow/GameManager.h"
+#include "game/player/WaferCollider.h"
+
+namespace velmora::sim {
+
+struct CrashWatch::Listener : Component {
+    std::string lastTag;
+    int64_t lastFrame = -1;
+    void OnTriggerEnter2D(Collider2D& other) override {
+        if (!WaferCollider::IsObstacle(*other.gameObject())) return;
+        lastTag = other.gameObject()->tag;
+        lastFrame = time().frameCount;
+    }
+};
+
+void CrashWatch::AfterFrame(Scene& scene, SimReport& report) {
+    if (!collider_) {
+        // A new screen: listen on its wafer.
+        WaferCollider* c = scene.Find<WaferCollider>(true);
+        if (!c) return;
+        collider_ = Ref<WaferCollider>(c);
+        listener_ = Ref<Listener>(c->gameObject()->AddComponent<Listener>());
+        lastLife_ = c->waferLife;
+        lastDefeat_ = false;
+    }
+    WaferCollider* c = collider_.Get();
+    auto* gm = scene.Find<GameManager>();
+    if (!c || !gm) return;
+    bool defeat = c->IsInvoking("EndRun") || gm->IsInvoking("PromptRevive");
+    bool lost = c->waferLife < lastLife_ || (defeat && !lastDefeat_);
+    Listener* l = listener_.Get();
+    if (lost && l && l->lastFrame == scene.clock().frameCount) ++report.crashesByTag[l->lastTag];
+    lastLife_ = c->waferLife;
+    lastDefeat_ = defeat;
+}
+
+}  // namespace velmora::sim

@@ -1,0 +1,40 @@
+#include "app/sim/SimOptions.h"
+
+#include <sstream>
+
+namespace velmora::sim {
+
+bool ParseFaults(const std::string& list, Faults& out, std::string& error) {
+    std::stringstream in(list);
+    std::string word;
+    while (std::getline(in, word, ',')) {
+        if (word.empty()) continue;
+        const std::string savePrefix = "save-every-";
+        if (word.rfind(savePrefix, 0) == 0) {
+            try {
+                out.failEveryNthSave = std::stoi(word.substr(savePrefix.size()));
+            } catch (...) {
+                out.failEveryNthSave = 0;
+            }
+            if (out.failEveryNthSave < 1) {
+                error = "save-every-N needs a whole number N of at least 1: " + word;
+                return false;
+            }
+        } else if (word == "read-only") {
+            out.readOnlyDisk = true;
+        } else if (word == "no-time-server") {
+            out.noTimeServer = true;
+        } else if (word == "ads-fail") {
+            out.adsFail = true;
+        } else if (word == "ads-skip") {
+            out.adsSkip = true;
+        } else {
+            error = "unknown fault \"" + word +
+                    "\" (known: save-every-N, read-only, no-time-server, ads-fail, ads-skip)";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace velmora::sim

@@ -1,0 +1,35 @@
+#pragma once
+// What a simulation plays: how many runs, from which seed, with which player and which faults.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora::sim {
+
+enum class Policy { Autoplay, Random };
+
+struct Faults {
+    int failEveryNthSave = 0;  // 0: saves succeed
+    bool readOnlyDisk = false;
+    bool noTimeServer = false;
+    bool adsFail = false;
+    bool adsSkip = false;
+};
+
+struct SimOptions {
+    int runs = 10;
+    uint64_t seed = 1;
+    std::string dataFolder;   // empty: a fresh temporary folder
+    std::string assetFolder;  // the game's data files
+    Policy policy = Policy::Autoplay;
+    Faults faults;
+    int runsPerVisit = 4;       // runs before the player goes back to the title
+    double maxGameSeconds = 0;  // stop even if the runs are not done (0: 600 s per run)
+    bool progress = true;       // at most one progress line a second of real time
+};
+
+// Parses "save-every-3,read-only,no-time-server,ads-fail,ads-skip"; false with a message on a
+// word it does not know.
+bool ParseFaults(const std::string& list, Faults& out, std::string& error);
+
+}  // namespace velmora::sim

@@ -1,0 +1,52 @@
+#pragma once
+// SimPlayer: a player for the simulation. It answers whatever window is open the way a player
+// would and, during a run, steers the wafer through the real input path: taps or swipes in the
+// control mode the player has chosen, or the arrow keys.
+#include <cstdint>
+#include <random>
+
+#include "app/sim/SimOptions.h"
+#include "app/sim/SimReport.h"
+#include "engine/core/Math.h"
+
+namespace velmora {
+class GameManager;
+class GameObject;
+class HeadlessRunner;
+class SessionManager;
+class WaferBehaviour;
+}  // namespace velmora
+
+namespace velmora::sim {
+
+class SimPlayer {
+  public:
+    SimPlayer(HeadlessRunner& run, const SimOptions& options, SimReport& report);
+    // Acts for this frame (at most one press or key); then the caller steps the game.
+    void Act();
+    // True once a run has ended in the result window and was counted.
+    int runsFinished() const { return runsFinished_; }
+
+  private:
+    enum class Move { None, Left, Right };
+    bool AnswerWindows(GameManager& gm, SessionManager& ses);
+    void Steer(GameManager& gm, SessionManager& ses, WaferBehaviour& wafer);
+    Move ChooseAutoplay(const WaferBehaviour& wafer) const;
+    Move ChooseRandom();
+    void Send(Move move, const SessionManager& ses);
+    bool Press(GameObject* window, std::initializer_list<const char*> names);
+    void FinishRun(SessionManager& ses);
+
+    HeadlessRunner& run_;
+    const SimOptions& options_;
+    SimReport& report_;
+    std::mt19937_64 rng_;
+    int runsFinished_ = 0;
+    int runsThisVisit_ = 0;
+    bool resultCounted_ = false;
+    int cooldown_ = 0;  // frames before the next menu press
+    int steerEvery_ = 0;
+    int keyMoves_ = 0;  // every few moves go by arrow key, the rest by touch
+};
+
+}  // namespace velmora::sim

@@ -1,0 +1,38 @@
+#pragma once
+// What a simulation saw: the summary printed at its end, and every invariant breach.
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velmora::sim {
+
+struct Breach {
+    int64_t frame;
+    std::string what;
+};
+
+struct SimReport {
+    int runs = 0;
+    int64_t scoreSum = 0;
+    int32_t bestScore = 0;
+    int64_t wapplesEarned = 0;
+    int64_t cupcakesEarned = 0;
+    int revives = 0;
+    int titleVisits = 0;
+    int chocoTopUps = 0;  // the developer key pressed when the player had nothing left to pay with
+    std::map<std::string, int> crashesByTag;
+    int powerUpsTaken = 0;
+    int savesChecked = 0;
+    double gameSeconds = 0;
+    double cpuSeconds = 0;
+    int64_t frames = 0;
+    std::vector<Breach> breaches;
+
+    double MeanScore() const { return runs ? static_cast<double>(scoreSum) / runs : 0.0; }
+    double Speedup() const { return cpuSeconds > 0 ? gameSeconds / cpuSeconds : 0.0; }
+    void Print(std::ostream& out) const;
+};
+
+}  // namespace velmora::sim

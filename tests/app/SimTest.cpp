@@ -1,0 +1,79 @@
+// The simulation plays whole runs of the real game, deterministically, and keeps the rules under
+// faults.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/sim/Simulator.h"
+#include "game/persistence/SaveStore.h"
+#include "tests/harness/TempFolder.h"
+
+using namespace velmora;
+using namespace velmora::sim;
+
+namespace {
+SimOptions Options(int runs, uint64_t seed) {
+    SimOptions o;
+    o.runs = runs;
+    o.seed = seed;
+    o.assetFolder = std::string(VELMORA_SOURCE_DIR) + "/assets";
+    o.runsPerVisit = 1;  // every run also goes back to the title and plays again
+    return o;
+}
+
+std::string Summary(const SimReport& r) {
+    std::ostringstream out;
+    out << r.runs << " " << r.scoreSum << " " << r.bestScore << " " << r.wapplesEarned << " "
+        << r.frames << " " << r.revives << " " << r.powerUpsTaken;
+    for (auto& [tag, n] : r.crashesByTag) out << " " << tag << "=" << n;
+    return out.str();
+}
+}  // namespace
+
+TEST(Sim, PlaysWholeRunsThroughTheMenusWithoutBreakingARule) {
+    std::string error;
+    SimReport r = Simulate(Options(2, 3), nullptr, error);
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_EQ(r.runs, 2);
+    EXPECT_GE(r.titleVisits, 1);
+    EXPECT_GT(r.bestScore, 0);
+    EXPECT_GT(r.savesChecked, 0);
+    int crashes = 0;
+    for (auto& [tag, n] : r.crashesByTag) crashes += n;
+    EXPECT_GE(crashes, 2) << "each run ends in a crash";
+    for (const Breach& b : r.breaches) ADD_FAILURE() << "frame " << b.frame << ": " << b.what;
+}
+
+TEST(Sim, TheSameSeedPlaysTheSameGame) {
+    std::string error;
+    SimOptions o = Options(1, 11);
+    o.policy = Policy::Random;
+    EXPECT_EQ(Summary(Simulate(o, nullptr, error)), Summary(Simulate(o, nullptr, error)));
+}
+
+TEST(Sim, FailingSavesNeitherStopTheGameNorLoseWhatWasSaved) {
+    test::TempFolder folder;
+    std::string error;
+    SimOptions o = Options(2, 5);
+    o.dataFolder = folder.str();
+    o.faults.failEveryNthSave = 3;
+    SimReport r = Simulate(o, nullptr, error);
+    EXPECT_EQ(r.runs, 2);
+    EXPECT_TRUE(r.breaches.empty()) << r.breaches.front().what;
+    SaveStore store(folder.str());
+    auto loaded = store.Load();
+    ASSERT_TRUE(loaded.save.has_value()) << "the last good save still reads";
+    EXPECT_EQ(loaded.status, SaveStore::LoadStatus::Loaded);
+}
+
+TEST(Sim, UnknownFaultsAreRefused) {
+    Faults f;
+    std::string error;
+    EXPECT_TRUE(ParseFaults("save-every-4,read-only,ads-skip", f, error));
+    EXPECT_EQ(f.failEveryNthSave, 4);
+    EXPECT_TRUE(f.readOnlyDisk);
+    EXPECT_FALSE(ParseFaults("save-every-0", f, error));
+    EXPECT_FALSE(ParseFaults("flood", f, error));
+    EXPECT_NE(error.find("flood"), std::string::npos);
+}
