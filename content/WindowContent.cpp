@@ -1,6 +1,7 @@
 // The windows of the game screen: the pause window and its confirmation, the result window
 // with the double-wapples offer, the no-choco window, the tutorial, and the windows whose
 // content comes with later work (settings, magic wheel).
+#include "content/PowerUpContent.h"
 #include "content/ScreenParts.h"
 #include "content/UiKit.h"
 #include "engine/core/GameObject.h"
@@ -124,6 +125,8 @@ void BuildWindows(Scene& scene, ScreenParts& parts) {
                                        "The wheel is still\nbeing painted.");
     // Last, so it shows over the pause window.
     NoChocoWindow(ui, canvas, gm);
+    // The power-ups' looks hang on the wafer, the camera and the score panel, all built by now.
+    BuildPowerUpLooks(scene, parts);
 }
 
 }  // namespace velmora

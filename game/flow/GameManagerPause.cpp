@@ -85,7 +85,9 @@ void GameManager::CountdownBeginsAfterResume() {
         Show(countdown, false);
         Show(pauseButton, true);
         isGamePaused = false;
-        if (sesMan && sesMan->superspeedState) time().timeScale = sesMan->superspeedTimeScale;
+        // Full speed only if light-speed had reached it: while it starts or winds down the
+        // game runs at normal speed.
+        if (sesMan && sesMan->superspeedState) time().timeScale = sesMan->SuperSpeedTimeScaleNow();
         CancelInvoke("CountdownBeginsAfterResume");
         if (isReviving) {
             Fire(waferAnim, "Restart");

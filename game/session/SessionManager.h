@@ -184,7 +184,7 @@ class SessionManager : public Component {
     void DoubleOfferRejectionWindowConfirm();
     void MaxOutEverything();
 
-    // Power-ups (timing in whole game seconds; see SessionPowerUps.cpp).
+    // Power-ups (timing in whole game seconds; see SessionManagerPowerUps.cpp).
     void SetPowerUps();
     void MagnetOn(bool state);
     void UndoMagnet();
@@ -195,6 +195,10 @@ class SessionManager : public Component {
     void UndoSuperSpeed();
     void HeadstartStart();
     void DoubleWappleStart();
+    // The time scale light-speed asks for now: superspeedTimeScale at full speed, 1 while it
+    // starts, winds down or is off. The resume countdown restores this one.
+    float SuperSpeedTimeScaleNow() const { return superspeedFull ? superspeedTimeScale : 1.0f; }
+    bool IsSuperSpeedWindingDown() const { return superspeedEndRoutine != 0; }
 
     // Achievements and new wafers.
     void UnlockAchievements();
@@ -215,6 +219,8 @@ class SessionManager : public Component {
     Color normalColor = Color::White();
     bool isHeadstartOn = false;
     bool isDoubleWappleOn = false;
+    bool superspeedFull = false;         // light-speed has reached its time scale
+    RoutineId superspeedEndRoutine = 0;  // the wind-down in progress, 0 when none
 
     SaveSystem* ss = nullptr;
     AudioManager* audioManager = nullptr;

@@ -128,7 +128,19 @@ void SessionManager::UndoDouble() {
 
 void SessionManager::SuperSpeedModeOn(bool state) {
     if (state) {
-        if (magnetState) MagnetOn(false);
+        // Every starter comes through here: the pickup, the headstart, the revive's burst and
+        // the developer key. A start during the wind-down of the last light-speed takes that
+        // wind-down over; left running, it would clear superspeedState under the new
+        // light-speed, whose end would then no longer put the time scale back to 1. A start
+        // while one is already on re-arms its timers instead of running a second set.
+        if (superspeedEndRoutine != 0) {
+            StopRoutine(superspeedEndRoutine);
+            superspeedEndRoutine = 0;
+        }
+        CancelInvoke("SuperSpeedStart");
+        CancelInvoke("UndoSuperSpeed");
+
+        if (magnetState && !superspeedState) MagnetOn(false);
         if (audioManager) Play(isHeadstartOn ? audioManager->headstart : audioManager->superspeed);
         Invoke("SuperSpeedStart", superspeedDelay);
         superspeedState = true;
@@ -137,11 +149,12 @@ void SessionManager::SuperSpeedModeOn(bool state) {
         InvokeRepeating("UndoSuperSpeed", 1, 1);
         return;
     }
-    if (!superspeedState) return;
+    if (!superspeedState || superspeedEndRoutine != 0) return;
     if (superspeedBackground)
         if (auto* anim = superspeedBackground->GetComponent<Animator>()) anim->SetTrigger("Exit");
     time().timeScale = 1;
-    StartRoutine(SuperSpeedEnd());
+    superspeedFull = false;
+    superspeedEndRoutine = StartRoutine(SuperSpeedEnd());
     magnetState = false;
     superspeedDurationCounter = 0;
     CancelInvoke("UndoSuperSpeed");
@@ -149,8 +162,14 @@ void SessionManager::SuperSpeedModeOn(bool state) {
 }
 
 void SessionManager::SuperSpeedStart() {
-    time().timeScale = superspeedTimeScale;
-    if (superspeedBackground) superspeedBackground->SetActive(true);
+    superspeedFull = true;
+    // Paused, the game runs at normal speed; the resume countdown brings full speed back.
+    if (!(gameManager && gameManager->IsGamePaused())) time().timeScale = superspeedTimeScale;
+    if (superspeedBackground) {
+        superspeedBackground->SetActive(true);
+        // Over an exit clip still playing from the last light-speed, which would hide it.
+        if (auto* anim = superspeedBackground->GetComponent<Animator>()) anim->SetTrigger("Enter");
+    }
 }
 
 Routine SessionManager::SuperSpeedEnd() {
@@ -159,6 +178,7 @@ Routine SessionManager::SuperSpeedEnd() {
     Fire(superspeedAnim, "SuperSpeedOff");
     if (gameMultiplier == 7) referenceTime = static_cast<float>(time().time);
     superspeedState = false;
+    superspeedEndRoutine = 0;
 }
 
 void SessionManager::UndoSuperSpeed() {

@@ -1,0 +1,154 @@
+#include "content/PowerUpContent.h"
+
+#include <memory>
+
+#include "content/ScreenParts.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/course/LightSpeedBackground.h"
+#include "game/flow/GameManager.h"
+#include "game/session/SessionManager.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kMagnetOrder = 41;     // just under the wafer's body
+constexpr int kStreakOrder = 39;     // behind the wafer
+constexpr int kBackdropOrder = -5;   // over the sky layers, under the course
+constexpr float kBackdropZ = 19.0f;  // in front of the sky layers at 20
+
+std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop = false) {
+    auto c = std::make_shared<AnimationClip>();
+    c->name = name;
+    c->length = length;
+    c->loop = loop;
+    return c;
+}
+
+SpriteRenderer* Sprite(Scene& scene, const char* name, GameObject& parent, Vec3 local, Shape shape,
+                       Vec2 size, Color color, int order) {
+    GameObject* go = scene.CreateObject(name, parent.transform());
+    go->transform()->localPosition = local;
+    auto* s = go->AddComponent<SpriteRenderer>();
+    s->shape = shape;
+    s->size = size;
+    s->color = color;
+    s->sortingOrder = order;
+    return s;
+}
+
+// The magnet's field: a red ring that opens round the wafer, breathes while the magnet pulls,
+// and closes when it ends.
+void MagnetField(Scene& scene, GameObject& wafer, SessionManager& ses) {
+    GameObject* field = scene.CreateObject("MagnetField", wafer.transform());
+    Sprite(scene, "Field", *field, {}, Shape::Ring, {3.2f, 3.2f}, Color::Hex(0xE0483E, 0.7f),
+           kMagnetOrder);
+    auto hidden = Clip("Hidden", 0.01f);
+    hidden->Track("Field", TrackProperty::Active, {{0, {0, 0, 0}}});
+    auto on = Clip("MagnetOn", 0.25f);
+    on->next = "MagnetPull";
+    on->Track("Field", TrackProperty::Active, {{0, {1, 0, 0}}});
+    on->Track("Field", TrackProperty::Scale, {{0, {0.3f, 0.3f, 1}}, {0.25f, {1, 1, 1}}});
+    auto pull = Clip("MagnetPull", 0.8f, true);
+    pull->Track("Field", TrackProperty::Scale,
+                {{0, {1, 1, 1}}, {0.4f, {0.85f, 0.85f, 1}}, {0.8f, {1, 1, 1}}});
+    auto off = Clip("MagnetOff", 0.25f);
+    off->Track("Field", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.25f, {1.6f, 1.6f, 1}}});
+    off->Track("Field", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.25f, {0, 0, 0}}});
+    off->Track("Field", TrackProperty::Active, {{0, {1, 0, 0}}, {0.25f, {0, 0, 0}}});
+    auto* anim = field->AddComponent<Animator>();
+    for (auto& c : {hidden, on, pull, off}) anim->AddClip(c);
+    anim->SetEntryClip("Hidden");
+    anim->AddTransition("MagnetOn", "MagnetOn");
+    anim->AddTransition("MagnetOff", "MagnetOff");
+    ses.magnetAnim = anim;
+}
+
+// Light-speed on the wafer: a cold glow of streaks round it from the start until the wind-down
+// ends. Centred, so the wafer's turn does not carry it aside.
+void Streaks(Scene& scene, GameObject& wafer, SessionManager& ses) {
+    GameObject* trail = scene.CreateObject("SuperSpeedTrail", wafer.transform());
+    Sprite(scene, "Streaks", *trail, {}, Shape::Stripes, {2.4f, 2.4f}, Color::Hex(0xBFF4FF, 0.75f),
+           kStreakOrder);
+    auto hidden = Clip("Hidden", 0.01f);
+    hidden->Track("Streaks", TrackProperty::Active, {{0, {0, 0, 0}}});
+    auto on = Clip("SuperSpeedOn", 0.3f);
+    on->next = "SuperSpeedRush";
+    on->Track("Streaks", TrackProperty::Active, {{0, {1, 0, 0}}});
+    on->Track("Streaks", TrackProperty::Scale, {{0, {1, 0.1f, 1}}, {0.3f, {1, 1, 1}}});
+    on->Track("Streaks", TrackProperty::Alpha, {{0, {0, 0, 0}}, {0.3f, {1, 0, 0}}});
+    auto rush = Clip("SuperSpeedRush", 0.3f, true);
+    rush->Track("Streaks", TrackProperty::Scale,
+                {{0, {1, 1, 1}}, {0.15f, {0.9f, 1.2f, 1}}, {0.3f, {1, 1, 1}}});
+    auto off = Clip("SuperSpeedOff", 0.3f);
+    off->Track("Streaks", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.3f, {1, 0.1f, 1}}});
+    off->Track("Streaks", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
+    off->Track("Streaks", TrackProperty::Active, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
+    auto* anim = trail->AddComponent<Animator>();
+    for (auto& c : {hidden, on, rush, off}) anim->AddClip(c);
+    anim->SetEntryClip("Hidden");
+    anim->AddTransition("SuperSpeedOn", "SuperSpeedOn");
+    anim->AddTransition("SuperSpeedOff", "SuperSpeedOff");
+    ses.superspeedAnim = anim;
+}
+
+// The light-speed backdrop: rushing stripes over the sky while the game runs at full speed.
+// Its exit clip fades it and then hides it.
+void Backdrop(Scene& scene, GameObject& camera, SessionManager& ses) {
+    GameObject* back = scene.CreateObject("LightSpeedBackground", camera.transform());
+    back->transform()->localPosition = {0, 0, kBackdropZ};
+    auto* s = back->AddComponent<SpriteRenderer>();
+    s->shape = Shape::Stripes;
+    s->size = {34, 34};
+    s->color = Color::Hex(0x9FE8FF, 0.35f);
+    s->sortingOrder = kBackdropOrder;
+    back->AddComponent<LightSpeedBackground>();
+    auto enter = Clip("Enter", 0.3f);
+    enter->next = "Rush";
+    enter->Track("", TrackProperty::Alpha, {{0, {0, 0, 0}}, {0.3f, {1, 0, 0}}});
+    auto rush = Clip("Rush", 0.25f, true);
+    rush->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.25f, {1, 1.08f, 1}}});
+    auto exit = Clip("Exit", 0.4f);
+    exit->Track("", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.4f, {0, 0, 0}}});
+    exit->Event(0.4f, "Inactive");
+    auto* anim = back->AddComponent<Animator>();
+    for (auto& c : {enter, rush, exit}) anim->AddClip(c);
+    anim->SetEntryClip("Enter");
+    anim->AddTransition("Enter", "Enter");
+    anim->AddTransition("Exit", "Exit");
+    back->SetActive(false);
+    ses.superspeedBackground = back;
+}
+
+// The multiplier label pops when the doubler doubles it and again when it halves it back.
+void MultiplierPop(SessionManager& ses) {
+    Animator* anim = ses.multiplierAnim;
+    if (!anim) return;
+    auto idle = Clip("Idle", 0.01f);
+    idle->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}});
+    auto pop = Clip("Double", 0.35f);
+    pop->Track("", TrackProperty::Scale,
+               {{0, {1, 1, 1}}, {0.15f, {1.6f, 1.6f, 1}}, {0.35f, {1, 1, 1}}});
+    anim->AddClip(idle);
+    anim->AddClip(pop);
+    anim->SetEntryClip("Idle");
+    anim->AddTransition("Double", "Double");
+}
+
+}  // namespace
+
+void BuildPowerUpLooks(Scene& scene, ScreenParts& parts) {
+    GameManager* gm = parts.gameManager;
+    SessionManager* ses = parts.sesMan;
+    if (!gm || !ses) return;
+    if (gm->wafer) {
+        MagnetField(scene, *gm->wafer, *ses);
+        Streaks(scene, *gm->wafer, *ses);
+    }
+    if (gm->mainCamera) Backdrop(scene, *gm->mainCamera, *ses);
+    MultiplierPop(*ses);
+}
+
+}  // namespace velmora
