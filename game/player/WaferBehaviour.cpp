@@ -69,6 +69,8 @@ void WaferBehaviour::Update() {
 
 void WaferBehaviour::ReadTouch() {
     const Touch& touch = input().GetTouch(0);
+    // A press on a widget (the pause button) is for the widget, not a steer.
+    if (scene().ui().IsFingerOnUi(touch.fingerId)) return;
     const Vec3 at{touch.position.x, touch.position.y, 0};
     const bool tapMode = sesMan && sesMan->controlMode == 1.0f;
     if (tapMode) {

@@ -111,3 +111,19 @@ TEST_F(WaferOnScreen, TheCourseSpawnPointsBringPickups) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// In TAP controls a press on the pause button (on the right half) pauses; it does not steer.
+TEST_F(WaferOnScreen, APressOnAWidgetDoesNotSteer) {
+    game.ses().controlMode = 1.0f;
+    game.ClearCourse();
+    ASSERT_TRUE(game.Click(paths::Pause));
+    game.StepSeconds(0.3);
+    EXPECT_EQ(behaviour->currentPos, 2);
+    EXPECT_TRUE(game.gm().isGamePaused);
+}
+
+}  // namespace
+}  // namespace velmora::test
