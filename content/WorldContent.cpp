@@ -99,8 +99,8 @@ void BuildWorld(Scene& scene, ScreenParts& parts) {
     cam->AddComponent<CamReset>();
     gm->mainCamera = cam;
     gm->backmat = Layer(scene, cam, "BackLayer", Shape::Stripes, Color::Hex(0x3A2766), -30);
-    gm->midmat = Layer(scene, cam, "MidLayer", Shape::Dots, Color::Hex(0x6A4FA3, 0.55f), -20);
-    gm->frontmat = Layer(scene, cam, "FrontLayer", Shape::Dots, Color::Hex(0xFFD6E8, 0.22f), -10);
+    gm->midmat = Layer(scene, cam, "MidLayer", Shape::Dots, Color::Hex(0x6A4FA3, 0.22f), -20);
+    gm->frontmat = Layer(scene, cam, "FrontLayer", Shape::Dots, Color::Hex(0xFFD6E8, 0.08f), -10);
 
     Light* light = scene.CreateObject("Directional Light")->AddComponent<Light>();
 
