@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+
+#include <unistd.h>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -54,10 +56,16 @@ ScreenBuilder Builder(const PlayOptions& o) {
     return b;
 }
 
+// The player's data folder, made if need be. Empty, with the reason on standard error, when it
+// cannot be made or written: better to stop than to play a game whose progress is lost.
 std::string DataFolder(const PlayOptions& o) {
     std::string dir = o.dataDir.empty() ? DefaultDataFolder() : o.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir) || ::access(dir.c_str(), W_OK) != 0) {
+        std::cerr << "velmora: cannot use the data folder " << dir << (ec ? ": " + ec.message() : "") << "\n";
+        return "";
+    }
     return dir;
 }
 
@@ -69,9 +77,10 @@ int RunHeadless(const PlayOptions& o, uint64_t seed) {
     }
     ScreenBuilder builder = Builder(o);
     if (!builder) return 1;
-    HeadlessRunner run(
-        std::move(builder),
-        {.width = o.width, .height = o.height, .seed = seed, .dataFolder = DataFolder(o)});
+    const std::string data = DataFolder(o);
+    if (data.empty()) return 1;
+    HeadlessRunner run(std::move(builder),
+                       {.width = o.width, .height = o.height, .seed = seed, .dataFolder = data});
     run.scene().audio().record = true;
     if (o.frames > 0)
         run.StepFrames(static_cast<int>(o.frames));
@@ -108,6 +117,7 @@ int RunWindow(const PlayOptions& o, uint64_t seed) {
     backend->Attach(scene);
     scene.random().Seed(seed);
     scene.application().persistentDataPath = DataFolder(o);
+    if (scene.application().persistentDataPath.empty()) return 1;
     Engine engine(scene, *backend);
     scene.SetBuilder(std::move(builder));
     scene.Load();
