@@ -10,15 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 
-static std::atomic<long> gAllocations{0};
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/AllocationCounter.h"
 
 using namespace velmora;
 

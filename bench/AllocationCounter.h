@@ -1,0 +1,16 @@
+#pragma once
+// Counts every heap allocation of the benchmark program, so a benchmark can show that a steady
+// frame allocates nothing. Include it in exactly one file of a benchmark program.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+inline std::atomic<long> gAllocations{0};
+
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
