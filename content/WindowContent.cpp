@@ -1,7 +1,9 @@
 // The windows of the game screen: the pause window and its confirmation, the result window
-// with the double-wapples offer, the no-choco window, the tutorial, and the windows whose
-// content comes with later work (settings, magic wheel).
+// with the double-wapples offer, the revive prompt and the quests window (ReviveWindows.cpp),
+// the no-choco window with its refusal note, the tutorial, and the windows whose content comes
+// with later work (settings, magic wheel).
 #include "content/PowerUpContent.h"
+#include "content/ReviveWindows.h"
 #include "content/ScreenParts.h"
 #include "content/UiKit.h"
 #include "engine/core/GameObject.h"
@@ -85,15 +87,50 @@ void ResultWindow(UiKit& ui, GameObject* canvas, GameManager* gm, SessionManager
     ses->doubleOfferRejection = rejection;
 }
 
+// The no-choco window dims the screen with a layer of its own, which gives way to the shade of
+// the refusal note while that is open.
 void NoChocoWindow(UiKit& ui, GameObject* canvas, GameManager* gm) {
-    GameObject* w = ui.Window("NoChocoWindow", canvas, "OUT OF CHOCOS", {860, 760});
-    GameObject* p = PanelOf(w);
-    Image* choco = ui.Panel("ChocoIcon", p, {0, 120}, {150, 150}, palette::ChocoLight);
+    GameObject* w = ui.Fill("NoChocoWindow", canvas);
+    GameObject* dark = ui.Fill("DarkBackground", w);
+    Image* shade = dark->AddComponent<Image>();
+    shade->shape = Shape::Rect;
+    shade->color = palette::Shade;
+    gm->darkBackground = dark;
+
+    const Vec2 size{860, 1040};
+    Image* panel = ui.Panel("Panel", w, {0, 0}, size, palette::Cream);
+    panel->outline = palette::Choco;
+    panel->outlineWidth = 10;
+    panel->cornerRadius = 48;
+    GameObject* p = panel->gameObject();
+    Image* band =
+        ui.Panel("TitleBand", p, {0, -30}, {size.x - 80, 130}, palette::ChocoLight, Anchor::Top);
+    band->cornerRadius = 40;
+    band->raycastTarget = false;
+    ui.Label("Title", band->gameObject(), {0, 0}, {size.x - 100, 130}, "OUT OF CHOCOS", 72,
+             palette::Cream);
+
+    Image* choco = ui.Panel("ChocoIcon", p, {0, 250}, {130, 130}, palette::ChocoLight);
     choco->raycastTarget = false;
-    ui.Label("Message", p, {0, -40}, {760, 140}, "A choco comes back\nevery five minutes.", 48);
-    ui.MakeButton("Back", p, {0, -250}, {440, 140}, "BACK", palette::Berry,
+    ui.Label("Message", p, {0, 100}, {760, 140}, "A choco comes back\nevery five minutes.", 48);
+    ui.MakeButton(
+        "Cupcake", p, {0, -70}, {660, 150}, "1 CUPCAKE = 1 CHOCO", palette::Cupcake,
+        [gm] { gm->BuyChocoWithCupcake(); }, 50);
+    ui.MakeButton(
+        "Video", p, {0, -240}, {660, 150}, "WATCH VIDEO", palette::Mint,
+        [gm] { gm->RewardedCode(1); }, 50);
+    ui.MakeButton("Back", p, {0, -410}, {440, 140}, "BACK", palette::Berry,
                   [gm] { gm->ChocoBuyBack(); });
+    w->SetActive(false);
     gm->noChocoWindow = w;
+
+    // The refusal note, over the window.
+    GameObject* refusal = ui.Window("ChocoRejection", canvas, "NO CHOCO", {860, 640});
+    GameObject* r = PanelOf(refusal);
+    gm->chocoRejectionText = ui.Label("Message", r, {0, 60}, {760, 220}, "", 52);
+    ui.MakeButton("OK", r, {0, -180}, {400, 140}, "OK", palette::Mint,
+                  [gm] { gm->CancelRejection(); });
+    gm->rejectionWindow = refusal;
 }
 
 void TutorialWindow(UiKit& ui, GameObject* canvas, GameManager* gm) {
@@ -119,6 +156,7 @@ void BuildWindows(Scene& scene, ScreenParts& parts) {
     PauseWindows(ui, canvas, gm);
     ResultWindow(ui, canvas, gm, parts.sesMan);
     TutorialWindow(ui, canvas, gm);
+    BuildReviveWindows(ui, canvas, gm);
     gm->settingsWindow = PlainWindow(ui, canvas, "SettingsWindow", "SETTINGS",
                                      "Music, effects and controls\nare on their way.");
     gm->magicWheelWindow = PlainWindow(ui, canvas, "MagicWheelWindow", "MAGIC WHEEL",

@@ -44,6 +44,8 @@ GameManager::GameManager() {
     Handle("CountdownBeginsAfterRestart", [this] { CountdownBeginsAfterRestart(); });
     Handle("TurnOnSuperSpeed", [this] { TurnOnSuperSpeed(); });
     Handle("ReverseMatOffset", [this] { ReverseMatOffset(); });
+    Handle("PromptRevive", [this] { PromptRevive(); });
+    Handle("RevivalCountdown", [this] { RevivalCountdown(); });
 }
 
 void GameManager::Start() {

@@ -150,10 +150,27 @@ class GameManager : public Component {
     void RestartGame();
     void G_MainMenuButtonClick();
 
-    // End of a run and the energy gate.
+    // The revive prompt, game over and the energy gate (GameManagerRevive.cpp).
+    void PromptRevive();
     void CancelRevival();
+    void CupcakeRevival();
+    void Revive(bool isFromAd);
+    void AdsRevival();
+    void ReviveWithAdStart();
+    void ReviveWithAdFail();
+    void ReviveWithAdSkip();
+    void AdFailButtonClick();
     void EndGame();
     void ChocoBuyBack();
+    void BuyChocoWithCupcake();
+    void BuyChocoSuccess();
+    void CancelRejection();
+    void BuyChocoWithAdFail();
+    void BuyChocoWithAdSkipped();
+    // The cupcakes the prompt asks for: 1 at the first prompt of a run, then doubling.
+    float RevivePrice() const;
+    // A run allows this many video revives; the prompt's video button is off after them.
+    int32_t maxVideoRevives = 4;
 
     // Asks for a rewarded video with its reward code (1 choco, 2 wheel spin, 3 revive, 4 doubled
     // wapples). No video network is linked yet, so the game answers as it does offline: with
@@ -187,6 +204,8 @@ class GameManager : public Component {
     void RunStart();
     void CountdownBeginsAfterResume();
     void CountdownBeginsAfterRestart();
+    void RevivalCountdown();
+    void StartRevivalCountdown();
     void PlayQuestCounters();
     Routine MenuMusicFadeOut();
 };

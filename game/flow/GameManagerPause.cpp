@@ -1,5 +1,5 @@
-// GameManager: pause and its window, the resume and restart countdowns, the return to the title,
-// and the end of a run.
+// GameManager: pause and its window, the resume and restart countdowns and the return to the
+// title.
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -32,9 +32,6 @@ void Pause(AudioSource* s) {
 }
 void UnPause(AudioSource* s) {
     if (s) s->UnPause();
-}
-void Stop(AudioSource* s) {
-    if (s) s->Stop();
 }
 void Fire(Animator* a, const char* trigger) {
     if (a) a->SetTrigger(trigger);
@@ -221,46 +218,6 @@ void GameManager::CountdownBeginsAfterRestart() {
 void GameManager::G_MainMenuButtonClick() {
     if (audioManager) Play(audioManager->buttonClick);
     scene().Reload();
-}
-
-// ---- End of a run ----------------------------------------------------------------------------
-
-void GameManager::CancelRevival() {
-    CancelInvoke("RevivalCountdown");
-    Show(reviveWindow, false);
-    isReviving = false;
-    reviveTimer = initialreviveTimer;
-    if (sesMan && sesMan->doubleState) sesMan->DoubleMultiplier(false, 2);
-    isGameOver = true;
-    // At the top level there are no quests to show; without a quests window the result
-    // window follows at once as well.
-    if ((sesMan && sesMan->gameMultiplier == 30) || !questsWindow)
-        EndGame();
-    else
-        Show(questsWindow, true);
-}
-
-void GameManager::EndGame() {
-    if (audioManager) {
-        Stop(audioManager->superspeed);
-        Stop(audioManager->headstart);
-    }
-    Show(gameoverWindow, true);
-    Show(scorePanel, false);
-    if (audioManager) {
-        Play(audioManager->gameOver);
-        Stop(audioManager->gameplayMusic);
-    }
-    if (sesMan) sesMan->SetGameOverContent();
-}
-
-void GameManager::ChocoBuyBack() {
-    Show(noChocoWindow, false);
-}
-
-void GameManager::RewardedCode(int32_t code) {
-    Log::Info("Rewarded video {} requested while no video can be shown", code);
-    if (code == 4 && sesMan) sesMan->DoubleOfferFailed();
 }
 
 }  // namespace velmora

@@ -81,7 +81,7 @@ TEST_F(WaferOnScreen, ShieldRingShowsWhileTheShieldIsUp) {
     EXPECT_EQ(collider->waferLife, 2.0f);
 }
 
-TEST_F(WaferOnScreen, SecondHitEndsTheRunWithTheResultWindow) {
+TEST_F(WaferOnScreen, SecondHitOpensTheRevivePrompt) {
     Hit();
     EXPECT_EQ(collider->waferLife, 1.0f);
     EXPECT_FALSE(collider->waferTop->activeInHierarchy());
@@ -89,8 +89,8 @@ TEST_F(WaferOnScreen, SecondHitEndsTheRunWithTheResultWindow) {
     Hit();
     game.StepSeconds(1.2);
     EXPECT_TRUE(game.gm().isGamePaused);
-    EXPECT_TRUE(game.gm().isGameOver);
-    EXPECT_TRUE(game.Shown(paths::Result));
+    EXPECT_TRUE(game.gm().isReviving);
+    EXPECT_TRUE(game.Shown(paths::Revive));
 }
 
 TEST_F(WaferOnScreen, TheCourseSpawnPointsBringPickups) {

@@ -67,12 +67,14 @@ void ToResumeCountdown(GameHarness& g) {
 // The revive prompt as the last lost life opens it.
 void ToRevivePrompt(GameHarness& g) {
     ToRunning(g);
-    g.gm().isReviving = true;
-    g.gm().isGamePaused = true;
+    g.gm().PromptRevive();
 }
+// Declined, then past the quests window to the result window.
 void ToGameOver(GameHarness& g) {
     ToRevivePrompt(g);
     g.Press(Key::Escape);
+    g.StepFrames(1);
+    ASSERT_TRUE(g.Click(paths::QuestsContinue));
 }
 void ToRestartCountdown(GameHarness& g) {
     ToPaused(g);
@@ -143,7 +145,7 @@ const Transition kTransitions[] = {
      kTitle, paths::Play, true},
     {"NoReturnsToThePauseWindow", ToPaused, Then(Click(paths::PauseRestart), Click(paths::No)),
      kPaused, paths::PauseWindow},
-    {"BackKeyDeclinesTheRevive", ToRevivePrompt, Key(Key::Escape), kGameOver, paths::Result},
+    {"BackKeyDeclinesTheRevive", ToRevivePrompt, Key(Key::Escape), kGameOver, paths::Quests},
     {"ResultRestartCountsDown", ToGameOver, Click(paths::ResultRestart), kRestartFromGameOver,
      paths::Countdown},
     {"ResultMainMenuReloads", ToGameOver, Click(paths::ResultMainMenu), kTitle, paths::Play, true},

@@ -158,7 +158,7 @@ TEST(WaferHits, LostLifeGrowsBackAfter45SecondsOfUnpausedPlayUnderAGlow) {
     EXPECT_FALSE(w.gm->isGameOver);
 }
 
-TEST(WaferHits, SecondHitBeforeRegrowthIsDefeatAndTheRunEndsASecondLater) {
+TEST(WaferHits, SecondHitBeforeRegrowthIsDefeatAndTheRevivePromptOpensASecondLater) {
     PlayerWorld w;
     w.Go();
     WaferCollider& wc = *w.parts.collider;
@@ -174,7 +174,7 @@ TEST(WaferHits, SecondHitBeforeRegrowthIsDefeatAndTheRunEndsASecondLater) {
     EXPECT_FALSE(w.gm->isGamePaused);
     w.runner().StepSeconds(0.2);
     EXPECT_TRUE(w.gm->isGamePaused);
-    EXPECT_TRUE(w.gm->isGameOver);
+    EXPECT_TRUE(w.gm->isReviving);
 }
 
 TEST(WaferHits, RestartGameMakesTheWaferWholeAndStopsTheGlowAndShield) {

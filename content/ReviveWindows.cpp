@@ -1,0 +1,99 @@
+#include "content/ReviveWindows.h"
+
+#include <memory>
+
+#include "content/UiKit.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/course/BrokeTextEvent.h"
+#include "game/flow/GameManager.h"
+
+namespace velmora {
+
+namespace {
+
+// The note that the cupcakes do not suffice: it shows, holds a moment, fades and hides itself.
+void SetUpBrokeNote(GameObject& note) {
+    auto show = std::make_shared<AnimationClip>();
+    show->name = "Show";
+    show->length = 1.6f;
+    show->Track("", TrackProperty::Alpha, {{0, {1, 0, 0}}, {1.1f, {1, 0, 0}}, {1.6f, {0, 0, 0}}});
+    show->Track("", TrackProperty::Scale,
+                {{0, {0.8f, 0.8f, 1}}, {0.15f, {1.1f, 1.1f, 1}}, {0.3f, {1, 1, 1}}});
+    show->Event(1.6f, "SetInactive");
+    auto* anim = note.AddComponent<Animator>();
+    anim->AddClip(show);
+    anim->SetEntryClip("Show");
+    anim->AddTransition("Show", "Show");
+    note.AddComponent<BrokeTextEvent>();
+    note.SetActive(false);
+}
+
+void RevivePrompt(UiKit& ui, GameObject* canvas, GameManager* gm) {
+    GameObject* w = ui.Window("ReviveWindow", canvas, "REVIVE?", {860, 1100});
+    GameObject* p = w->FindChild("Panel");
+    ui.Label("Message", p, {0, 300}, {760, 90}, "Keep this run going?", 52);
+
+    // The timer bar drains while the offer lasts.
+    GameObject* bar = ui.Node("TimerBar", p, {0, 200}, {700, 50});
+    auto* slider = bar->AddComponent<Slider>();
+    slider->interactable = false;
+    slider->showHandle = false;
+    slider->fillColor = palette::Berry;
+    slider->backgroundColor = palette::ChocoLight.WithAlpha(0.35f);
+    slider->SetValue(1);
+    gm->reviveSlider = slider;
+
+    Image* icon = ui.Panel("CupcakeIcon", p, {-70, 90}, {80, 80}, palette::Cupcake);
+    icon->shape = Shape::Circle;
+    icon->raycastTarget = false;
+    gm->reviveCost = ui.Label("Cost", p, {40, 90}, {160, 100}, "1", 76, palette::Ink);
+
+    ui.MakeButton(
+        "Cupcake", p, {0, -60}, {620, 150}, "USE CUPCAKES", palette::Cupcake,
+        [gm] { gm->CupcakeRevival(); }, 52);
+    Button* video = ui.MakeButton(
+        "Video", p, {0, -240}, {620, 150}, "WATCH VIDEO", palette::Mint,
+        [gm] { gm->RewardedCode(3); }, 52);
+    gm->reviveAdButton = video->gameObject();
+
+    Text* broke =
+        ui.Label("Broke", p, {0, -410}, {760, 90}, "Not enough cupcakes!", 50, palette::Berry);
+    broke->bold = true;
+    SetUpBrokeNote(*broke->gameObject());
+    gm->brokeText = broke->gameObject();
+    gm->reviveWindow = w;
+
+    GameObject* fail = ui.Window("ReviveAdFail", canvas, "NO VIDEO", {860, 640});
+    GameObject* f = fail->FindChild("Panel");
+    gm->reviveFailText = ui.Label("Message", f, {0, 60}, {760, 220}, "", 52);
+    ui.MakeButton("OK", f, {0, -180}, {400, 140}, "OK", palette::Mint,
+                  [gm] { gm->AdFailButtonClick(); });
+    gm->reviveAdFailWindow = fail;
+}
+
+// Until the quests of each level come, the window only says so; closing it after a run leads
+// on to the result window.
+void QuestsWindow(UiKit& ui, GameObject* canvas, GameManager* gm) {
+    GameObject* w = ui.Window("QuestsWindow", canvas, "QUESTS", {860, 700});
+    GameObject* p = w->FindChild("Panel");
+    ui.Label("Message", p, {0, 40}, {760, 300}, "Your level's quests\nwill be waiting here.", 52);
+    ui.MakeButton("Continue", p, {0, -240}, {440, 140}, "CONTINUE", palette::Mint, [gm, w] {
+        w->SetActive(false);
+        if (gm->isGameOver) gm->EndGame();
+    });
+    gm->questsWindow = w;
+}
+
+}  // namespace
+
+void BuildReviveWindows(UiKit& ui, GameObject* canvas, GameManager* gm) {
+    RevivePrompt(ui, canvas, gm);
+    QuestsWindow(ui, canvas, gm);
+}
+
+}  // namespace velmora

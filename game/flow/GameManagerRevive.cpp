@@ -1,0 +1,263 @@
+// GameManager: the revive prompt after the last life, the end of a run (the quests window, then
+// the result window), and the energy gate: the no-choco window and its two ways to a choco.
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/flow/GameManager.h"
+#include "game/screens/AudioManager.h"
+#include "game/session/ScoreLabel.h"
+#include "game/session/SessionManager.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kResumeText = "GRAVITY RESUMES IN\n";
+constexpr float kRevivalTick = 0.01f;
+
+void Play(AudioSource* s) {
+    if (s) s->Play();
+}
+void Stop(AudioSource* s) {
+    if (s) s->Stop();
+}
+void Fire(Animator* a, const char* trigger) {
+    if (a) a->SetTrigger(trigger);
+}
+void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+bool Shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
+
+}  // namespace
+
+// ---- The revive prompt -----------------------------------------------------------------------
+
+float GameManager::RevivePrice() const {
+    const int32_t count = sesMan ? sesMan->reviveCount : 1;
+    return std::pow(2.0f, static_cast<float>(count - 1));
+}
+
+void GameManager::StartRevivalCountdown() {
+    // One timer at a time: every path that starts it (the prompt, the OK of a failed video)
+    // replaces the one that may still run, so the bar never drains twice as fast.
+    CancelInvoke("RevivalCountdown");
+    InvokeRepeating("RevivalCountdown", 0, kRevivalTick);
+}
+
+void GameManager::PromptRevive() {
+    if (!sesMan || isReviving || isGameOver) return;
+    sesMan->reviveCount += 1;
+    if (reviveAdButton)
+        if (auto* b = reviveAdButton->GetComponent<Button>())
+            b->interactable = sesMan->reviveAd < maxVideoRevives;
+    isReviving = true;
+    if (reviveCost) reviveCost->text = fmt::format("{}", RevivePrice());
+    reviveTimer = initialreviveTimer;
+    if (reviveSlider) reviveSlider->SetValue(1);
+    isGamePaused = true;
+    Show(reviveWindow, true);
+    Show(pauseButton, false);
+    Fire(topBarAnim, "Enter");
+    StartRevivalCountdown();
+}
+
+void GameManager::RevivalCountdown() {
+    if (reviveTimer <= 0) {
+        CancelRevival();
+        return;
+    }
+    reviveTimer -= kRevivalTick;
+    if (reviveSlider && initialreviveTimer > 0)
+        reviveSlider->SetValue(reviveTimer / initialreviveTimer);
+}
+
+void GameManager::CancelRevival() {
+    // Only the open prompt can be declined: the Back key during the countdown of a revive
+    // already paid for would otherwise end the run under a countdown that still resumes it.
+    if (IsInvoking("CountdownBeginsAfterResume")) return;
+    CancelInvoke("RevivalCountdown");
+    Show(reviveWindow, false);
+    Show(reviveAdFailWindow, false);
+    isReviving = false;
+    reviveTimer = initialreviveTimer;
+    if (sesMan && sesMan->doubleState) sesMan->DoubleMultiplier(false, 2);
+    isGameOver = true;
+    // The top level has no quests to show: the result window comes at once.
+    if ((sesMan && sesMan->gameMultiplier == 30) || !questsWindow)
+        EndGame();
+    else
+        Show(questsWindow, true);
+}
+
+void GameManager::CupcakeRevival() {
+    if (!sesMan) return;
+    const float price = RevivePrice();
+    if (price <= static_cast<float>(sesMan->cupcake)) {
+        sesMan->CupcakeAdjust(-static_cast<int32_t>(price));
+        Revive(false);
+        return;
+    }
+    // The note fades out by itself; the prompt and its timer go on.
+    Show(brokeText, true);
+    if (brokeText) Fire(brokeText->GetComponent<Animator>(), "Show");
+    if (audioManager) Play(audioManager->deniedButton);
+}
+
+void GameManager::Revive(bool isFromAd) {
+    // Only from an open prompt: a late video reward after a decline or during the countdown
+    // must not start a second countdown.
+    if (!isReviving || IsInvoking("CountdownBeginsAfterResume")) return;
+    if (audioManager) Play(audioManager->purchase);
+    if (isFromAd && sesMan) sesMan->reviveAd += 1;
+    Fire(topBarAnim, "Exit");
+    CancelInvoke("RevivalCountdown");
+    Show(reviveWindow, false);
+    Show(reviveAdFailWindow, false);
+
+    Show(countdown, true);
+    countdownSeconds = 3;
+    if (countdownText) countdownText->text = kResumeText + Decimal(countdownSeconds);
+    if (wafer) {
+        wafer->transform()->SetPosition(waferDefaultPosition);
+        wafer->transform()->SetEulerAngles(waferDefaultRotation);
+    }
+    // Not a new run: the score and the run's wapples stay; the power-ups end. The session's
+    // reset also clears its count of video revives; a run keeps that count across its
+    // revives, so that the cap on video revives holds for the whole run.
+    if (sesMan) {
+        const int32_t videoRevives = sesMan->reviveAd;
+        sesMan->RestartGame();
+        sesMan->reviveAd = videoRevives;
+    }
+    // Its last step rearms the wafer and starts the light-speed burst, since isReviving is set.
+    InvokeRepeating("CountdownBeginsAfterResume", 1, 1);
+}
+
+void GameManager::AdsRevival() {
+    Revive(false);
+}
+
+void GameManager::ReviveWithAdStart() {
+    CancelInvoke("RevivalCountdown");
+    reviveTimer = initialreviveTimer;
+    if (reviveSlider) reviveSlider->SetValue(1);
+}
+
+void GameManager::ReviveWithAdFail() {
+    if (reviveFailText) reviveFailText->text = "Video unavailable!\nYou might be offline";
+    Show(reviveAdFailWindow, true);
+    if (audioManager) Play(audioManager->deniedButton);
+}
+
+void GameManager::ReviveWithAdSkip() {
+    if (reviveFailText) reviveFailText->text = "Video skipped!\nRevival Cancelled";
+    Show(reviveAdFailWindow, true);
+    if (audioManager) Play(audioManager->deniedButton);
+}
+
+void GameManager::AdFailButtonClick() {
+    Show(reviveAdFailWindow, false);
+    if (audioManager) Play(audioManager->buttonClick);
+    if (isReviving) StartRevivalCountdown();
+}
+
+// ---- Game over -------------------------------------------------------------------------------
+
+void GameManager::EndGame() {
+    if (audioManager) {
+        Stop(audioManager->superspeed);
+        Stop(audioManager->headstart);
+    }
+    Show(gameoverWindow, true);
+    Show(scorePanel, false);
+    if (audioManager) {
+        Play(audioManager->gameOver);
+        Stop(audioManager->gameplayMusic);
+    }
+    if (sesMan) sesMan->SetGameOverContent();
+}
+
+// ---- The energy gate -------------------------------------------------------------------------
+
+void GameManager::ChocoBuyBack() {
+    Show(noChocoWindow, false);
+}
+
+void GameManager::BuyChocoWithCupcake() {
+    if (!sesMan) return;
+    if (sesMan->cupcake != 0) {
+        sesMan->CupcakeAdjust(-1);
+        // With a full bar nothing is added, and the cupcake stays spent.
+        BuyChocoSuccess();
+        return;
+    }
+    if (chocoRejectionText) chocoRejectionText->text = "No Cupcakes left!\nWatch video instead";
+    Show(rejectionWindow, true);
+    Show(darkBackground, false);
+}
+
+void GameManager::BuyChocoSuccess() {
+    if (!sesMan || sesMan->choco >= sesMan->maxChoco) return;
+    sesMan->ChocoAdjust(1);
+    Log::Info("Choco Added");
+    sesMan->cachedChocoAmount += 1;
+    sesMan->SavePlayer();
+    if (audioManager && audioManager->purchase)
+        audioManager->purchase->PlayOneShot(audioManager->purchase->clip);
+}
+
+void GameManager::CancelRejection() {
+    Show(rejectionWindow, false);
+    Show(darkBackground, true);
+}
+
+void GameManager::BuyChocoWithAdFail() {
+    // The store reports its own failed videos.
+    if (Shown(storeWindow)) return;
+    if (chocoRejectionText) chocoRejectionText->text = "Video unavailable!\n You might be offline";
+    Show(rejectionWindow, true);
+    Show(darkBackground, false);
+}
+
+void GameManager::BuyChocoWithAdSkipped() {
+    if (Shown(storeWindow)) return;
+    if (chocoRejectionText) chocoRejectionText->text = "Video skipped!\nChoco not awarded";
+    Show(rejectionWindow, true);
+    Show(darkBackground, false);
+}
+
+// ---- Rewarded videos -------------------------------------------------------------------------
+
+void GameManager::RewardedCode(int32_t code) {
+    Log::Info("Ad requested. Code : {}", code);
+    // No video network is linked yet: every request is answered as if offline.
+    switch (code) {
+        case 1:
+            BuyChocoWithAdFail();
+            break;
+        case 3:
+            // As a request that reached a network would: the timer stops and fills up while
+            // the note is open, and its OK starts the one timer again.
+            ReviveWithAdStart();
+            ReviveWithAdFail();
+            break;
+        case 4:
+            if (sesMan) sesMan->DoubleOfferFailed();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace velmora
