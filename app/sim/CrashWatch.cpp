@@ -28,7 +28,7 @@ void CrashWatch::AfterFrame(Scene& scene, SimReport& report) {
         lastDefeat_ = false;
     }
     WaferCollider* c = collider_.Get();
-    auto* gm = scene.Find<GameManager>();
+    auto* gm = scene.Find<GameManager>(true);
     if (!c || !gm) return;
     bool defeat = c->IsInvoking("EndRun") || gm->IsInvoking("PromptRevive");
     bool lost = c->waferLife < lastLife_ || (defeat && !lastDefeat_);

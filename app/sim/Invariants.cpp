@@ -45,8 +45,8 @@ void Invariants::Breach(SimReport& report, int64_t frame, std::string what) {
 }
 
 void Invariants::Check(Scene& scene, int64_t frame, SimReport& report) {
-    auto* ses = scene.Find<SessionManager>();
-    auto* gm = scene.Find<GameManager>();
+    auto* ses = scene.Find<SessionManager>(true);
+    auto* gm = scene.Find<GameManager>(true);
     if (!ses || !gm) return;  // the screen is being rebuilt
 
     // Balances never go below zero; no rule of the game takes one under.
@@ -67,7 +67,7 @@ void Invariants::Check(Scene& scene, int64_t frame, SimReport& report) {
                "chocos above the bar: " + std::to_string(ses->choco) + " of " +
                    std::to_string(ses->maxChoco));
 
-    if (auto* wafer = scene.Find<WaferBehaviour>();
+    if (auto* wafer = scene.Find<WaferBehaviour>(true);
         wafer && (wafer->currentPos < 0 || wafer->currentPos > 4))
         Breach(report, frame, "lane index " + std::to_string(wafer->currentPos));
 
@@ -85,7 +85,7 @@ void Invariants::Check(Scene& scene, int64_t frame, SimReport& report) {
 }
 
 void Invariants::CheckSave(Scene& scene, int64_t frame, SimReport& report) {
-    auto* saves = scene.Find<SaveSystem>();
+    auto* saves = scene.Find<SaveSystem>(true);
     if (!saves) return;
     if (saves != lastController_) {
         // A rebuilt screen counts its saves from 0 again.
@@ -105,7 +105,7 @@ void Invariants::CheckSave(Scene& scene, int64_t frame, SimReport& report) {
 
 void Invariants::CheckLinks(Scene& scene, int64_t frame, SimReport& report) {
     // The controllers' links to windows and objects of the screen must all still be there.
-    auto* gm = scene.Find<GameManager>();
+    auto* gm = scene.Find<GameManager>(true);
     GameObject* const objects[] = {gm->wafer,          gm->mainCamera,   gm->scorePanel,
                                    gm->pauseButton,    gm->pauseWindow,  gm->countdown,
                                    gm->gameoverWindow, gm->reviveWindow, gm->noChocoWindow,

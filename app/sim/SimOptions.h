@@ -23,9 +23,12 @@ struct SimOptions {
     std::string assetFolder;  // the game's data files
     Policy policy = Policy::Autoplay;
     Faults faults;
-    int runsPerVisit = 4;       // runs before the player goes back to the title
-    double maxGameSeconds = 0;  // stop even if the runs are not done (0: 600 s per run)
-    bool progress = true;       // at most one progress line a second of real time
+    int runsPerVisit = 4;  // runs before the player goes back to the title
+    // A run that goes on this long is left through the pause menu and counted as abandoned.
+    double maxRunSeconds = 900;
+    double maxGameSeconds =
+        0;                 // stop even if the runs are not done (0: a bound from maxRunSeconds)
+    bool progress = true;  // at most one progress line a second of real time
 };
 
 // Parses "save-every-3,read-only,no-time-server,ads-fail,ads-skip"; false with a message on a

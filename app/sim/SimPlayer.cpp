@@ -74,10 +74,9 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
         --cooldown_;
         return true;
     }
-    if (Shown(gm.tutorialWindow)) return Press(gm.tutorialWindow, {"Skip", "Next", "Close", "Ok"});
+    if (Shown(gm.tutorialWindow)) return Press(gm.tutorialWindow, {"Skip"});
     if (Shown(gm.noChocoWindow)) {
-        if (ses.cupcake > 0 && Press(gm.noChocoWindow, {"Buy", "BuyButton", "BuyChoco"}))
-            return true;
+        if (ses.cupcake > 0 && Press(gm.noChocoWindow, {"Cupcake"})) return true;
         if (ses.cupcake <= 0 && ses.choco <= 0) {
             // Nothing left to pay with: the developer key tops the chocos up, and is counted.
             ++report_.chocoTopUps;
@@ -89,14 +88,16 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
         // The price doubles with every prompt of the run: 2^(reviveCount - 1) cupcakes.
         int shift = std::clamp(ses.reviveCount - 1, 0, 30);
         bool canPay = ses.cupcake >= (1 << shift);
-        if (canPay && Press(gm.reviveWindow, {"Revive", "ReviveButton", "Pay", "CupcakeRevive"})) {
+        if (canPay && Press(gm.reviveWindow, {"Cupcake"})) {
             ++report_.revives;
             return true;
         }
-        return Press(gm.reviveWindow, {"Decline", "No", "Close", "Cancel", "Skip"});
+        // No decline button: a player who cannot pay lets it go with the Back key.
+        cooldown_ = 20;
+        run_.PressKey(Key::Escape);
+        return true;
     }
-    if (Shown(gm.questsWindow))
-        return Press(gm.questsWindow, {"Continue", "Close", "Ok", "Back", "Next"});
+    if (Shown(gm.questsWindow)) return Press(gm.questsWindow, {"Continue"});
     if (Shown(gm.gameoverWindow)) {
         FinishRun(ses);
         if (runsFinished_ >= options_.runs) return true;
@@ -105,11 +106,24 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
             ++report_.titleVisits;
             return Press(gm.gameoverWindow, {"MainMenu"});
         }
+        runStartedAt_ = run_.scene().clock().realtimeSinceStartup;
         return Press(gm.gameoverWindow, {"Restart"});
     }
-    if (Shown(gm.pauseWindow)) return Press(gm.pauseWindow, {"Resume"});
+    if (Shown(gm.pauseConfirmationWindow))
+        return Press(gm.pauseConfirmationWindow, {abandoning_ ? "Yes" : "No"});
+    if (Shown(gm.pauseWindow)) {
+        if (!abandoning_) return Press(gm.pauseWindow, {"Resume"});
+        // Leaving the run: it counts as done with the score it had.
+        FinishRun(ses);
+        ++report_.abandonedRuns;
+        ++report_.titleVisits;
+        runsThisVisit_ = 0;
+        return Press(gm.pauseWindow, {"MainMenu"});
+    }
     if (!gm.openingsCleared && Shown(gm.title)) {
         resultCounted_ = false;
+        abandoning_ = false;
+        runStartedAt_ = run_.scene().clock().realtimeSinceStartup;
         GameObject* play = run_.scene().FindByPath("Canvas/Menu/Buttons/PlayButton");
         if (Shown(play) && play->GetComponent<Button>() &&
             play->GetComponent<Button>()->interactable) {
@@ -199,11 +213,17 @@ void SimPlayer::Steer(GameManager& gm, SessionManager& ses, WaferBehaviour& wafe
 
 void SimPlayer::Act() {
     Scene& scene = run_.scene();
-    auto* gm = scene.Find<GameManager>();
-    auto* ses = scene.Find<SessionManager>();
+    auto* gm = scene.Find<GameManager>(true);
+    auto* ses = scene.Find<SessionManager>(true);
     if (!gm || !ses) return;
     if (AnswerWindows(*gm, *ses)) return;
-    if (auto* wafer = scene.Find<WaferBehaviour>()) Steer(*gm, *ses, *wafer);
+    if (!abandoning_ && !gm->isGamePaused && gm->openingsCleared &&
+        scene.clock().realtimeSinceStartup - runStartedAt_ > options_.maxRunSeconds) {
+        abandoning_ = true;
+        run_.PressKey(Key::Escape);  // the Back key pauses the run
+        return;
+    }
+    if (auto* wafer = scene.Find<WaferBehaviour>(true)) Steer(*gm, *ses, *wafer);
 }
 
 }  // namespace velmora::sim

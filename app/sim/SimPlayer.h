@@ -46,7 +46,9 @@ class SimPlayer {
     bool resultCounted_ = false;
     int cooldown_ = 0;  // frames before the next menu press
     int steerEvery_ = 0;
-    int keyMoves_ = 0;  // every few moves go by arrow key, the rest by touch
+    int keyMoves_ = 0;         // every few moves go by arrow key, the rest by touch
+    double runStartedAt_ = 0;  // game-clock seconds (real time) when the current run began
+    bool abandoning_ = false;  // leaving a run that went on too long, through the pause menu
 };
 
 }  // namespace velmora::sim

@@ -12,6 +12,7 @@ void SimReport::Print(std::ostream& out) const {
     out << "wapples earned: " << wapplesEarned << "\n";
     out << "cupcakes earned: " << cupcakesEarned << "\n";
     out << "revives: " << revives << "\n";
+    out << "runs left after the time limit: " << abandonedRuns << "\n";
     out << "crashes:";
     if (crashesByTag.empty()) out << " none";
     for (auto& [tag, n] : crashesByTag) out << " " << tag << "=" << n;

@@ -20,6 +20,7 @@ struct SimReport {
     int64_t wapplesEarned = 0;
     int64_t cupcakesEarned = 0;
     int revives = 0;
+    int abandonedRuns = 0;  // left through the pause menu after SimOptions::maxRunSeconds
     int titleVisits = 0;
     int chocoTopUps = 0;  // the developer key pressed when the player had nothing left to pay with
     std::map<std::string, int> crashesByTag;

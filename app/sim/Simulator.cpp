@@ -91,8 +91,9 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     CrashWatch crashes;
     const SessionManager* lastSession = nullptr;
     int32_t lastPowerUps = 0;
-    const double budget =
-        options.maxGameSeconds > 0 ? options.maxGameSeconds : 600.0 * options.runs;
+    const double budget = options.maxGameSeconds > 0
+                              ? options.maxGameSeconds
+                              : (options.maxRunSeconds + 300.0) * options.runs;
     const double cpuStart = CpuSeconds();
     auto lastLine = std::chrono::steady_clock::now();
     int64_t lastFrames = 0;
@@ -104,7 +105,7 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
         const int64_t frame = run.scene().clock().frameCount;
         invariants.Check(run.scene(), frame, report);
         crashes.AfterFrame(run.scene(), report);
-        if (auto* ses = run.scene().Find<SessionManager>()) {
+        if (auto* ses = run.scene().Find<SessionManager>(true)) {
             // Power-ups taken: the lasting counter, followed across returns to the title.
             if (ses == lastSession && ses->powerupsUsed > lastPowerUps)
                 report.powerUpsTaken += ses->powerupsUsed - lastPowerUps;

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -67,13 +69,21 @@ public:
     // returns, so their Awake and OnEnable see each other.
     void Build(const std::function<void()>& fn);
 
-    // Queries. Find skips inactive objects unless asked.
+    // Queries. Find skips inactive objects unless asked. With includeInactive, the answer is
+    // remembered per type until that component goes: components find their controllers this
+    // way each time a pickup or set appears, and a scan of every component each time costs.
     template <class T>
     T* Find(bool includeInactive = false) const {
+        if (includeInactive) {
+            Ref<Component>& cached = findCache_[std::type_index(typeid(T))];
+            if (Component* c = cached.Get(); c && !c->gameObject()->isDestroying()) return dynamic_cast<T*>(c);
+        }
         for (Component* c : components_)
             if (auto* t = dynamic_cast<T*>(c); t && !c->gameObject()->isDestroying() &&
-                                              (includeInactive || c->gameObject()->activeInHierarchy()))
+                                              (includeInactive || c->gameObject()->activeInHierarchy())) {
+                if (includeInactive) findCache_[std::type_index(typeid(T))] = Ref<Component>(c);
                 return t;
+            }
         return nullptr;
     }
     template <class T>
@@ -141,6 +151,7 @@ private:
     RoutineRunner routines_{clock_};
     UiSystem ui_;
     std::vector<Animator*> animators_;
+    mutable std::unordered_map<std::type_index, Ref<Component>> findCache_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;

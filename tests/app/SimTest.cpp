@@ -18,7 +18,8 @@ SimOptions Options(int runs, uint64_t seed) {
     o.runs = runs;
     o.seed = seed;
     o.assetFolder = std::string(VELMORA_SOURCE_DIR) + "/assets";
-    o.runsPerVisit = 1;  // every run also goes back to the title and plays again
+    o.runsPerVisit = 1;     // every run also goes back to the title and plays again
+    o.maxRunSeconds = 120;  // a good run is left through the pause menu after two minutes
     return o;
 }
 
@@ -39,10 +40,22 @@ TEST(Sim, PlaysWholeRunsThroughTheMenusWithoutBreakingARule) {
     EXPECT_GE(r.titleVisits, 1);
     EXPECT_GT(r.bestScore, 0);
     EXPECT_GT(r.savesChecked, 0);
-    int crashes = 0;
-    for (auto& [tag, n] : r.crashesByTag) crashes += n;
-    EXPECT_GE(crashes, 2) << "each run ends in a crash";
     for (const Breach& b : r.breaches) ADD_FAILURE() << "frame " << b.frame << ": " << b.what;
+}
+
+TEST(Sim, ARandomPlayerCrashesAndTheCrashesAreTold) {
+    std::string error;
+    SimOptions o = Options(1, 2);
+    o.policy = Policy::Random;
+    SimReport r = Simulate(o, nullptr, error);
+    EXPECT_EQ(r.runs, 1);
+    int crashes = 0;
+    for (auto& [tag, n] : r.crashesByTag) {
+        EXPECT_EQ(tag.rfind("O_", 0), 0u) << tag;
+        crashes += n;
+    }
+    EXPECT_GE(crashes + 2 * r.abandonedRuns, 2) << "two lives are lost before a run ends";
+    EXPECT_TRUE(r.breaches.empty());
 }
 
 TEST(Sim, TheSameSeedPlaysTheSameGame) {

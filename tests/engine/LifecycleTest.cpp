@@ -181,3 +181,19 @@ TEST(Lifecycle, TransformKeepsWorldPlacementWhenReparented) {
     EXPECT_NEAR(e.y, 90, 1e-3);
     EXPECT_NEAR(e.z, 90, 1e-3);
 }
+
+TEST(Lifecycle, FindRemembersItsAnswerUntilThatComponentGoes) {
+    struct Controller : Component {};
+    HeadlessRunner run([](Scene& s) { s.CreateObject("First")->AddComponent<Controller>(); });
+    Controller* first = run.scene().Find<Controller>(true);
+    ASSERT_NE(first, nullptr);
+    run.scene().CreateObject("Second")->AddComponent<Controller>();
+    EXPECT_EQ(run.scene().Find<Controller>(true), first);
+    first->gameObject()->SetActive(false);
+    EXPECT_EQ(run.scene().Find<Controller>(true), first) << "inactive ones count when asked";
+    EXPECT_EQ(run.scene().Find<Controller>()->name(), "Second");
+    run.scene().Destroy(first->gameObject());
+    run.StepFrames(1);
+    ASSERT_NE(run.scene().Find<Controller>(true), nullptr);
+    EXPECT_EQ(run.scene().Find<Controller>(true)->name(), "Second");
+}
