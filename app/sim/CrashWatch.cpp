@@ -30,7 +30,7 @@ void CrashWatch::AfterFrame(Scene& scene, SimReport& report) {
     WaferCollider* c = collider_.Get();
     auto* gm = scene.Find<GameManager>(true);
     if (!c || !gm) return;
-    bool defeat = c->IsInvoking("EndRun") || gm->IsInvoking("PromptRevive");
+    bool defeat = gm->IsInvoking("PromptRevive");
     bool lost = c->waferLife < lastLife_ || (defeat && !lastDefeat_);
     Listener* l = listener_.Get();
     if (lost && l && l->lastFrame == scene.clock().frameCount) ++report.crashesByTag[l->lastTag];

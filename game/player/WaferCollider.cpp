@@ -36,7 +36,6 @@ WaferCollider::WaferCollider() {
     Handle("UndoShield", [this] { UndoShield(); });
     Handle("LightAdjustment", [this] { LightAdjustment(); });
     Handle("RestartGame", [this] { RestartGame(); });
-    Handle("EndRun", [this] { EndRun(); });
 }
 
 bool WaferCollider::IsObstacle(const GameObject& object) {
@@ -128,19 +127,9 @@ void WaferCollider::Defeat() {
     CancelInvoke("LightAdjustment");
     Fire(waferAnim, "Defeat");
     Fire(cameraAnim, "Shake");
-    // The course runs on for a second before the revive prompt opens. Until the screen has a
-    // revive prompt, the run ends there instead, as if the revive had been declined.
-    if (gameManager && gameManager->HasHandler("PromptRevive"))
-        gameManager->Invoke("PromptRevive", 1.0f);
-    else
-        Invoke("EndRun", 1.0f);
+    // The course runs on for a second before the revive prompt opens.
+    if (gameManager) gameManager->Invoke("PromptRevive", 1.0f);
     waferLife = 2;  // ready for a revive
-}
-
-void WaferCollider::EndRun() {
-    if (!gameManager) return;
-    gameManager->SetGamePaused(true);
-    gameManager->CancelRevival();
 }
 
 void WaferCollider::LightAdjustment() {

@@ -58,7 +58,6 @@ class WaferCollider : public Component {
     bool Paused() const;
     void CountCrash(const GameObject& obstacle);
     void Defeat();
-    void EndRun();
 };
 
 }  // namespace velmora
