@@ -90,6 +90,15 @@ bool GameHarness::StartRun(double maxSeconds) {
     return run_->StepUntil([this] { return gm().openingsCleared; }, maxSeconds);
 }
 
+bool GameHarness::StartRunOnClearCourse() {
+    CompleteTutorial();
+    Settle();
+    if (!StartRun()) return false;
+    ClearCourse();
+    StepSeconds(0.5);
+    return true;
+}
+
 void GameHarness::ClearCourse() {
     if (auto* spawner = scene().Find<SpawnerBehaviour>(true)) spawner->Level1Sets.clear();
     for (SetMover* set : scene().FindAll<SetMover>(true)) set->ResetLevel();

@@ -99,6 +99,9 @@ class GameHarness {
     // Takes every set off the course and leaves the spawner without sets, for tests of a run
     // that must not end in a crash.
     void ClearCourse();
+    // A player past the tutorial in a run on an empty course, half a second in: the start of
+    // tests of what happens during a run without a crash getting in the way.
+    bool StartRunOnClearCourse();
 
     bool Click(const std::string& path) { return run_->Click(path); }
     void Press(Key key) { run_->PressKey(key); }

@@ -17,13 +17,7 @@ namespace {
 
 struct Revival : ::testing::Test {
     GameHarness game;
-    void SetUp() override {
-        game.CompleteTutorial();
-        game.Settle();
-        ASSERT_TRUE(game.StartRun());
-        game.ClearCourse();
-        game.StepSeconds(0.5);
-    }
+    void SetUp() override { ASSERT_TRUE(game.StartRunOnClearCourse()); }
     GameManager& gm() { return game.gm(); }
     SessionManager& s() { return game.ses(); }
     float Bar() { return gm().reviveSlider->value(); }

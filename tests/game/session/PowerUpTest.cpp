@@ -21,13 +21,7 @@ namespace {
 
 struct PowerUps : ::testing::Test {
     GameHarness game;
-    void SetUp() override {
-        game.CompleteTutorial();
-        game.Settle();
-        ASSERT_TRUE(game.StartRun());
-        game.ClearCourse();
-        game.StepSeconds(0.5);
-    }
+    void SetUp() override { ASSERT_TRUE(game.StartRunOnClearCourse()); }
     SessionManager& s() { return game.ses(); }
     GameManager& gm() { return game.gm(); }
     double Now() { return game.scene().clock().time; }
