@@ -12,8 +12,8 @@ TempFolder::TempFolder() {
     std::random_device rd;
     auto base = std::filesystem::temp_directory_path();
     for (;;) {
-        path_ = base / ("velmora-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                        std::to_string(rd() % 100000));
+        path_ = base / ("velmora-test-" + std::to_string(::getpid()) + "-" +
+                        std::to_string(counter++) + "-" + std::to_string(rd() % 100000));
         std::error_code ec;
         if (std::filesystem::create_directory(path_, ec)) break;
     }
@@ -21,6 +21,7 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() {
     std::error_code ec;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
     std::filesystem::remove_all(path_, ec);
 }
 

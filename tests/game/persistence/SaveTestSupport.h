@@ -13,11 +13,16 @@
 #include "game/persistence/Save.h"
 #include "game/persistence/SaveJson.h"
 #include "game/persistence/SaveWriter.h"
+#include "tests/harness/TempFolder.h"
 
 namespace velmora::test {
 
+// The saves written by the other runtime. A missing one fails the test that reads it, naming
+// the path (the fixtures folder is set when the build is configured: VELMORA_FIXTURE_DIR).
 inline std::filesystem::path SaveFixture(const std::string& name) {
-    return std::filesystem::path(VELMORA_FIXTURE_DIR) / "save" / name;
+    std::filesystem::path p = std::filesystem::path(VELMORA_FIXTURE_DIR) / "save" / name;
+    if (!std::filesystem::exists(p)) ADD_FAILURE() << "missing save fixture " << p;
+    return p;
 }
 
 inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& p) {
@@ -35,27 +40,6 @@ inline void WriteBytes(const std::filesystem::path& p, const std::vector<uint8_t
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
 }
-
-// A fresh folder below the system's temporary folder, removed with everything in it.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "velmora-save-XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // Two records are the same when they encode to the same bytes: that compares every member,
 // float bits and date-time kinds included. The JSON forms are compared first for a readable diff.
