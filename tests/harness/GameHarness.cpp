@@ -8,6 +8,7 @@
 #include "game/course/SetMover.h"
 #include "game/course/SpawnerBehaviour.h"
 #include "game/flow/GameManager.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/GameServicesManager.h"
 #include "game/session/SessionManager.h"
@@ -76,6 +77,10 @@ AudioManager& GameHarness::audio() {
 }
 GameServicesManager& GameHarness::services() {
     return Need<GameServicesManager>(scene());
+}
+
+void GameHarness::FlushSaves() {
+    if (auto* saves = scene().Find<SaveSystem>(true)) saves->FlushSaves();
 }
 
 void GameHarness::CompleteTutorial() {

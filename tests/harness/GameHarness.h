@@ -90,6 +90,9 @@ class GameHarness {
     DateTime& now() { return *now_; }
     const std::string& dataFolder() const { return dataFolder_; }
 
+    // Waits until every save so far is on disk, as the game does when it closes; a test that
+    // reads the file, or starts a second game on the same folder, calls it first.
+    void FlushSaves();
     // Lets start-up finish: the record is loaded, the volumes applied, the chocos caught up.
     void Settle() { run_->StepSeconds(0.3); }
     // A player who has been through the tutorial.
