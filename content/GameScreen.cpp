@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/SaveFailureContent.h"
 #include "content/ScreenParts.h"
 #include "content/Tuning.h"
 #include "content/course/CourseContent.h"
@@ -39,6 +40,7 @@ ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
         BuildWindows(scene, parts);
         BuildCourse(scene, parts, *course);
         BuildOpening(scene, parts, *course);
+        BuildSaveFailureNotice(scene, parts);
     };
 }
 

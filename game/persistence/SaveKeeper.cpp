@@ -69,11 +69,9 @@ void SaveKeeper::Keep(const Save& record) {
     kept_ = record;
     loaded_ = true;
     if (handOverDue_) return;
+    // The saves that follow within a moment join this one: a burst of changes is one write.
     handOverDue_ = true;
-    Ref<SaveKeeper> self(this);
-    scene().mainLoop().Post([self] {
-        if (SaveKeeper* k = self.Get(); k && k->handOverDue_) k->HandOver();
-    });
+    handOverAt_ = scene().clock().realtimeSinceStartup + gatherSeconds;
 }
 
 void SaveKeeper::HandOver() {
@@ -107,9 +105,13 @@ void SaveKeeper::Written(const SaveStore::WriteResult& result) {
 }
 
 void SaveKeeper::Update() {
-    // While saves fail, the kept record is tried again now and then; a newer save tries anyway.
-    if (problem_.empty() || handOverDue_ || !writer_ || !writer_->Idle()) return;
     const double now = scene().clock().realtimeSinceStartup;
+    if (handOverDue_) {
+        if (now >= handOverAt_) HandOver();
+        return;
+    }
+    // While saves fail, the kept record is tried again now and then; a newer save tries anyway.
+    if (problem_.empty() || !writer_ || !writer_->Idle()) return;
     if (now - lastFailureAt_ < retrySeconds) return;
     lastFailureAt_ = now;
     HandOver();

@@ -4,9 +4,9 @@
 // memory stays the truth while the disk is behind: a screen that starts again reads the record
 // from here, never an older file over it.
 //
-// Saves never wait on the disk. Keep() copies the record; at the start of the next frame it is
-// encoded (microseconds) and handed to the background writer, so the saves of one frame are
-// written once. While saves fail, problem() says why in plain words, the keeper tries again
+// Saves never wait on the disk. Keep() copies the record; gatherSeconds later it is encoded
+// (microseconds) and handed to the background writer, so a burst of saves (the five of a first
+// launch and the energy catch-up after them, the summary at a run's end) is written once. While saves fail, problem() says why in plain words, the keeper tries again
 // every retrySeconds of real time, and problem() is empty again once a save gets through. The
 // writer is flushed when the game loses focus and when it closes.
 //
@@ -56,6 +56,9 @@ class SaveKeeper : public Component {
 
     // Real seconds between tries while saves fail.
     float retrySeconds = 5;
+    // Real seconds a save waits for the ones that follow it before it is written; a game killed
+    // meanwhile loses at most this much play, and a loss of focus or the game's end writes at once.
+    float gatherSeconds = 0.2f;
 
     void Update() override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -73,6 +76,7 @@ class SaveKeeper : public Component {
     std::optional<Save> kept_;
     bool loaded_ = false;
     bool handOverDue_ = false;
+    double handOverAt_ = 0;
     std::vector<uint8_t> bytes_;
     std::string problem_;
     double lastFailureAt_ = 0;

@@ -52,6 +52,7 @@ GameHarness::GameHarness(Options options) {
     setup.assetFolder = options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder;
     std::shared_ptr<DateTime> clock = now_;
     setup.deviceClock = [clock] { return *clock; };
+    setup.saveFiles = options.saveFiles;
     std::string error;
     ScreenBuilder builder = MakeGameScreen(setup, &error);
     if (!builder) throw std::runtime_error("game screen: " + error);

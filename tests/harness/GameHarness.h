@@ -11,6 +11,7 @@
 
 namespace velmora {
 class AudioManager;
+class SaveFiles;
 class GameManager;
 class GameServicesManager;
 class SessionManager;
@@ -74,6 +75,9 @@ class GameHarness {
         std::string assetFolder;  // empty: the repository's assets/
         std::string dataFolder;   // empty: a fresh temporary folder
         DateTime now;             // device clock; default 2026-06-01 12:00 UTC
+        // The save keeper's file operations; empty: the real file system. Tests of full disks
+        // and read-only folders pass a FaultySaveFiles.
+        std::shared_ptr<SaveFiles> saveFiles;
     };
     GameHarness();
     explicit GameHarness(Options options);
