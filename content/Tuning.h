@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/course/CourseTuning.h"
 #include "content/player/PlayerTuning.h"
 #include "engine/core/Math.h"
 
@@ -41,10 +42,14 @@ struct Tuning {
 
     // The player's wafer and the pickups.
     PlayerTuning player;
+
+    // The course's placement, the title sky and the opening.
+    CourseTuning course;
 };
 
-// Reads the file into `out`. On failure returns false and sets `error` to a message that
-// names the file and the line ("…/tuning.toml:12: …").
+// Reads the file, once, into `out`: the screen's values and the course's. On failure returns
+// false and sets `error` to a message that names the file, the line and the key, and for a
+// value out of its range the range ("…/tuning.toml:12: 'objectSpeed' must lie between ...").
 bool LoadTuning(const std::string& path, Tuning& out, std::string& error);
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/course/CountdownTest.h"
+#include "content/course/CourseRouteAtLoad.h"
 #include "game/course/CourseSetFile.h"
 #include "game/course/Shredder.h"
 #include "game/course/SpawnerBehaviour.h"
@@ -74,13 +75,16 @@ void BuildDebug(Scene& scene, ScreenParts& parts) {
 std::shared_ptr<CourseContent> LoadCourse(const GameSetup& setup, const Tuning& tuning,
                                           std::string& error) {
     auto course = std::make_shared<CourseContent>();
-    if (!LoadCourseTuning(setup.assetFolder + "/tuning.toml", course->tuning, error))
-        return nullptr;
-    CourseSetListResult list = CourseSetFile::ReadFolder(setup.assetFolder + "/sets");
+    // Read with the screen's values, from the one parse of the tuning file.
+    course->tuning = tuning.course;
+    const std::string setsFolder = setup.assetFolder + "/sets";
+    CourseSetListResult list = CourseSetFile::ReadFolder(setsFolder);
     if (!list.ok) {
         error = list.error.Describe();
         return nullptr;
     }
+    // A set the wafer cannot get through at the top speed is refused here, not met in a run.
+    if (!CheckRoutes(list.sets, RouteModelOf(tuning), setsFolder, error)) return nullptr;
     const float originX = course->tuning.spawnerPosition.x;
     for (const CourseSet& set : list.sets)
         course->sets.push_back(MakeSetTemplate(set, originX, &course->dressSpawnPoint));
