@@ -13,17 +13,17 @@ namespace velmora {
 ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
     auto tuning = std::make_shared<Tuning>();
     std::string problem;
-    if (!LoadTuning(setup.assetFolder + "/tuning.toml", *tuning, problem)) {
-        Log::Error("{}", problem);
-        if (error) *error = problem;
-        return {};
-    }
+    // The problem is said once: to the caller that asked for it, else in the log.
+    auto refuse = [&] {
+        if (error)
+            *error = problem;
+        else
+            Log::Error("{}", problem);
+        return ScreenBuilder{};
+    };
+    if (!LoadTuning(setup.assetFolder + "/tuning.toml", *tuning, problem)) return refuse();
     std::shared_ptr<CourseContent> course = LoadCourse(setup, *tuning, problem);
-    if (!course) {
-        Log::Error("{}", problem);
-        if (error) *error = problem;
-        return {};
-    }
+    if (!course) return refuse();
     auto templates = std::make_shared<ScreenTemplates>();
     MakePickupTemplates(templates->pickups, tuning->player);
     // Each spawn point of a copied course set brings its pickups from these templates.

@@ -66,7 +66,6 @@ void SimPlayer::FinishRun(SessionManager& ses) {
     report_.scoreSum += ses.currentScore;
     report_.bestScore = std::max(report_.bestScore, ses.currentScore);
     report_.wapplesEarned += ses.wapplesEarned;
-    report_.cupcakesEarned += ses.cupcakesCollected;
 }
 
 bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/sim/CrashWatch.h"
+#include "app/sim/DataFolderCheck.h"
 #include "app/sim/Invariants.h"
 #include "app/sim/SimPlayer.h"
 #include "content/GameScreen.h"
@@ -24,30 +25,36 @@ double CpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-// A data folder of its own, removed at the end, unless the caller names one.
+// A data folder of its own, removed at the end, unless the caller names one. `path` is empty,
+// with the reason in `why`, when there is none to use.
 struct DataFolder {
     std::string path;
+    std::string why;
     bool owned = false;
     explicit DataFolder(const std::string& given) {
+        bool writable = false;
         if (!given.empty()) {
-            path = given;
-            std::filesystem::create_directories(path);
+            if (PrepareDataFolder(given, writable, why))
+                path = given;
+            else
+                why = "cannot use the data folder " + given + ": " + why;
             return;
         }
         // Memory-backed where there is one: a simulation saves thousands of times.
-        std::filesystem::path base = std::filesystem::exists("/dev/shm")
-                                         ? "/dev/shm"
-                                         : std::filesystem::temp_directory_path();
-        for (int i = 0;; ++i) {
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path(ec);
+        for (int i = 0; i < 100; ++i) {
             auto p =
                 base / ("velmora-sim-" + std::to_string(::time(nullptr)) + "-" + std::to_string(i));
-            std::error_code ec;
             if (std::filesystem::create_directory(p, ec)) {
                 path = p.string();
                 owned = true;
                 return;
             }
         }
+        why = "cannot make a data folder in " + base.string() + ": " + ec.message();
     }
     ~DataFolder() {
         std::error_code ec;
@@ -59,7 +66,15 @@ struct DataFolder {
 
 SimReport Simulate(const SimOptions& options, std::ostream* progress, std::string& startError) {
     SimReport report;
+    if (options.runs < 1) {
+        startError = "there must be at least one run";
+        return report;
+    }
     DataFolder data(options.dataFolder);
+    if (data.path.empty()) {
+        startError = data.why;
+        return report;
+    }
 
     auto realFiles = std::make_shared<PosixSaveFiles>();
     auto faulty = std::make_shared<FaultySaveFiles>(*realFiles);
@@ -91,6 +106,7 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     CrashWatch crashes;
     const SessionManager* lastSession = nullptr;
     int32_t lastPowerUps = 0;
+    int32_t lastCupcakes = 0;
     const double budget = options.maxGameSeconds > 0
                               ? options.maxGameSeconds
                               : (options.maxRunSeconds + 300.0) * options.runs;
@@ -109,8 +125,13 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
             // Power-ups taken: the lasting counter, followed across returns to the title.
             if (ses == lastSession && ses->powerupsUsed > lastPowerUps)
                 report.powerUpsTaken += ses->powerupsUsed - lastPowerUps;
+            // Cupcakes earned: every rise of the balance (pickups and prizes), followed the same
+            // way; the new player's gift comes before the first look and is not counted.
+            if (ses == lastSession && ses->cupcake > lastCupcakes)
+                report.cupcakesEarned += ses->cupcake - lastCupcakes;
             lastSession = ses;
             lastPowerUps = ses->powerupsUsed;
+            lastCupcakes = ses->cupcake;
         }
         if (progress && options.progress) {
             auto now = std::chrono::steady_clock::now();

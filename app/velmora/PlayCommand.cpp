@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "app/sim/DataFolderCheck.h"
 #include "app/velmora/Commands.h"
 #include "app/velmora/DemoScreen.h"
 #include "content/GameScreen.h"
@@ -57,15 +58,17 @@ ScreenBuilder Builder(const PlayOptions& o) {
 }
 
 // The player's data folder, made if need be. Empty, with the reason on standard error, when it
-// cannot be made or written: better to stop than to play a game whose progress is lost.
+// is not a folder or cannot be made. A folder the game may not write in is played in all the
+// same: the game tells the player that progress cannot be saved, and keeps trying.
 std::string DataFolder(const PlayOptions& o) {
     std::string dir = o.dataDir.empty() ? DefaultDataFolder() : o.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec || !std::filesystem::is_directory(dir) || ::access(dir.c_str(), W_OK) != 0) {
-        std::cerr << "velmora: cannot use the data folder " << dir << (ec ? ": " + ec.message() : "") << "\n";
+    bool writable = false;
+    std::string why;
+    if (!PrepareDataFolder(dir, writable, why)) {
+        std::cerr << "velmora: cannot use the data folder " << dir << ": " << why << "\n";
         return "";
     }
+    if (!writable) Log::Warn("The data folder {} {}: progress will not be saved", dir, why);
     return dir;
 }
 
