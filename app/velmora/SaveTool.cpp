@@ -5,6 +5,7 @@
 
 #include "game/persistence/SaveFiles.h"
 #include "game/persistence/SaveJson.h"
+#include "game/persistence/SaveLimits.h"
 #include "game/persistence/SaveReader.h"
 #include "game/persistence/SaveStore.h"
 
@@ -39,9 +40,19 @@ int Write(const std::string& path, std::istream& in, std::ostream& err) {
         return 1;
     }
     // Everything is checked before the file is touched.
+    PosixSaveFiles files;
+    if (files.IsFolder(path)) {
+        err << "velmora save: " << path << " is a folder; name the save file to write\n";
+        return 1;
+    }
     const SaveJsonResult parsed = SaveFromJson(text);
     if (!parsed.save) {
         err << "velmora save: the input is not a save record: " << parsed.error << "\n";
+        return 1;
+    }
+    // Nothing the game would refuse, or could never hold, is written.
+    if (const std::string beyond = CheckSaveLimits(*parsed.save); !beyond.empty()) {
+        err << "velmora save: not written: " << beyond << "\n";
         return 1;
     }
     SaveStore store = SaveStore::ForFile(path);
