@@ -76,24 +76,10 @@ void RevivePrompt(UiKit& ui, GameObject* canvas, GameManager* gm) {
     gm->reviveAdFailWindow = fail;
 }
 
-// Until the quests of each level come, the window only says so; closing it after a run leads
-// on to the result window.
-void QuestsWindow(UiKit& ui, GameObject* canvas, GameManager* gm) {
-    GameObject* w = ui.Window("QuestsWindow", canvas, "QUESTS", {860, 700});
-    GameObject* p = w->FindChild("Panel");
-    ui.Label("Message", p, {0, 40}, {760, 300}, "Your level's quests\nwill be waiting here.", 52);
-    ui.MakeButton("Continue", p, {0, -240}, {440, 140}, "CONTINUE", palette::Mint, [gm, w] {
-        w->SetActive(false);
-        if (gm->isGameOver) gm->EndGame();
-    });
-    gm->questsWindow = w;
-}
-
 }  // namespace
 
 void BuildReviveWindows(UiKit& ui, GameObject* canvas, GameManager* gm) {
     RevivePrompt(ui, canvas, gm);
-    QuestsWindow(ui, canvas, gm);
 }
 
 }  // namespace velmora

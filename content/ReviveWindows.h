@@ -1,6 +1,6 @@
 #pragma once
 // The windows of a run's end: the revive prompt with its timer bar and the note of a failed
-// video, and the quests window that comes before the result window.
+// video.
 namespace velmora {
 
 class GameObject;

@@ -1,15 +1,18 @@
 // The windows of the game screen: the pause window and its confirmation, the result window
-// with the double-wapples offer, the revive prompt and the quests window (ReviveWindows.cpp),
+// with the double-wapples offer, the revive prompt (ReviveWindows.cpp), the quests and upgrades
+// windows (windows/),
 // the no-choco window with its refusal note, the tutorial, and the windows whose content comes
 // with later work (settings, magic wheel).
 #include "content/PowerUpContent.h"
 #include "content/ReviveWindows.h"
 #include "content/ScreenParts.h"
 #include "content/UiKit.h"
+#include "content/windows/MetaWindows.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/ScreenshotTaker.h"
 #include "game/screens/TutorialController.h"
 #include "game/session/SessionManager.h"
 
@@ -157,6 +160,9 @@ void BuildWindows(Scene& scene, ScreenParts& parts) {
     ResultWindow(ui, canvas, gm, parts.sesMan);
     TutorialWindow(ui, canvas, gm);
     BuildReviveWindows(ui, canvas, gm);
+    BuildQuestsWindow(ui, canvas, gm, *parts.questBook);
+    BuildUpgradesWindow(ui, canvas, gm, parts.tuning.upgrades);
+    scene.CreateObject("ScreenshotTaker")->AddComponent<ScreenshotTaker>();
     gm->settingsWindow = PlainWindow(ui, canvas, "SettingsWindow", "SETTINGS",
                                      "Music, effects and controls\nare on their way.");
     gm->magicWheelWindow = PlainWindow(ui, canvas, "MagicWheelWindow", "MAGIC WHEEL",
