@@ -87,10 +87,10 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
             if (gm->*window) (gm->*window)->SetActive(true);
         };
     };
-    ui.MakeButton("QuestsButton", buttons, {-145, -175}, {270, 120}, "QUESTS", palette::Wapple,
-                  opens(&GameManager::questsWindow), 46);
-    ui.MakeButton("UpgradesButton", buttons, {145, -175}, {270, 120}, "UPGRADES", palette::Cupcake,
-                  opens(&GameManager::upgradesWindow), 46);
+    ui.MakeButton("QuestsButton", buttons, {-150, -175}, {290, 120}, "QUESTS", palette::Wapple,
+                  opens(&GameManager::questsWindow), 42);
+    ui.MakeButton("UpgradesButton", buttons, {150, -175}, {290, 120}, "UPGRADES", palette::Cupcake,
+                  opens(&GameManager::upgradesWindow), 42);
     auto* menuAnim = menu->AddComponent<Animator>();
     clips::SetUpSlidingBar(*menuAnim, "Buttons", {0, -420}, {0, -1500});
     gm->buttonAnim = menuAnim;

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/GameManager.h"
@@ -36,18 +37,18 @@ const RowLook kRows[] = {
     {"RareWapples", "RARE WAPPLES", "wapplex3", Color::Hex(0xB36BFF)},
 };
 
-// The window pops in when shown; "Back" shrinks and fades it in the 0.3 s before it hides.
+// The window pops in when shown; "Back" shrinks and fades its panel in the 0.3 s before it hides.
 void SetUpWindowClips(Animator& anim) {
     auto open = std::make_shared<AnimationClip>();
     open->name = "Open";
     open->length = 0.25f;
     open->Track("Panel", TrackProperty::Scale, {{0, {0.85f, 0.85f, 1}}, {0.25f, {1, 1, 1}}});
-    open->Track("", TrackProperty::Alpha, {{0, {0, 0, 0}}, {0.15f, {1, 0, 0}}});
+    open->Track("Panel", TrackProperty::Alpha, {{0, {1, 0, 0}}});
     auto back = std::make_shared<AnimationClip>();
     back->name = "Back";
     back->length = 0.3f;
     back->Track("Panel", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.3f, {0.85f, 0.85f, 1}}});
-    back->Track("", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
+    back->Track("Panel", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
     anim.AddClip(open);
     anim.AddClip(back);
     anim.SetEntryClip("Open");
@@ -125,6 +126,7 @@ void BuildUpgradesWindow(UiKit& ui, GameObject* canvas, GameManager* gm, const U
         uc->*bars[type - 1] = row.bar;
     }
     ui.MakeButton("Back", p, {0, -700}, {440, 140}, "BACK", palette::Berry, [uc] { uc->BackButtonOnClick(); });
+    p->AddComponent<CanvasGroup>();  // so the "Back" clip fades the whole panel
     SetUpWindowClips(*w->AddComponent<Animator>());
 
     // The pop-ups come after the window, so they are drawn over it.
