@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/PowerUpContent.h"
 #include "content/ScreenParts.h"
 #include "content/Tuning.h"
 #include "content/course/CourseContent.h"
@@ -45,6 +46,8 @@ ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
         BuildWorld(scene, parts);
         BuildHud(scene, parts);
         BuildWindows(scene, parts);
+        // The power-ups' looks hang on the wafer, the camera and the score panel.
+        BuildPowerUpLooks(scene, parts);
         BuildCourse(scene, parts, *course);
         BuildOpening(scene, parts, *course);
     };

@@ -11,9 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/audio/AudioSource.h"
 #include "game/flow/GameManager.h"
-#include "game/screens/AudioManager.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora {
@@ -81,16 +79,10 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
         "PlayButton", buttons, {0, 0}, {560, 180}, "PLAY", palette::Mint,
         [gm] { gm->OnPlayButtonClick(); }, 96);
     // The quests and the upgrades, until the full menu brings their buttons.
-    auto opens = [gm](GameObject* GameManager::*window) {
-        return [gm, window] {
-            if (gm->audioManager && gm->audioManager->buttonClick) gm->audioManager->buttonClick->Play();
-            if (gm->*window) (gm->*window)->SetActive(true);
-        };
-    };
     ui.MakeButton("QuestsButton", buttons, {-150, -175}, {290, 120}, "QUESTS", palette::Wapple,
-                  opens(&GameManager::questsWindow), 42);
+                  [gm] { gm->QuestButtonClick(); }, 42);
     ui.MakeButton("UpgradesButton", buttons, {150, -175}, {290, 120}, "UPGRADES", palette::Cupcake,
-                  opens(&GameManager::upgradesWindow), 42);
+                  [gm] { gm->UpgradesButtonClick(); }, 42);
     auto* menuAnim = menu->AddComponent<Animator>();
     clips::SetUpSlidingBar(*menuAnim, "Buttons", {0, -420}, {0, -1500});
     gm->buttonAnim = menuAnim;

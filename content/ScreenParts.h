@@ -49,7 +49,7 @@ void BuildWorld(Scene& scene, ScreenParts& parts);
 void BuildControllers(Scene& scene, ScreenParts& parts);
 // The canvas: title, menu, top bar, score panel, pause button and countdown.
 void BuildHud(Scene& scene, ScreenParts& parts);
-// The windows: pause and its confirmation, result, no-choco, tutorial and the ones to come.
+// The windows, each on the window stack, from the table in content/windows/WindowTable.cpp.
 void BuildWindows(Scene& scene, ScreenParts& parts);
 
 }  // namespace velmora

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/course/CamReset.h"
 #include "game/course/SpawnerBehaviour.h"
+#include "game/flow/WindowStack.h"
 #include "game/meta/ChocoTimeController.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/AdManager.h"
@@ -71,6 +72,13 @@ void GameManager::Start() {
     SetCamera();
 
     spawner = scene().Find<SpawnerBehaviour>(true);
+    windows = scene().Find<WindowStack>(true);
+    if (windows) {
+        Ref<GameManager> self(this);
+        windows->backWithoutWindow = [self] {
+            if (self) self->BackWithoutWindow();
+        };
+    }
 
     if (countdown) {
         countdown->SetActive(false);
@@ -125,7 +133,6 @@ void GameManager::TurnOnSuperSpeed() {
 // ---- The frame ----------------------------------------------------------------------------
 
 void GameManager::Update() {
-    BackKey();
     DeveloperKeys();
     if (!isGamePaused) {
         const float dt = time().deltaTime;
@@ -138,22 +145,29 @@ void GameManager::Update() {
         RunStart();
 }
 
-void GameManager::BackKey() {
-    if (!input().GetKeyDown(Key::Escape)) return;
-    if (noChocoWindow && noChocoWindow->activeInHierarchy()) {
-        ChocoBuyBack();
-    } else if (isReviving) {
-        CancelRevival();
-    } else if (isGameOver && !(questsWindow && questsWindow->activeInHierarchy())) {
+void GameManager::BackWithoutWindow() {
+    // The windows answer the Back key themselves while one is open (the no-choco window closes,
+    // the revive prompt declines, the result window returns to the title); this is the answer
+    // of the run itself. Back to the title during the restart countdown after a run, a pause
+    // while running; nothing in the title, the opening and the countdowns otherwise.
+    if (isGameOver) {
         G_MainMenuButtonClick();
     } else if (!isGamePaused && !isGameRestarting) {
         PauseButtonClick();
     }
 }
 
+void GameManager::Open(const Ref<Window>& w) {
+    if (w) w->Open();
+}
+
+void GameManager::Close(const Ref<Window>& w) {
+    if (w) w->Close();
+}
+
 void GameManager::DeveloperKeys() {
     if (input().GetKeyDown(Key::Y)) objectSpeed *= 2;
-    if (input().GetKeyDown(Key::W)) Show(magicWheelWindow, true);
+    if (input().GetKeyDown(Key::W)) Open(magicWheelWindow);
 }
 
 void GameManager::HoldWafer() {
@@ -254,12 +268,12 @@ void GameManager::OnPlayButtonClick() {
     if (audioManager) Play(audioManager->buttonClick);
     if (!sesMan) return;
     if (!sesMan->isTutorialCompleted) {
-        Show(tutorialWindow, true);
+        Open(tutorialWindow);
         return;
     }
-    Show(tutorialWindow, false);
+    Close(tutorialWindow);
     if (sesMan->choco == 0) {
-        Show(noChocoWindow, true);
+        Open(noChocoWindow);
         if (audioManager) Play(audioManager->deniedButton);
         return;
     }

@@ -55,13 +55,13 @@ void GameManager::PauseButtonClick() {
     time().timeScale = 1;
     isGamePaused = true;
     Show(pauseButton, false);
-    Show(pauseWindow, true);
+    Open(pauseWindow);
     Fire(topBarAnim, "Enter");
     Log::Info("Game Paused");
 }
 
 void GameManager::P_ResumeButtonClick() {
-    Show(pauseWindow, false);
+    Close(pauseWindow);
     Fire(topBarAnim, "Exit");
     Show(countdown, true);
     countdownSeconds = 3;
@@ -107,29 +107,29 @@ void GameManager::CountdownBeginsAfterResume() {
 void GameManager::P_RestartButtonClick() {
     if (audioManager) Play(audioManager->buttonClick);
     if (sesMan && sesMan->choco < 1) {
-        Show(noChocoWindow, true);
+        Open(noChocoWindow);
         return;
     }
-    Show(pauseWindow, false);
-    Show(pauseConfirmationWindow, true);
+    Close(pauseWindow);
+    Open(pauseConfirmationWindow);
     pauseRestartorMainMenu = "Restart";
 }
 
 void GameManager::P_MainMenuButtonClick() {
     if (audioManager) Play(audioManager->buttonClick);
-    Show(pauseWindow, false);
-    Show(pauseConfirmationWindow, true);
+    Close(pauseWindow);
+    Open(pauseConfirmationWindow);
     pauseRestartorMainMenu.clear();
 }
 
 void GameManager::P_SettingsButtonClick() {
     if (audioManager) Play(audioManager->buttonClick);
-    Show(settingsWindow, true);
+    Open(settingsWindow);
 }
 
 void GameManager::PauseConfirmationYes() {
     if (audioManager) Play(audioManager->buttonClick);
-    Show(pauseConfirmationWindow, false);
+    Close(pauseConfirmationWindow);
     if (pauseRestartorMainMenu == "Restart") {
         Fire(topBarAnim, "Exit");
         RestartGame();
@@ -141,22 +141,22 @@ void GameManager::PauseConfirmationYes() {
 
 void GameManager::PauseConfirmationNo() {
     if (audioManager) Play(audioManager->buttonClick);
-    Show(pauseConfirmationWindow, false);
-    Show(pauseWindow, true);
+    Close(pauseConfirmationWindow);
+    Open(pauseWindow);
 }
 
 void GameManager::RestartGame() {
     if (!sesMan) return;
     if (sesMan->choco == 0) {
-        Show(noChocoWindow, true);
+        Open(noChocoWindow);
         return;
     }
     Show(sesMan->doubleOfferButton, false);
     if (audioManager) Play(audioManager->buttonClick);
     isGameRestarting = true;
-    Show(gameoverWindow, false);
+    Close(gameoverWindow);
     sesMan->offlineGameplayAmount += 1;
-    Show(pauseWindow, false);
+    Close(pauseWindow);
     Show(scorePanel, true);
 
     if (backmat) backmat->textureOffset = startingOffsetBack;

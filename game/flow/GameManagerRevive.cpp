@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/AudioManager.h"
+#include "game/services/RewardCode.h"
 #include "game/session/ScoreLabel.h"
 #include "game/session/SessionManager.h"
 
@@ -35,8 +36,8 @@ void Fire(Animator* a, const char* trigger) {
 void Show(GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
-bool Shown(const GameObject* o) {
-    return o && o->activeInHierarchy();
+void Show(const Ref<GameObject>& o, bool shown) {
+    Show(o.Get(), shown);
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void GameManager::PromptRevive() {
     reviveTimer = initialreviveTimer;
     if (reviveSlider) reviveSlider->SetValue(1);
     isGamePaused = true;
-    Show(reviveWindow, true);
+    Open(reviveWindow);
     Show(pauseButton, false);
     Fire(topBarAnim, "Enter");
     StartRevivalCountdown();
@@ -87,8 +88,8 @@ void GameManager::CancelRevival() {
     // already paid for would otherwise end the run under a countdown that still resumes it.
     if (IsInvoking("CountdownBeginsAfterResume")) return;
     CancelInvoke("RevivalCountdown");
-    Show(reviveWindow, false);
-    Show(reviveAdFailWindow, false);
+    Close(reviveWindow);
+    Close(reviveAdFailWindow);
     isReviving = false;
     reviveTimer = initialreviveTimer;
     if (sesMan && sesMan->doubleState) sesMan->DoubleMultiplier(false, 2);
@@ -97,7 +98,7 @@ void GameManager::CancelRevival() {
     if ((sesMan && sesMan->gameMultiplier == 30) || !questsWindow)
         EndGame();
     else
-        Show(questsWindow, true);
+        Open(questsWindow);
 }
 
 void GameManager::CupcakeRevival() {
@@ -122,8 +123,8 @@ void GameManager::Revive(bool isFromAd) {
     if (isFromAd && sesMan) sesMan->reviveAd += 1;
     Fire(topBarAnim, "Exit");
     CancelInvoke("RevivalCountdown");
-    Show(reviveWindow, false);
-    Show(reviveAdFailWindow, false);
+    Close(reviveWindow);
+    Close(reviveAdFailWindow);
 
     Show(countdown, true);
     countdownSeconds = 3;
@@ -156,18 +157,18 @@ void GameManager::ReviveWithAdStart() {
 
 void GameManager::ReviveWithAdFail() {
     if (reviveFailText) reviveFailText->text = "Video unavailable!\nYou might be offline";
-    Show(reviveAdFailWindow, true);
+    Open(reviveAdFailWindow);
     if (audioManager) Play(audioManager->deniedButton);
 }
 
 void GameManager::ReviveWithAdSkip() {
     if (reviveFailText) reviveFailText->text = "Video skipped!\nRevival Cancelled";
-    Show(reviveAdFailWindow, true);
+    Open(reviveAdFailWindow);
     if (audioManager) Play(audioManager->deniedButton);
 }
 
 void GameManager::AdFailButtonClick() {
-    Show(reviveAdFailWindow, false);
+    Close(reviveAdFailWindow);
     if (audioManager) Play(audioManager->buttonClick);
     if (isReviving) StartRevivalCountdown();
 }
@@ -179,7 +180,7 @@ void GameManager::EndGame() {
         Stop(audioManager->superspeed);
         Stop(audioManager->headstart);
     }
-    Show(gameoverWindow, true);
+    Open(gameoverWindow);
     Show(scorePanel, false);
     if (audioManager) {
         Play(audioManager->gameOver);
@@ -191,7 +192,7 @@ void GameManager::EndGame() {
 // ---- The energy gate -------------------------------------------------------------------------
 
 void GameManager::ChocoBuyBack() {
-    Show(noChocoWindow, false);
+    Close(noChocoWindow);
 }
 
 void GameManager::BuyChocoWithCupcake() {
@@ -203,7 +204,7 @@ void GameManager::BuyChocoWithCupcake() {
         return;
     }
     if (chocoRejectionText) chocoRejectionText->text = "No Cupcakes left!\nWatch video instead";
-    Show(rejectionWindow, true);
+    Open(rejectionWindow);
     Show(darkBackground, false);
 }
 
@@ -218,22 +219,22 @@ void GameManager::BuyChocoSuccess() {
 }
 
 void GameManager::CancelRejection() {
-    Show(rejectionWindow, false);
+    Close(rejectionWindow);
     Show(darkBackground, true);
 }
 
 void GameManager::BuyChocoWithAdFail() {
     // The store reports its own failed videos.
-    if (Shown(storeWindow)) return;
+    if (IsOpen(storeWindow)) return;
     if (chocoRejectionText) chocoRejectionText->text = "Video unavailable!\n You might be offline";
-    Show(rejectionWindow, true);
+    Open(rejectionWindow);
     Show(darkBackground, false);
 }
 
 void GameManager::BuyChocoWithAdSkipped() {
-    if (Shown(storeWindow)) return;
+    if (IsOpen(storeWindow)) return;
     if (chocoRejectionText) chocoRejectionText->text = "Video skipped!\nChoco not awarded";
-    Show(rejectionWindow, true);
+    Open(rejectionWindow);
     Show(darkBackground, false);
 }
 
@@ -243,16 +244,16 @@ void GameManager::RewardedCode(int32_t code) {
     Log::Info("Ad requested. Code : {}", code);
     // No video network is linked yet: every request is answered as if offline.
     switch (code) {
-        case 1:
+        case RewardCode::Choco:
             BuyChocoWithAdFail();
             break;
-        case 3:
+        case RewardCode::Revive:
             // As a request that reached a network would: the timer stops and fills up while
             // the note is open, and its OK starts the one timer again.
             ReviveWithAdStart();
             ReviveWithAdFail();
             break;
-        case 4:
+        case RewardCode::DoubleWapples:
             if (sesMan) sesMan->DoubleOfferFailed();
             break;
         default:

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "game/flow/GameManager.h"
 #include "game/meta/quests/QuestRules.h"
 #include "game/meta/quests/QuestsPerLevel.h"
@@ -33,7 +32,7 @@ GameObject* QuestsController::PanelOf(int32_t level) const {
     return questLevel[level];
 }
 
-void QuestsController::OnEnable() {
+void QuestsController::OnOpen() {
     Log::Info("Awake Called");
     gameManager = scene().Find<GameManager>(true);
     audioManager = scene().Find<AudioManager>(true);
@@ -48,9 +47,8 @@ void QuestsController::OnEnable() {
     Play(audioManager ? audioManager->whip : nullptr);
 }
 
-void QuestsController::Update() {
-    if (input().GetKeyDown(Key::Escape) && closeButton && closeButton->activeInHierarchy())
-        QuestClose();
+void QuestsController::Back() {
+    if (closeButton && closeButton->activeInHierarchy()) QuestClose();
 }
 
 void QuestsController::QuestClose() {
@@ -60,7 +58,7 @@ void QuestsController::QuestClose() {
     Play(audioManager ? audioManager->buttonClick : nullptr);
     Show(particleEffect, false);
     if (sesMan) Show(PanelOf(sesMan->gameMultiplier), false);
-    gameObject()->SetActive(false);
+    Close();
 }
 
 Routine QuestsController::LevelUp() {

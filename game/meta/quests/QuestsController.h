@@ -2,11 +2,12 @@
 // QuestsController: the quests window. It shows the panel of the player's level; after a run it
 // keeps the close button hidden while the panel evaluates the run, and when all three quests are
 // complete it raises the level with a celebration. From the main menu it only shows the saved
-// progress. The Back key closes it whenever the close button is shown.
+// progress. It sits on the window stack; the Back key closes it whenever the close button is
+// shown.
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/flow/Window.h"
 
 namespace velmora {
 
@@ -15,7 +16,7 @@ class GameManager;
 class GameObject;
 class SessionManager;
 
-class QuestsController : public Component {
+class QuestsController : public Window {
   public:
     QuestsController();
 
@@ -31,8 +32,12 @@ class QuestsController : public Component {
     void QuestClose();
     Routine LevelUp();
 
-    void OnEnable() override;
-    void Update() override;
+    // While the close button is shown the Back key closes the window; while the run is being
+    // evaluated it does nothing.
+    void Back() override;
+
+  protected:
+    void OnOpen() override;
 
   private:
     GameObject* PanelOf(int32_t level) const;

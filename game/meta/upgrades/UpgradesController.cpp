@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screens/AudioManager.h"
@@ -103,7 +102,7 @@ std::string UpgradesController::ConfirmationFor(int32_t type, int32_t level, int
     return verb + kTexts[type - 1].name + " for\n" + std::to_string(price) + " Wapples?";
 }
 
-void UpgradesController::OnEnable() {
+void UpgradesController::OnOpen() {
     audioManager = scene().Find<AudioManager>(true);
     sesMan = scene().Find<SessionManager>(true);
     upgradesAnim = GetComponent<Animator>();
@@ -111,20 +110,6 @@ void UpgradesController::OnEnable() {
     SetDescriptions();
     SetSlider();
     upgradeType = 0;
-}
-
-void UpgradesController::Update() {
-    if (!input().GetKeyDown(Key::Escape)) return;
-    // An open pop-up is the top window: the Back key closes it, the next one leaves.
-    if (AnyPopUpOpen())
-        CancelUpgrade();
-    else
-        BackButtonOnClick();
-}
-
-bool UpgradesController::AnyPopUpOpen() const {
-    return (confirmationWindow && confirmationWindow->activeSelf()) ||
-           (upgradeRejectWindow && upgradeRejectWindow->activeSelf());
 }
 
 void UpgradesController::SetCosts() {

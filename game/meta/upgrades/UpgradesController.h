@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "game/flow/Window.h"
 #include "game/meta/upgrades/UpgradeTables.h"
 
 namespace velmora {
@@ -19,7 +19,7 @@ class SessionManager;
 class Slider;
 class Text;
 
-class UpgradesController : public Component {
+class UpgradesController : public Window {
   public:
     static constexpr int32_t kMaxLevel = 5;
 
@@ -63,8 +63,11 @@ class UpgradesController : public Component {
     std::string PriceFor(int32_t type, int32_t level) const;
     static std::string ConfirmationFor(int32_t type, int32_t level, int32_t price);
 
-    void OnEnable() override;
-    void Update() override;
+    // The Back key leaves the window as its back button does.
+    void Back() override { BackButtonOnClick(); }
+
+  protected:
+    void OnOpen() override;
 
   private:
     struct Row {
@@ -78,7 +81,6 @@ class UpgradesController : public Component {
     // The row of a type 1..5; nullptr for any other type.
     bool RowOf(int32_t type, Row& out) const;
     int32_t LevelOf(const Row& row) const;
-    bool AnyPopUpOpen() const;
 };
 
 }  // namespace velmora

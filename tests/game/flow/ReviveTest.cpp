@@ -240,7 +240,7 @@ TEST_F(NoChoco, BackAndTheBackKeyCloseIt) {
 
 TEST_F(NoChoco, AFailedChocoVideoWhileTheStoreIsOpenShowsNoNoteHere) {
     Open(0, 0);
-    game.gm().storeWindow = game.scene().CreateObject("StoreStandIn");
+    game.gm().storeWindow = game.scene().CreateObject("StoreStandIn")->AddComponent<Window>();
     game.gm().BuyChocoWithAdFail();
     game.gm().BuyChocoWithAdSkipped();
     EXPECT_FALSE(game.Shown(paths::ChocoRejection));

@@ -134,9 +134,9 @@ TEST_F(Result, DoubleOfferPaysTheRunAgainOnce) {
     // Without a video to show, the offer button reports that no video can be shown.
     s().SetGameOverContent();
     ASSERT_TRUE(game.Click(paths::DoubleOffer));
-    EXPECT_TRUE(game.Shown("Canvas/DoubleOfferRejection"));
-    ASSERT_TRUE(game.Click("Canvas/DoubleOfferRejection/Panel/Confirm"));
-    EXPECT_FALSE(game.Shown("Canvas/DoubleOfferRejection"));
+    EXPECT_TRUE(game.Shown(paths::DoubleOfferRejection));
+    ASSERT_TRUE(game.Click(paths::DoubleOfferConfirm));
+    EXPECT_FALSE(game.Shown(paths::DoubleOfferRejection));
 }
 
 TEST_F(Result, NewRunClearsTheRunAndARevivalKeepsIt) {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "content/UiKit.h"
+#include "content/ScreenParts.h"
 #include "content/windows/MetaWindows.h"
+#include "content/windows/WindowKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -164,10 +166,11 @@ std::string WrapWords(const std::string& text, size_t width) {
     return out + line;
 }
 
-void BuildQuestsWindow(UiKit& ui, GameObject* canvas, GameManager* gm, const QuestBook& book) {
-    GameObject* w = ui.Window("QuestsWindow", canvas, "QUESTS", kPanelSize);
-    GameObject* p = w->FindChild("Panel");
-    auto* qc = w->AddComponent<QuestsController>();
+void BuildQuestsWindow(WindowKit& kit) {
+    const QuestBook& book = *kit.parts.questBook;
+    UiKit& ui = kit.ui;
+    auto* qc = kit.Make<QuestsController>("QUESTS", kPanelSize);
+    GameObject* p = WindowKit::PanelOf(qc);
     qc->sliderSpeed = book.sliderSpeed;
     GameObject* levels = ui.Node("Levels", p, {0, -40}, kPanelSize);
     qc->questLevel.assign(quests::kTopLevel + 1, nullptr);
@@ -176,7 +179,7 @@ void BuildQuestsWindow(UiKit& ui, GameObject* canvas, GameManager* gm, const Que
     Button* close = ui.MakeButton("Continue", p, {0, -660}, {460, 140}, "CONTINUE", palette::Mint,
                                   [qc] { qc->QuestClose(); });
     qc->closeButton = close->gameObject();
-    gm->questsWindow = w;
+    kit.gm->questsWindow = qc;
 }
 
 }  // namespace velmora

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "content/UiKit.h"
-#include "content/windows/MetaWindows.h"
+#include "content/ScreenParts.h"
+#include "content/windows/WindowKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "game/flow/GameManager.h"
 #include "game/meta/upgrades/UpgradeTables.h"
+#include "game/meta/upgrades/UpgradePopUp.h"
 #include "game/meta/upgrades/UpgradesController.h"
 
 namespace velmora {
@@ -95,19 +97,24 @@ RowParts UpgradeRow(UiKit& ui, GameObject* panel, int32_t type, UpgradesControll
     return {description, price, bar};
 }
 
-GameObject* PopUp(UiKit& ui, GameObject* canvas, const char* name, const char* title, Text*& message) {
-    GameObject* w = ui.Window(name, canvas, title, {860, 700});
-    message = ui.Label("Message", w->FindChild("Panel"), {0, 60}, {780, 300}, "", 50);
+// A pop-up over the window, on the stack as a window of its own.
+UpgradePopUp* PopUp(WindowKit& kit, const char* name, const char* title, UpgradesController* uc, Text*& message) {
+    WindowKit popKit = kit;
+    popKit.name = name;
+    auto* w = popKit.Make<UpgradePopUp>(title, {860, 700});
+    w->upgrades = uc;
+    message = kit.ui.Label("Message", WindowKit::PanelOf(w), {0, 60}, {780, 300}, "", 50);
     return w;
 }
 
 }  // namespace
 
-void BuildUpgradesWindow(UiKit& ui, GameObject* canvas, GameManager* gm, const UpgradeTables& tables) {
-    GameObject* w = ui.Window("UpgradesWindow", canvas, "UPGRADES", kPanelSize);
-    GameObject* p = w->FindChild("Panel");
-    auto* uc = w->AddComponent<UpgradesController>();
-    uc->SetTables(tables);
+void BuildUpgradesWindow(WindowKit& kit) {
+    UiKit& ui = kit.ui;
+    auto* uc = kit.Make<UpgradesController>("UPGRADES", kPanelSize);
+    GameObject* p = WindowKit::PanelOf(uc);
+    GameObject* w = uc->gameObject();
+    uc->SetTables(kit.parts.tuning.upgrades);
 
     Text* UpgradesController::*descriptions[] = {
         &UpgradesController::shieldDescription, &UpgradesController::magnetDescription,
@@ -129,19 +136,18 @@ void BuildUpgradesWindow(UiKit& ui, GameObject* canvas, GameManager* gm, const U
     p->AddComponent<CanvasGroup>();  // so the "Back" clip fades the whole panel
     SetUpWindowClips(*w->AddComponent<Animator>());
 
-    // The pop-ups come after the window, so they are drawn over it.
-    GameObject* confirm = PopUp(ui, canvas, "UpgradeConfirmation", "UPGRADE", uc->confirmationText);
-    GameObject* c = confirm->FindChild("Panel");
+    UpgradePopUp* confirm = PopUp(kit, "UpgradeConfirmation", "UPGRADE", uc, uc->confirmationText);
+    GameObject* c = WindowKit::PanelOf(confirm);
     ui.MakeButton("Confirm", c, {-180, -230}, {300, 140}, "YES", palette::Mint, [uc] { uc->UpgradeConfirmed(); });
     ui.MakeButton("Cancel", c, {180, -230}, {300, 140}, "NO", palette::Berry, [uc] { uc->CancelUpgrade(); });
-    uc->confirmationWindow = confirm;
+    uc->confirmationWindow = confirm->gameObject();
 
-    GameObject* reject = PopUp(ui, canvas, "UpgradeRejection", "SORRY", uc->rejectionText);
-    ui.MakeButton("OK", reject->FindChild("Panel"), {0, -230}, {400, 140}, "OK", palette::Mint,
+    UpgradePopUp* reject = PopUp(kit, "UpgradeRejection", "SORRY", uc, uc->rejectionText);
+    ui.MakeButton("OK", WindowKit::PanelOf(reject), {0, -230}, {400, 140}, "OK", palette::Mint,
                   [uc] { uc->CancelUpgrade(); });
-    uc->upgradeRejectWindow = reject;
+    uc->upgradeRejectWindow = reject->gameObject();
 
-    gm->upgradesWindow = w;
+    kit.gm->upgradesWindow = uc;
 }
 
 }  // namespace velmora
