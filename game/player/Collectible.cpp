@@ -183,6 +183,8 @@ void Collectible::Collect() {
         WappleSound();
     } else if (self.CompareTag("C_Wapplex3")) {
         sesMan->AddWapple(3);
+        // The triple wapples are the purple ones, counted for a quest of level 20.
+        if (sesMan->gameMultiplier == 20) sesMan->purpleWapplesCollected += 1;
         WappleSound();
     } else if (self.CompareTag("C_Cupcake")) {
         sesMan->CupcakeAdjust(1);

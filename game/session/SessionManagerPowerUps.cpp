@@ -202,7 +202,8 @@ void SessionManager::HeadstartStart() {
 
 void SessionManager::DoubleWappleStart() {
     isDoubleWappleOn = true;
-    if (gameMultiplier == 10 || gameMultiplier == 27) doubleWapplesUsed += 1;
+    // Level 17 has a quest of double-wapples boosts too.
+    if (gameMultiplier == 10 || gameMultiplier == 17 || gameMultiplier == 27) doubleWapplesUsed += 1;
 }
 
 }  // namespace velmora
