@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "content/PowerUpContent.h"
 #include "content/SaveFailureContent.h"
 #include "content/ScreenParts.h"
 #include "content/Tuning.h"
 #include "content/course/CourseContent.h"
+#include "content/windows/QuestBookFile.h"
 #include "engine/core/Log.h"
 
 namespace velmora {
@@ -22,6 +24,8 @@ ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
         return ScreenBuilder{};
     };
     if (!LoadTuning(setup.assetFolder + "/tuning.toml", *tuning, problem)) return refuse();
+    auto questBook = std::make_shared<QuestBook>();
+    if (!LoadQuestBook(setup.assetFolder + "/quests.toml", *questBook, problem)) return refuse();
     std::shared_ptr<CourseContent> course = LoadCourse(setup, *tuning, problem);
     if (!course) return refuse();
     auto templates = std::make_shared<ScreenTemplates>();
@@ -30,14 +34,17 @@ ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
     course->dressSpawnPoint = [templates, tuning](GameObject& point, GameObject& set) {
         MakeSpawnPoint(point, templates->pickups, tuning->player, &set);
     };
-    return [tuning, templates, course, setup](Scene& scene) {
+    return [tuning, templates, course, questBook, setup](Scene& scene) {
         ScreenParts parts{*tuning, setup, *templates};
         parts.course = course.get();
+        parts.questBook = questBook.get();
         BuildControllers(scene, parts);
         BuildAudio(scene, parts);
         BuildWorld(scene, parts);
         BuildHud(scene, parts);
         BuildWindows(scene, parts);
+        // The power-ups' looks hang on the wafer, the camera and the score panel.
+        BuildPowerUpLooks(scene, parts);
         BuildCourse(scene, parts, *course);
         BuildOpening(scene, parts, *course);
         BuildSaveFailureNotice(scene, parts);

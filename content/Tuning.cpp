@@ -1,5 +1,6 @@
 #include "content/Tuning.h"
 #include "content/TuningReader.h"
+#include "content/windows/UpgradeTablesTuning.h"
 
 namespace velmora {
 
@@ -84,6 +85,8 @@ bool LoadTuning(const std::string& path, Tuning& out, std::string& error) {
 
     // The course's values come from the same parse.
     ReadCourseTuning(r, t.course);
+
+    ReadUpgradeTables(r, t.upgrades);
 
     if (!r.ok()) {
         error = r.error();

@@ -6,6 +6,7 @@
 
 #include "content/course/CourseTuning.h"
 #include "content/player/PlayerTuning.h"
+#include "game/meta/upgrades/UpgradeTables.h"
 #include "engine/core/Math.h"
 
 namespace velmora {
@@ -45,6 +46,9 @@ struct Tuning {
 
     // The course's placement, the title sky and the opening.
     CourseTuning course;
+
+    // Prices and shown gains of the power-up upgrades.
+    UpgradeTables upgrades;
 };
 
 // Reads the file, once, into `out`: the screen's values and the course's. On failure returns

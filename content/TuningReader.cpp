@@ -88,6 +88,32 @@ bool TuningReader::List(const char* table, const char* key, double* out, size_t 
     return true;
 }
 
+bool TuningReader::WholeList(const char* table, const char* key, int64_t* out, size_t count,
+                             int32_t lo, int32_t hi) {
+    const toml::node* n = Find(table, key);
+    if (!n) return false;
+    const toml::array* a = n->as_array();
+    const std::string shape = "must be a list of " + std::to_string(count) + " whole numbers";
+    if (!a || a->size() != count) {
+        Fail(n, key, shape);
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        auto v = (*a)[i].value_exact<int64_t>();
+        if (!v) {
+            Fail(n, key, shape);
+            return false;
+        }
+        if (*v < lo || *v > hi) {
+            OutOfRange(n, key, static_cast<double>(*v),
+                       {static_cast<double>(lo), static_cast<double>(hi)});
+            return false;
+        }
+        out[i] = *v;
+    }
+    return true;
+}
+
 void TuningReader::Require(bool holds, const char* table, const char* key,
                            const std::string& what) {
     if (!ok() || holds) return;

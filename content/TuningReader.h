@@ -40,6 +40,15 @@ class TuningReader {
         for (size_t i = 0; i < N; ++i) out[i] = static_cast<float>(v[i]);
         return true;
     }
+    // A list of exactly N whole numbers, each within lo to hi.
+    template <size_t N>
+    bool Wholes(const char* table, const char* key, std::array<int32_t, N>& out, int32_t lo,
+                int32_t hi) {
+        std::array<int64_t, N> v{};
+        if (!WholeList(table, key, v.data(), N, lo, hi)) return false;
+        for (size_t i = 0; i < N; ++i) out[i] = static_cast<int32_t>(v[i]);
+        return true;
+    }
     void Pair(const char* table, const char* key, Vec2& out, TuningRange range) {
         std::array<float, 2> v{};
         if (Numbers(table, key, v, range)) out = Vec2(v[0], v[1]);
@@ -54,6 +63,8 @@ class TuningReader {
 
   private:
     bool List(const char* table, const char* key, double* out, size_t n, TuningRange range);
+    bool WholeList(const char* table, const char* key, int64_t* out, size_t n, int32_t lo,
+                   int32_t hi);
     const toml::node* Find(const char* table, const char* key);
     void Fail(const toml::node* n, const std::string& key, const std::string& what);
     void OutOfRange(const toml::node* n, const char* key, double value, TuningRange range);
