@@ -98,6 +98,8 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     HeadlessRunner::Options ro;
     ro.seed = options.seed;
     ro.dataFolder = data.path;
+    // The simulated player tops the chocos up with a developer key when it has nothing left.
+    ro.developerAids = true;
     HeadlessRunner run(std::move(builder), ro);
     *clock = &run;
 

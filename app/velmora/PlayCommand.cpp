@@ -13,6 +13,7 @@
 #include "app/sim/DataFolderCheck.h"
 #include "app/velmora/Commands.h"
 #include "app/velmora/DemoScreen.h"
+#include "app/velmora/ScreenshotPlay.h"
 #include "content/GameScreen.h"
 #include "engine/backend/Engine.h"
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -39,7 +40,19 @@ struct PlayOptions {
     bool headless = false;
     double seconds = 10;
     bool demo = false;
+    bool developer = false;
 };
+
+// A development build has the developer's aids live; a release build only with --developer.
+#ifdef NDEBUG
+constexpr bool kDevelopmentBuild = false;
+#else
+constexpr bool kDevelopmentBuild = true;
+#endif
+
+bool DeveloperAids(const PlayOptions& o) {
+    return kDevelopmentBuild || o.developer;
+}
 
 constexpr const char* kNoDisplay =
     "velmora: there is no display to open a window on.\n"
@@ -82,8 +95,11 @@ int RunHeadless(const PlayOptions& o, uint64_t seed) {
     if (!builder) return 1;
     const std::string data = DataFolder(o);
     if (data.empty()) return 1;
-    HeadlessRunner run(std::move(builder),
-                       {.width = o.width, .height = o.height, .seed = seed, .dataFolder = data});
+    HeadlessRunner run(std::move(builder), {.width = o.width,
+                                            .height = o.height,
+                                            .seed = seed,
+                                            .dataFolder = data,
+                                            .developerAids = DeveloperAids(o)});
     run.scene().audio().record = true;
     if (o.frames > 0)
         run.StepFrames(static_cast<int>(o.frames));
@@ -121,6 +137,7 @@ int RunWindow(const PlayOptions& o, uint64_t seed) {
     scene.random().Seed(seed);
     scene.application().persistentDataPath = DataFolder(o);
     if (scene.application().persistentDataPath.empty()) return 1;
+    scene.application().developerAids = DeveloperAids(o);
     Engine engine(scene, *backend);
     scene.SetBuilder(std::move(builder));
     scene.Load();
@@ -128,11 +145,14 @@ int RunWindow(const PlayOptions& o, uint64_t seed) {
         engine.Run(o.frames);
         return 0;
     }
+    // The picture is of the game being played: Play is pressed once the title's menu is in.
+    ScreenshotPlay play;
     for (long n = 0;
          !scene.application().quitRequested() && scene.clock().realtimeSinceStartup < o.after &&
          (o.frames <= 0 || n < o.frames);
          ++n) {
         engine.Frame();
+        play.AfterFrame(scene);
         backend->WaitForNextFrame(scene);
     }
     if (!backend->Capture(o.screenshot)) {
@@ -165,8 +185,10 @@ CommandRun SetUpPlay(CLI::App& app) {
     app.add_option("--seed", o->seed,
                    "Seed of the random source (default: the clock; 1 when headless)");
     app.add_option("--screenshot", o->screenshot,
-                   "Play, write the picture to this PNG file and exit");
-    app.add_option("--after", o->after, "Seconds of play before the screenshot")
+                   "Press Play, play, write the window to this PNG file and exit");
+    app.add_option("--after", o->after,
+                   "Seconds from the start to the screenshot (Play is pressed at 0.5 s, so less "
+                   "shows the title)")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
     app.add_option("--frames", o->frames, "Stop after this many frames")
@@ -179,6 +201,9 @@ CommandRun SetUpPlay(CLI::App& app) {
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--demo", o->demo, "Show the demo screen of every shape, look and widget");
+    app.add_flag("--developer", o->developer,
+                 "Developer's aids in a release build: keyboard shortcuts, debug controls, "
+                 "diagnostics line (always on in a development build)");
     CLI::App* appPtr = &app;
     return [o, appPtr] {
         Log::SetLevel(o->logLevel);

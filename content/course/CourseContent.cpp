@@ -24,13 +24,7 @@ namespace {
 // The removal zone reaches well past the outer lanes.
 constexpr Vec2 kShredderSize{40, 4};
 
-// The debug controls show in development builds; a release build keeps them hidden.
-#ifdef NDEBUG
-constexpr bool kShowDebugControls = false;
-#else
-constexpr bool kShowDebugControls = true;
-#endif
-
+// The debug controls show only with the developer's aids.
 InputField* DebugField(UiKit& ui, GameObject* parent, const char* name, float y, const char* hint) {
     Image* box = ui.Panel(name, parent, {0, y}, {340, 72}, palette::Ink.WithAlpha(0.35f),
                           Anchor::BottomLeft);
@@ -67,7 +61,7 @@ void BuildDebug(Scene& scene, ScreenParts& parts) {
             test->CountdownStart();
         },
         40, Anchor::BottomLeft);
-    debug->SetActive(kShowDebugControls);
+    debug->SetActive(scene.application().developerAids);
 }
 
 }  // namespace

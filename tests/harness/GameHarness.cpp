@@ -62,6 +62,7 @@ GameHarness::GameHarness(Options options) {
     ro.height = options.height;
     ro.seed = options.seed;
     ro.dataFolder = dataFolder_;
+    ro.developerAids = options.developerAids;
     run_ = std::make_unique<HeadlessRunner>(std::move(builder), ro);
 }
 

@@ -82,6 +82,9 @@ class GameHarness {
         // The save keeper's file operations; empty: the real file system. Tests of full disks
         // and read-only folders pass a FaultySaveFiles.
         std::shared_ptr<SaveFiles> saveFiles;
+        // The developer's shortcuts, debug controls and diagnostics label, as in a development
+        // build.
+        bool developerAids = true;
     };
     GameHarness();
     explicit GameHarness(Options options);
