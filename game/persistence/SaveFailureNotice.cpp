@@ -1,6 +1,7 @@
 #include "game/persistence/SaveFailureNotice.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/persistence/SaveKeeper.h"
@@ -8,7 +9,7 @@
 namespace velmora {
 
 std::string SaveFailureNotice::MessageFor(const std::string& reason) {
-    return "Your progress cannot be saved: " + reason + ".\nThe game keeps trying.";
+    return "Your progress cannot be saved:\n" + reason + ".\nThe game keeps trying.";
 }
 
 void SaveFailureNotice::Start() {
@@ -23,6 +24,11 @@ void SaveFailureNotice::Update() {
         if (!keeper_) return;
     }
     const std::string& problem = keeper_->problem();
+    // Over every window, including one opened after the strip appeared.
+    Transform* self = transform();
+    if (!problem.empty() && self->parent() &&
+        self->parent()->GetChild(self->parent()->childCount() - 1) != self)
+        self->SetAsLastSibling();
     if (problem == shown_) return;
     shown_ = problem;
     if (message && !problem.empty()) message->text = MessageFor(problem);

@@ -61,7 +61,7 @@ TEST_F(FailingDisk, ProgressSurvivesTheTitleAndThePlayerIsToldUntilSavingWorksAg
     Settled();
     EXPECT_EQ(CupcakesOnDisk(), 10);
     ASSERT_TRUE(game.Shown(kStrip));
-    EXPECT_NE(game.Label(kMessage).find("cannot be saved: the disk is full"), std::string::npos)
+    EXPECT_NE(game.Label(kMessage).find("cannot be saved:\nthe disk is full"), std::string::npos)
         << game.Label(kMessage);
     EXPECT_NE(game.scene().Find<SaveSystem>(true)->lastSaveError.find("No space left"),
               std::string::npos);
