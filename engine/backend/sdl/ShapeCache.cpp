@@ -65,12 +65,14 @@ SDL_Texture* ShapeCache::White(Mask_& m) {
     return m.white;
 }
 
-bool ShapeCache::SeenRecently(const TintKey& key) {
+bool ShapeCache::HeldSteady(const TintKey& key) {
     Sighting& s = sightings_[TintHash()(key) & (sightings_.size() - 1)];
-    bool seen = s.key == key && s.frame >= frame_ - 1;
-    s.key = key;
-    s.frame = frame_;
-    return seen;
+    if (!(s.key == key) || s.last < frame_ - 1) {
+        s.key = key;
+        s.first = frame_;
+    }
+    s.last = frame_;
+    return frame_ - s.first >= kSteadyFrames;
 }
 
 SDL_Texture* ShapeCache::Mask(Shape shape, int w, int h, int radius, int degrees) {
@@ -86,8 +88,8 @@ ShapeCache::Drawable ShapeCache::Get(Shape shape, int w, int h, int radius, int 
     if (!m) return {};
     const TintKey tk{key, color.Packed()};
     auto it = tinted_.find(tk);
-    // Seen in this frame or the last one: the colour holds still, so it is worth a texture.
-    if (it == tinted_.end() && SeenRecently(tk)) {
+    // The colour holds still, so it is worth a texture.
+    if (it == tinted_.end() && HeldSteady(tk)) {
         if (SDL_Texture* t = MakeTexture(*m, color))
             it = tinted_.emplace(tk, Tinted{t, frame_}).first;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // ShapeCache: each basic shape at each pixel size rasterised once into a coverage mask. A shape
-// drawn in the same colour two frames running gets a texture of its own with that colour baked
-// in, so the copy needs no tint: the software renderer blends a plain texture about eight times
+// drawn in the same colour for a few frames running gets a texture of its own with that colour
+// baked in, so the copy needs no tint: the software renderer blends a plain texture about eight times
 // faster than one it has to tint on the way (and a fill it has to blend about four times slower).
 // A shape whose colour changes every frame (a fade) is drawn from a white mask tinted per draw,
 // as one texture serves every colour. Sizes and colours not drawn for a while are let go.
@@ -78,18 +78,20 @@ class ShapeCache {
         }
     };
     SDL_Texture* White(Mask_& m);
-    // Whether this shape and colour was asked for in this frame or the last, remembering it now.
-    // A fixed table, so a fade (a new colour every frame) costs no allocation.
-    bool SeenRecently(const TintKey& key);
+    // Whether this shape has been asked for in this colour in every frame of the last few,
+    // remembering it now. A fixed table, so a fade (a new colour every frame or two) costs no
+    // allocation, and no texture for each step of it.
+    bool HeldSteady(const TintKey& key);
     Mask_* Find(Shape shape, int& width, int& height, int cornerRadius, int degrees, uint64_t& key);
     SDL_Texture* MakeTexture(const Mask_& m, Rgba8 color);
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Mask_> masks_;
     std::unordered_map<TintKey, Tinted, TintHash> tinted_;
+    static constexpr long kSteadyFrames = 8;
     struct Sighting {
         TintKey key{~0ull, 0};
-        long frame = -2;
+        long first = -2, last = -2;  // frames of the first and latest sighting of a run of them
     };
     std::vector<Sighting> sightings_ = std::vector<Sighting>(4096);
     std::vector<uint32_t> pixels_;
