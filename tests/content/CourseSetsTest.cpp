@@ -1,6 +1,7 @@
-// Every course set file leaves the wafer a way through at the course's top speed, measured on
-// the real game screen: the course speed and its ramp, the spawn interval, the wafer's lane
-// change and hitbox, and the obstacles' colliders as the set templates build them.
+// Every course set file, and every set followed by any other, leaves a person a way through at
+// the course's top speed, measured on the real game screen: the course speed and its ramp, the
+// spawn interval, how far below the wafer the course comes into view, the wafer's lane change
+// and hitbox, and the obstacles' colliders as the set templates build them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/course/CourseRoute.h"
 #include "game/course/SpawnerBehaviour.h"
@@ -77,6 +79,13 @@ class CourseSets : public ::testing::Test {
             static_cast<float>(TicksPerLane(wafer->interval)) * wafer->intervalDuration +
             2 * clock.frameSeconds;
         model.wafer = ExtentOf(*hitbox);
+        // The course comes into view at the bottom edge of the camera's run start position; the
+        // camera takes its size from the screen when the game screen starts.
+        game.StepFrames(1);
+        auto* camera = gm.mainCamera->GetComponent<Camera>();
+        ASSERT_NE(camera, nullptr);
+        const float bottom = GameManager::kRunStartPosition.y - camera->orthographicSize;
+        model.sightDistance = gm.waferDefaultPosition.y - bottom;
 
         // Each obstacle kind as the templates build it.
         std::map<std::string, CourseExtent> byTag;
@@ -129,23 +138,23 @@ TEST_F(CourseSets, EveryFileIsOnTheCourseWithItsKindsOfContent) {
     EXPECT_EQ(all.size(), 5u);
 }
 
-TEST_F(CourseSets, EverySetLeavesAWayThroughAtTopSpeed) {
+TEST_F(CourseSets, EverySetLeavesAPersonAWayThroughAtTopSpeed) {
     ASSERT_GT(model.topSpeed, 0);
     ASSERT_GT(model.laneChangeSeconds, 0);
+    ASSERT_GT(model.sightDistance, 0);
     for (const CourseSet& s : sets) {
         CourseRouteResult r = CourseRoute::CheckEveryGate(s, model);
         EXPECT_TRUE(r.ok) << r.why;
     }
 }
 
-TEST_F(CourseSets, EverySetEndsWithRoomToCrossTheCourseBeforeTheNext) {
-    // The next set may be any set, and its open lane may be at the far side.
+TEST_F(CourseSets, EverySetCanFollowEveryOtherAtTheLeastSpawnDistance) {
+    // The next set may be any set, and it may come as close as the spawner ever places one.
     const float spawnDistance = clock.MinSpawnDistance();
     for (const CourseSet& before : sets)
         for (const CourseSet& after : sets) {
-            float seconds = CourseRoute::SecondsBetween(before, after, spawnDistance, model);
-            EXPECT_GE(CourseRoute::LaneChangesIn(seconds, model), kCourseLanes - 1)
-                << before.name << " then " << after.name << ": " << seconds << " s";
+            CourseRouteResult r = CourseRoute::CheckFollowing(before, after, spawnDistance, model);
+            EXPECT_TRUE(r.ok) << r.why << " (" << spawnDistance << " apart)";
         }
 }
 
