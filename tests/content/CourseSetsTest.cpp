@@ -21,10 +21,15 @@
 namespace velmora::test {
 namespace {
 
-// World width and height of a box collider as the physics sees it: scaled, and turned only
-// about the screen's axis.
-CourseExtent ExtentOf(const BoxCollider2D& box) {
-    Vec3 s = box.transform()->lossyScale();
+// World width and height of a collider as the physics sees it: scaled, and turned only about
+// the screen's axis; a circle by its diameter.
+CourseExtent ExtentOf(const Collider2D& collider) {
+    Vec3 s = collider.transform()->lossyScale();
+    if (auto* circle = dynamic_cast<const CircleCollider2D*>(&collider)) {
+        float d = 2 * circle->radius * std::fmax(std::fabs(s.x), std::fabs(s.y));
+        return {d, d};
+    }
+    auto& box = dynamic_cast<const BoxCollider2D&>(collider);
     Quat q = box.transform()->rotation();
     float a = q.z == 0 ? 0 : 2 * std::atan2(q.z, q.w);
     float w = std::fabs(box.size.x * s.x), h = std::fabs(box.size.y * s.y);
@@ -91,7 +96,7 @@ class CourseSets : public ::testing::Test {
         std::map<std::string, CourseExtent> byTag;
         for (const Template* t : spawner->Level1Sets) {
             GameObject* copy = game.scene().Instantiate(*t, {0, 500, 0});
-            for (auto* box : copy->GetComponentsInChildren<BoxCollider2D>(true)) {
+            for (auto* box : copy->GetComponentsInChildren<Collider2D>(true)) {
                 const std::string& tag = box->gameObject()->tag;
                 CourseExtent e = ExtentOf(*box);
                 auto [it, fresh] = byTag.emplace(tag, e);
