@@ -38,7 +38,10 @@ void SetUpPickupClips(Animator& anim) {
     anim.AddTransition("Collected", "Collected");
 }
 
-Template Pickup(const char* tag, const char* look, float side, Color color, float magnetPos) {
+// `reach`: the collider's radius as a share of the pickup's side, so it stays inside the drawn
+// pickup and a pickup taken is one the wafer was seen to touch.
+Template Pickup(const char* tag, const char* look, float side, float reach, Color color,
+                float magnetPos) {
     return {tag, [=](GameObject& go) {
                 go.tag = tag;
                 auto* sprite = go.AddComponent<SpriteRenderer>();
@@ -47,7 +50,7 @@ Template Pickup(const char* tag, const char* look, float side, Color color, floa
                 sprite->size = {side, side};
                 sprite->color = color;
                 sprite->sortingOrder = kPickupOrder;
-                go.AddComponent<CircleCollider2D>()->radius = side * 0.45f;
+                go.AddComponent<CircleCollider2D>()->radius = side * reach;
                 auto* anim = go.AddComponent<Animator>();
                 SetUpPickupClips(*anim);
                 auto* c = go.AddComponent<Collectible>();
@@ -90,13 +93,13 @@ SpriteRenderer* Sprite(Scene& scene, const char* name, GameObject& parent, Shape
 
 void MakePickupTemplates(PickupTemplates& out, const PlayerTuning& t) {
     const float m = t.magnetPos;
-    out.wapple = Pickup("C_Wapple", "wapple", 0.9f, Color::Hex(0xF2B33D), m);
-    out.wapplex3 = Pickup("C_Wapplex3", "wapplex3", 1.15f, Color::Hex(0xB36BFF), m);
-    out.cupcake = Pickup("C_Cupcake", "cupcake", 1.1f, Color::Hex(0xF27BA8), m);
-    out.doubler = Pickup("C_Double", "doubler", 1.2f, Color::Hex(0x4CC9A6), m);
-    out.magnet = Pickup("C_Magnet", "magnet", 1.2f, Color::Hex(0xE0483E), m);
-    out.superspeed = Pickup("C_SuperSpeed", "lightspeed", 1.2f, Color::Hex(0x5AB4FF), m);
-    out.shield = Pickup("C_Shield", "shield", 1.2f, Color::Hex(0x7FE0FF), m);
+    out.wapple = Pickup("C_Wapple", "wapple", 0.9f, 0.38f, Color::Hex(0xF2B33D), m);
+    out.wapplex3 = Pickup("C_Wapplex3", "wapplex3", 1.15f, 0.3f, Color::Hex(0xB36BFF), m);
+    out.cupcake = Pickup("C_Cupcake", "cupcake", 1.1f, 0.32f, Color::Hex(0xF27BA8), m);
+    out.doubler = Pickup("C_Double", "doubler", 1.2f, 0.33f, Color::Hex(0x4CC9A6), m);
+    out.magnet = Pickup("C_Magnet", "magnet", 1.2f, 0.36f, Color::Hex(0xE0483E), m);
+    out.superspeed = Pickup("C_SuperSpeed", "lightspeed", 1.2f, 0.38f, Color::Hex(0x5AB4FF), m);
+    out.shield = Pickup("C_Shield", "shield", 1.2f, 0.38f, Color::Hex(0x7FE0FF), m);
 }
 
 Collectible* MakeSpawnPoint(GameObject& point, const PickupTemplates& templates,

@@ -212,6 +212,7 @@ void Scene::Tick(double realSeconds) {
     input_.BeginFrame();
     for (bool focused : application_.TakeFocusEvents()) SendApplicationFocus(focused);
     ui_.ProcessInput(input_);
+    mainLoop_.RunPending();
 
     // 2. Start, for components enabled since the last frame (and any they create).
     StartNewComponents();

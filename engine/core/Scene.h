@@ -3,7 +3,8 @@
 // the components share (clock, input, screen, application, random source, audio, physics, UI).
 //
 // Frame order (Tick), kept by every backend:
-//   1. the clock advances; input and focus events of the frame are taken in; presses go to widgets
+//   1. the clock advances; input and focus events of the frame are taken in; presses go to widgets;
+//      then work handed over from other threads (MainLoopQueue) runs, in the order it was posted
 //   2. Start of components that are new and enabled
 //   3. physics step, then trigger callbacks
 //   4. Update of every enabled component of an active object
@@ -21,6 +22,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainLoopQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/TimerQueue.h"
@@ -116,6 +118,8 @@ public:
     TimerQueue& timers() { return timers_; }
     RoutineRunner& routines() { return routines_; }
     UiSystem& ui() { return ui_; }
+    // Work from other threads; lives as long as the scene, through reloads.
+    MainLoopQueue& mainLoop() { return mainLoop_; }
     const UiSystem& ui() const { return ui_; }
 
     void RegisterAnimator(Animator* a);
@@ -148,6 +152,7 @@ private:
     TimerQueue timers_{clock_};
     RoutineRunner routines_{clock_};
     UiSystem ui_;
+    MainLoopQueue mainLoop_;
     std::vector<Animator*> animators_;
     mutable ComponentIndex index_;
 

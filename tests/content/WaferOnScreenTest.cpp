@@ -2,9 +2,11 @@
 // controls once it stands on the centre lane, and the end of a run after the second hit.
 #include <gtest/gtest.h>
 
+#include "content/course/CourseTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Light.h"
+#include "game/course/CourseSetFile.h"
 #include "game/flow/GameManager.h"
 #include "game/player/WaferBehaviour.h"
 #include "game/player/WaferCollider.h"
@@ -123,6 +125,37 @@ TEST_F(WaferOnScreen, APressOnAWidgetDoesNotSteer) {
     game.StepSeconds(0.3);
     EXPECT_EQ(behaviour->currentPos, 2);
     EXPECT_TRUE(game.gm().isGamePaused);
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// A row of a set rises past the wafer standing on the centre lane.
+float LivesAfterPassing(const std::string& row) {
+    GameHarness game;
+    EXPECT_TRUE(game.StartRunOnClearCourse());
+    CourseSetResult parsed = CourseSetFile::Parse("spacing = 2.6\nrows:\n" + row + "\n", "Row.set");
+    EXPECT_TRUE(parsed.ok) << parsed.error.Describe();
+    auto* collider = game.gm().wafer->GetComponentInChildren<WaferCollider>(true);
+    EXPECT_EQ(game.gm().wafer->transform()->position().x, kCourseLaneX[2]);
+    Template t = MakeSetTemplate(parsed.set, kCourseLaneX[2], nullptr);
+    Vec3 below = game.gm().wafer->transform()->position() - Vec3(0, 6, 0);
+    below.x = kCourseLaneX[2];
+    below.z = 0;
+    game.scene().Instantiate(t, below);
+    game.StepSeconds(1.5);
+    return collider->waferLife;
+}
+
+TEST(WaferOnTheCourse, PassesBetweenObstaclesInTheNeighbouringLanesUntouched) {
+    for (const char* row : {"C C . C C", "K K . K K", "D D . D D", "S S . S S", "W W . W W"}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(LivesAfterPassing(row), 2);
+    }
+    EXPECT_EQ(LivesAfterPassing(". . D . ."), 1);
 }
 
 }  // namespace
