@@ -132,11 +132,12 @@ WaferParts DressWafer(Scene& scene, GameObject& wafer, const PlayerTuning& t, Li
     GameObject* crumbs = scene.CreateObject("Crumbs", wafer.transform());
     auto* burst = crumbs->AddComponent<ParticleBurst>();
     burst->playOnEnable = false;
-    burst->count = 20;
-    burst->lifetime = 0.6f;
+    // Milk-chocolate crumbs, light enough to show on the dark course.
+    burst->count = 24;
+    burst->lifetime = 0.7f;
     burst->speed = 4.5f;
-    burst->particleSize = 0.24f;
-    burst->color = Color::Hex(0x7B4324);
+    burst->particleSize = 0.3f;
+    burst->color = Color::Hex(0xD9975B);
     burst->sortingOrder = kShieldOrder + 1;
     parts.top->AddComponent<WaferTopBreak>()->crumbs = burst;
 
