@@ -7,10 +7,17 @@
 #include "content/Tuning.h"
 #include "content/course/CourseTemplates.h"
 #include "content/player/PlayerContent.h"
+#include "game/flow/GameManager.h"
 
 namespace velmora {
 
 namespace {
+
+// Where the wafer rides during a run (GameManager::waferDefaultPosition), and the least
+// orthographic size the camera takes for any screen (GameManager::SetCamera); a test measures
+// both on the built screen.
+constexpr float kWaferHeight = -38.1f;
+constexpr float kLeastCameraSize = 10.65f;
 
 // Ticks of the widest lane change from one lane to the next, as the wafer counts them.
 int32_t TicksPerLane(float interval) {
@@ -55,8 +62,15 @@ CourseRouteModel RouteModelOf(const Tuning& tuning, float frameSeconds) {
         static_cast<float>(TicksPerLane(tuning.player.interval)) * tuning.player.intervalDuration +
         2 * frameSeconds;
     model.wafer = {kWaferHitboxSide, kWaferHitboxSide};
-    for (size_t i = 0; i < model.obstacles.size(); ++i)
-        model.obstacles[i] = Turned(ObstacleLooks()[i].collider, ObstacleLooks()[i].turn);
+    // The course comes into view at the bottom edge of the camera's run start position. The
+    // camera is never smaller than kLeastCameraSize, whatever the screen: the check holds for the
+    // least view a player gets.
+    model.sightDistance = kWaferHeight - (GameManager::kRunStartPosition.y - kLeastCameraSize);
+    for (size_t i = 0; i < model.obstacles.size(); ++i) {
+        const ObstacleLook& look = ObstacleLooks()[i];
+        model.obstacles[i] = look.round ? CourseExtent{look.collider.x, look.collider.x}
+                                        : Turned(look.collider, look.turn);
+    }
     return model;
 }
 

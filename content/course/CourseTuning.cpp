@@ -27,7 +27,6 @@ void ReadCourseTuning(TuningReader& r, CourseTuning& t) {
     r.Number("opening", "increaseRate", t.increaseRate, {0.001, 5});
     r.Number("opening", "decreaseRate", t.decreaseRate, {0.001, 5});
     r.Triple("opening", "particleOffset", t.particleOffset, {-100, 100});
-    r.Triple("opening", "mainCamPos", t.mainCamPos, kPlace);
 }
 
 bool LoadCourseTuning(const std::string& path, CourseTuning& out, std::string& error) {
