@@ -8,11 +8,11 @@ namespace {
 
 // Every value has the range the game can play with: past it a run stalls (a course speed of a
 // million, a spawn interval of nothing) or stops making sense.
-constexpr TuningRange kOffset{-10, 10};          // background texture offsets and their steps
-constexpr TuningRange kPlace{-1000, 1000};       // places in the world
-constexpr TuningRange kDuration{0.5, 120};       // power-up lengths, counted seconds
-constexpr TuningRange kTick{0.001, 1};           // seconds between ticks, steps per tick
-constexpr TuningRange kCloudSpeed{-10, 10};      // world units a second
+constexpr TuningRange kOffset{-10, 10};      // background texture offsets and their steps
+constexpr TuningRange kPlace{-1000, 1000};   // places in the world
+constexpr TuningRange kDuration{0.5, 120};   // power-up lengths, counted seconds
+constexpr TuningRange kTick{0.001, 1};       // seconds between ticks, steps per tick
+constexpr TuningRange kCloudSpeed{-10, 10};  // world units a second
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 
 #include "content/course/CourseTuning.h"
 #include "content/player/PlayerTuning.h"
-#include "game/meta/upgrades/UpgradeTables.h"
 #include "engine/core/Math.h"
+#include "game/meta/upgrades/UpgradeTables.h"
 
 namespace velmora {
 

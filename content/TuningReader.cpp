@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <sstream>
 #include <system_error>
-#include <sys/stat.h>
 
 namespace velmora {
 
@@ -15,8 +15,9 @@ bool ParseTuningFile(const std::string& path, toml::table& root, std::string& er
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         const int err = errno;
-        error = path + (err == ENOENT ? std::string(": the file is missing")
-                                      : ": cannot be read: " + std::generic_category().message(err));
+        error =
+            path + (err == ENOENT ? std::string(": the file is missing")
+                                  : ": cannot be read: " + std::generic_category().message(err));
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -50,8 +51,7 @@ void TuningReader::Number(const char* table, const char* key, float& out, Tuning
     out = static_cast<float>(*v);
 }
 
-void TuningReader::Whole(const char* table, const char* key, int32_t& out, int32_t lo,
-                         int32_t hi) {
+void TuningReader::Whole(const char* table, const char* key, int32_t& out, int32_t lo, int32_t hi) {
     const toml::node* n = Find(table, key);
     if (!n) return;
     const auto* v = n->as_integer();
@@ -144,8 +144,8 @@ void TuningReader::Fail(const toml::node* n, const std::string& key, const std::
 
 void TuningReader::OutOfRange(const toml::node* n, const char* key, double value,
                               TuningRange range) {
-    Fail(n, key, fmt::format("must lie between {:g} and {:g}, found {:g}", range.lo, range.hi,
-                             value));
+    Fail(n, key,
+         fmt::format("must lie between {:g} and {:g}, found {:g}", range.lo, range.hi, value));
 }
 
 }  // namespace velmora

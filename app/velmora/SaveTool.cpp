@@ -34,7 +34,18 @@ int Show(const std::string& path, std::ostream& out, std::ostream& err) {
 }
 
 int Write(const std::string& path, std::istream& in, std::ostream& err) {
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The JSON of the largest record the game reads is a few megabytes; more is not a record.
+    constexpr size_t kMaxInput = 64u << 20;
+    std::string text;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxInput) {
+            err << "velmora save: the input is larger than any save record (" << kMaxInput
+                << " bytes)\n";
+            return 1;
+        }
+    }
     if (in.bad()) {
         err << "velmora save: cannot read standard input\n";
         return 1;

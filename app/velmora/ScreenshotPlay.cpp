@@ -26,7 +26,8 @@ void ScreenshotPlay::AfterFrame(Scene& scene) {
             playPressed_ = Press(scene, "Canvas/Menu/Buttons/PlayButton");
         return;
     }
-    if (!tutorialSkipped_) tutorialSkipped_ = Press(scene, "Canvas/Windows/TutorialWindow/Panel/Skip");
+    if (!tutorialSkipped_)
+        tutorialSkipped_ = Press(scene, "Canvas/Windows/TutorialWindow/Panel/Skip");
 }
 
 }  // namespace velmora

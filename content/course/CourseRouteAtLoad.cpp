@@ -82,9 +82,10 @@ bool CheckRoutes(const std::vector<CourseSet>& sets, const CourseRouteModel& mod
         const int32_t line = r.row >= 0 && static_cast<size_t>(r.row) < set.rowLines.size()
                                  ? set.rowLines[static_cast<size_t>(r.row)]
                                  : 0;
-        error = fmt::format("{}/{}.set:{}: no way through at the top speed ({:g} units a "
-                            "second): {}",
-                            setsFolder, set.name, line, model.topSpeed, r.why);
+        error = fmt::format(
+            "{}/{}.set:{}: no way through at the top speed ({:g} units a "
+            "second): {}",
+            setsFolder, set.name, line, model.topSpeed, r.why);
         return false;
     }
     return true;

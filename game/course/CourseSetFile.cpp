@@ -103,8 +103,8 @@ struct Parser {
     bool Setting(std::string_view line, int32_t n) {
         size_t eq = line.find('=');
         if (eq == std::string_view::npos)
-            return Fail(n, "expected \"name = value\" or \"rows:\", found \"" + Printable(line) +
-                               "\"");
+            return Fail(
+                n, "expected \"name = value\" or \"rows:\", found \"" + Printable(line) + "\"");
         std::string_view key = Trim(line.substr(0, eq));
         std::string_view value = Trim(line.substr(eq + 1));
         if (key == "spacing") {
@@ -142,8 +142,8 @@ struct Parser {
         if (cells != kCourseLanes)
             return Fail(n, "a row needs 5 cells, one per lane, found " + std::to_string(cells));
         if (result.set.rows.size() >= static_cast<size_t>(CourseSetLimits::kMaxRows))
-            return Fail(n, "a set has at most " + std::to_string(CourseSetLimits::kMaxRows) +
-                               " rows");
+            return Fail(n,
+                        "a set has at most " + std::to_string(CourseSetLimits::kMaxRows) + " rows");
         result.set.rows.push_back(row);
         result.set.rowLines.push_back(n);
         return true;
@@ -323,9 +323,9 @@ CourseSetListResult CourseSetFile::ReadFolder(const std::string& folder) {
         }
         files.push_back(it->path().string());
         if (files.size() > CourseSetLimits::kMaxFiles) {
-            out.error = {folder, 0,
-                         "holds more than " + std::to_string(CourseSetLimits::kMaxFiles) +
-                             " course sets"};
+            out.error = {
+                folder, 0,
+                "holds more than " + std::to_string(CourseSetLimits::kMaxFiles) + " course sets"};
             return out;
         }
     }

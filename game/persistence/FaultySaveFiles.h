@@ -16,9 +16,9 @@ class FaultySaveFiles : public SaveFiles {
     int failEveryNthWrite = 0;
     // Writes, renames and removals fail as in a read-only folder; reads still work.
     bool readOnly = false;
-    // The game dies during this change (counting writes, renames, links, removals and folder flushes
-    // from 0): a write leaves half its bytes, a rename does not happen, and every operation after
-    // it fails. Empty: never.
+    // The game dies during this change (counting writes, renames, links, removals and folder
+    // flushes from 0): a write leaves half its bytes, a rename does not happen, and every operation
+    // after it fails. Empty: never.
     std::optional<int> dieAtChange;
 
     // Changes attempted so far, the one that died included.

@@ -1,8 +1,8 @@
 #include "game/persistence/SaveFailureNotice.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/persistence/SaveKeeper.h"
 

@@ -79,13 +79,15 @@ FileResult PosixSaveFiles::Read(const std::string& path, std::vector<uint8_t>& o
         const int err = errno;
         if (err == ENOENT) return FileResult::Missing(fmt::format("{} does not exist", path));
         if (err == EACCES || err == EPERM)
-            return FileResult::OutOfReach(fmt::format("cannot open {}: {}", path, Reason(err)), err);
+            return FileResult::OutOfReach(fmt::format("cannot open {}: {}", path, Reason(err)),
+                                          err);
         return FailWith("cannot open", path, err);
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return FailWith("cannot inspect", path, errno);
     if (!S_ISREG(st.st_mode))
-        return FileResult::Failure(fmt::format("{} is {}, not a save file", path, KindOf(st.st_mode)));
+        return FileResult::Failure(
+            fmt::format("{} is {}, not a save file", path, KindOf(st.st_mode)));
     // A regular file reads the same either way; back to ordinary reads.
     if (const int flags = ::fcntl(fd.get(), F_GETFL); flags >= 0)
         ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
@@ -130,7 +132,8 @@ FileResult PosixSaveFiles::Rename(const std::string& from, const std::string& to
     if (::rename(from.c_str(), to.c_str()) == 0) return FileResult::Success();
     if (errno == ENOENT) return FileResult::Missing(fmt::format("{} does not exist", from));
     const int err = errno;
-    return FileResult::Failure(fmt::format("cannot rename {} to {}: {}", from, to, Reason(err)), err);
+    return FileResult::Failure(fmt::format("cannot rename {} to {}: {}", from, to, Reason(err)),
+                               err);
 }
 
 FileResult PosixSaveFiles::SyncFolder(const std::string& folder) {

@@ -6,9 +6,10 @@
 //
 // Saves never wait on the disk. Keep() copies the record; gatherSeconds later it is encoded
 // (microseconds) and handed to the background writer, so a burst of saves (the five of a first
-// launch and the energy catch-up after them, the summary at a run's end) is written once. While saves fail, problem() says why in plain words, the keeper tries again
-// every retrySeconds of real time, and problem() is empty again once a save gets through. The
-// writer is flushed when the game loses focus and when it closes.
+// launch and the energy catch-up after them, the summary at a run's end) is written once. While
+// saves fail, problem() says why in plain words, the keeper tries again every retrySeconds of real
+// time, and problem() is empty again once a save gets through. The writer is flushed when the game
+// loses focus and when it closes.
 //
 // Usage (SaveSystem):
 //   SaveKeeper* k = SaveKeeper::Of(scene, dataFolder, files);  // finds or makes the one keeper

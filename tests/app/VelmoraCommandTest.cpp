@@ -39,8 +39,8 @@ struct AssetCopy {
         std::ofstream(Path(name), std::ios::binary | std::ios::trunc) << text;
     }
     ProgramResult Start() const {
-        return RunVelmora({"--headless", "--frames", "2", "--assets", folder.str(), "--data-dir",
-                           data.str()});
+        return RunVelmora(
+            {"--headless", "--frames", "2", "--assets", folder.str(), "--data-dir", data.str()});
     }
 };
 
@@ -52,7 +52,8 @@ void ExpectCleanRefusal(const ProgramResult& r, const std::string& says) {
     // Said once, and only in characters a terminal shows as they are.
     EXPECT_EQ(r.err.find(says), r.err.rfind(says)) << r.err;
     for (char c : r.err)
-        EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << "raw byte " << int(c) << " in " << r.err;
+        EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f))
+            << "raw byte " << int(c) << " in " << r.err;
 }
 
 TEST(VelmoraStart, BadDataFilesStopTheStartWithFileLineAndKey) {
@@ -65,31 +66,34 @@ TEST(VelmoraStart, BadDataFilesStopTheStartWithFileLineAndKey) {
         std::function<void(AssetCopy&)> spoil;
         std::string says;  // after the folder of the copy
     } cases[] = {
-        {"an endless course speed", [](AssetCopy& a) {
-             a.Replace("tuning.toml", "objectSpeed = 10.0", "objectSpeed = inf");
-         }, "/tuning.toml:20: 'objectSpeed' must lie between 0.5 and 60, found inf"},
-        {"a course speed of a million", [](AssetCopy& a) {
-             a.Replace("tuning.toml", "objectSpeed = 10.0", "objectSpeed = 1e6");
-         }, "/tuning.toml:20: 'objectSpeed' must lie between 0.5 and 60, found 1e+06"},
-        {"a missing key", [](AssetCopy& a) {
-             a.Replace("tuning.toml", "objectSpeed = 10.0", "");
-         }, "/tuning.toml:4: [flow] has no 'objectSpeed'"},
+        {"an endless course speed",
+         [](AssetCopy& a) { a.Replace("tuning.toml", "objectSpeed = 10.0", "objectSpeed = inf"); },
+         "/tuning.toml:20: 'objectSpeed' must lie between 0.5 and 60, found inf"},
+        {"a course speed of a million",
+         [](AssetCopy& a) { a.Replace("tuning.toml", "objectSpeed = 10.0", "objectSpeed = 1e6"); },
+         "/tuning.toml:20: 'objectSpeed' must lie between 0.5 and 60, found 1e+06"},
+        {"a missing key", [](AssetCopy& a) { a.Replace("tuning.toml", "objectSpeed = 10.0", ""); },
+         "/tuning.toml:4: [flow] has no 'objectSpeed'"},
         {"two thousand rows", [manyRows](AssetCopy& a) { a.Write("sets/Set01.set", manyRows); },
          "/sets/Set01.set:103: a set has at most 100 rows"},
-        {"a very long line", [](AssetCopy& a) {
-             a.Write("sets/Set01.set", "spacing = 2.6\nrows:\n" + std::string(5000, ' ') + "C....\n");
-         }, "/sets/Set01.set:3: the line is 5005 characters long, at most 200"},
-        {"a huge file", [](AssetCopy& a) {
-             a.Write("sets/Set01.set", std::string(1 << 20, '#'));
-         }, "/sets/Set01.set:0: the file is 1048576 bytes, a set file at most 16384"},
+        {"a very long line",
+         [](AssetCopy& a) {
+             a.Write("sets/Set01.set",
+                     "spacing = 2.6\nrows:\n" + std::string(5000, ' ') + "C....\n");
+         },
+         "/sets/Set01.set:3: the line is 5005 characters long, at most 200"},
+        {"a huge file", [](AssetCopy& a) { a.Write("sets/Set01.set", std::string(1 << 20, '#')); },
+         "/sets/Set01.set:0: the file is 1048576 bytes, a set file at most 16384"},
         {"a binary file", [binary](AssetCopy& a) { a.Write("sets/Set01.set", binary); },
          "/sets/Set01.set:1: expected \"name = value\" or \"rows:\", found \"\\x00\\x01"},
-        {"no way through", [](AssetCopy& a) {
+        {"no way through",
+         [](AssetCopy& a) {
              a.Write("sets/Set01.set", "spacing = 2.6\nrows:\nC . . . .\n. . . . .\nC C C C C\n");
-         }, "/sets/Set01.set:5: no way through at the top speed"},
-        {"a looping link", [](AssetCopy& a) {
-             fs::create_symlink(a.Path("sets/Loop.set"), a.Path("sets/Loop.set"));
-         }, "/sets/Loop.set:0: cannot be read: Too many levels of symbolic links"},
+         },
+         "/sets/Set01.set:5: no way through at the top speed"},
+        {"a looping link",
+         [](AssetCopy& a) { fs::create_symlink(a.Path("sets/Loop.set"), a.Path("sets/Loop.set")); },
+         "/sets/Loop.set:0: cannot be read: Too many levels of symbolic links"},
         {"a pipe", [](AssetCopy& a) { ::mkfifo(a.Path("sets/Pipe.set").c_str(), 0644); },
          "/sets/Pipe.set:0: is not a regular file"},
     };
@@ -127,7 +131,8 @@ TEST_F(SaveTool, RefusesWhatTheGameWouldRefuseOrCouldNeverHold) {
     } cases[] = {
         {"a huge array", [](Save& s) { s.savedProgressQuest = std::vector<int32_t>(300'000, 7); },
          "the game reads save files of at most 1048576"},
-        {"a huge version", [](Save& s) { s.savedLastRecordedVersion = std::string(1'100'000, '1'); },
+        {"a huge version",
+         [](Save& s) { s.savedLastRecordedVersion = std::string(1'100'000, '1'); },
          "the game reads save files of at most 1048576"},
         {"negative wapples", [](Save& s) { s.savedWapples = -5; },
          "savedWapples is -5; the game holds 0 to 2147483647"},

@@ -2,6 +2,7 @@
 // behind, the player is told when progress cannot be saved and why, the game keeps trying, and
 // the saves of a frame reach the disk as one write.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -120,6 +121,20 @@ TEST(SaveKeeper, ClosingTheGameWritesWhatWasKept) {
     const SaveDecodeResult r = DecodeSave(test::ReadBytes(folder.path() / "player.sdat"));
     ASSERT_TRUE(r.save);
     EXPECT_EQ(r.save->savedCupcake, 17);
+}
+
+TEST(SaveKeeper, APipeAtTheSavePathNeitherHoldsTheStartNorIsSavedInto) {
+    test::TempFolder folder;
+    const std::string path = (folder / "player.sdat").string();
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    GameHarness game({.dataFolder = folder.str()});
+    game.Settle();
+    EXPECT_TRUE(game.Shown("Canvas/Title/SaveNotice")) << "the player is told it was set aside";
+    EXPECT_EQ(game.ses().cupcake, 10) << "a new player's start";
+    game.FlushSaves();
+    const SaveDecodeResult r = DecodeSave(test::ReadBytes(path));
+    ASSERT_TRUE(r.save) << "a save file in its place";
+    EXPECT_EQ(r.save->savedCupcake, 10);
 }
 
 }  // namespace
