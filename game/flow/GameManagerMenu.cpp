@@ -2,6 +2,7 @@
 // fills; the window stack draws it over the screen and gives it the Back key.
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/AudioManager.h"
 
@@ -50,7 +51,7 @@ void GameManager::StoreCloseOnClick() {
 }
 
 Routine GameManager::StoreButtonClose() {
-    if (storeWindowAnim) storeWindowAnim->SetTrigger("Back");
+    if (storeWindowAnim) storeWindowAnim->SetTrigger(triggers::Back);
     co_await WaitForSeconds{0.3f};
     Close(storeWindow);
 }

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/player/WaferCollider.h"
 #include "game/screens/AudioManager.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora {
@@ -183,8 +184,9 @@ void Collectible::Collect() {
         WappleSound();
     } else if (self.CompareTag("C_Wapplex3")) {
         sesMan->AddWapple(3);
-        // The triple wapples are the purple ones, counted for a quest of level 20.
-        if (sesMan->gameMultiplier == 20) sesMan->purpleWapplesCollected += 1;
+        // The triple wapples are the purple ones a quest counts.
+        if (QuestStatLevels::purpleWapplesCollected.Has(sesMan->gameMultiplier))
+            sesMan->purpleWapplesCollected += 1;
         WappleSound();
     } else if (self.CompareTag("C_Cupcake")) {
         sesMan->CupcakeAdjust(1);

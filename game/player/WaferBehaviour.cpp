@@ -12,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/AudioManager.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora {
@@ -262,9 +263,8 @@ Routine WaferBehaviour::UndoStealthMode() {
 void WaferBehaviour::ResetTransparency() {
     for (auto& m : waferMats)
         if (m) m->color.a = 1;
-    // The crash quest of level 24 times from the moment the wafer is whole to the eye again;
-    // level 26 keeps the moment as well.
-    if (sesMan && (sesMan->gameMultiplier == 24 || sesMan->gameMultiplier == 26))
+    // A crash quest times from the moment the wafer is whole to the eye again.
+    if (sesMan && QuestStatLevels::waferOpaqueTime.Has(sesMan->gameMultiplier))
         sesMan->referenceTime = static_cast<float>(time().time);
 }
 

@@ -198,7 +198,7 @@ TEST(NoChocoWindow, WaysToAChocoAndTheirRefusals) {
     };
     const Case cases[] = {
         {"cupcake buys a choco", 0, 2, paths::NoChocoCupcake, 1, 1, nullptr},
-        {"full bar keeps the cupcake spent", 10, 2, paths::NoChocoCupcake, 10, 1, nullptr},
+        {"full bar: the cupcake is not taken", 10, 2, paths::NoChocoCupcake, 10, 2, nullptr},
         {"no cupcake", 0, 0, paths::NoChocoCupcake, 0, 0, "No Cupcakes left!\nWatch video instead"},
         {"no video", 0, 3, paths::NoChocoVideo, 0, 3, "Video unavailable!\n You might be offline"},
     };

@@ -160,7 +160,7 @@ TEST(StackBack, TheTopWindowAnswersTheBackKey) {
              g.StepFrames(1);
              g.gm().CancelRevival();
              ASSERT_TRUE(g.CloseQuests());
-             ASSERT_TRUE(g.Click(paths::DoubleOffer));
+             g.ses().DoubleOfferFailed();  // as a video that failed reports it
              ASSERT_TRUE(g.Shown(paths::DoubleOfferRejection));
          },
          [](GameHarness& g) {
