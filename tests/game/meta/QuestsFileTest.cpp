@@ -18,7 +18,8 @@ namespace {
 TEST(QuestsFile, EveryLevelHasThreeQuestsWhoseTextsNameTheirTargets) {
     QuestBook book;
     std::string error;
-    ASSERT_TRUE(LoadQuestBook(GameHarness::DefaultAssetFolder() + "/quests.toml", book, error)) << error;
+    ASSERT_TRUE(LoadQuestBook(GameHarness::DefaultAssetFolder() + "/quests.toml", book, error))
+        << error;
     EXPECT_GT(book.sliderSpeed, 0);
     for (int32_t level = 1; level <= QuestBook::kLevelsWithQuests; ++level)
         for (const QuestSlot& q : book.Level(level)) {
@@ -33,10 +34,12 @@ TEST(QuestsFile, EveryLevelHasThreeQuestsWhoseTextsNameTheirTargets) {
 
 TEST(QuestsFile, ABadFileNamesItsLine) {
     const std::string threeSlots =
-        "slots = [ { target = 1, text = \"a\" }, { target = 2, text = \"b\" }, { target = 3, text = \"c\" } ]\n";
+        "slots = [ { target = 1, text = \"a\" }, { target = 2, text = \"b\" }, { target = 3, text "
+        "= \"c\" } ]\n";
     auto levels = [&](int from, int to) {
         std::string s;
-        for (int n = from; n <= to; ++n) s += "[[level]]\nnumber = " + std::to_string(n) + "\n" + threeSlots;
+        for (int n = from; n <= to; ++n)
+            s += "[[level]]\nnumber = " + std::to_string(n) + "\n" + threeSlots;
         return s;
     };
     struct Case {
@@ -45,12 +48,16 @@ TEST(QuestsFile, ABadFileNamesItsLine) {
         const char* says;
     } cases[] = {
         {"a level missing", "sliderSpeed = 3.0\n" + levels(1, 28), "level 29 has no quests"},
-        {"a level twice", "sliderSpeed = 3.0\n" + levels(1, 29) + levels(3, 3), ":89: level 3 is given twice"},
+        {"a level twice", "sliderSpeed = 3.0\n" + levels(1, 29) + levels(3, 3),
+         ":89: level 3 is given twice"},
         {"a target of 0",
-         "sliderSpeed = 3.0\n[[level]]\nnumber = 1\nslots = [\n { target = 1, text = \"a\" },\n { target = 0, text = \"b\" },\n"
+         "sliderSpeed = 3.0\n[[level]]\nnumber = 1\nslots = [\n { target = 1, text = \"a\" },\n { "
+         "target = 0, text = \"b\" },\n"
          " { target = 1, text = \"c\" } ]\n",
          ":6: 'target' must be a whole number above 0"},
-        {"two slots", "sliderSpeed = 3.0\n[[level]]\nnumber = 1\nslots = [ { target = 1, text = \"a\" }, { target = 1, text = \"b\" } ]\n",
+        {"two slots",
+         "sliderSpeed = 3.0\n[[level]]\nnumber = 1\nslots = [ { target = 1, text = \"a\" }, { "
+         "target = 1, text = \"b\" } ]\n",
          ":2: level 1 must have 3 slots"},
         {"no fill speed", levels(1, 29), "'sliderSpeed' must be a number above 0"},
     };
@@ -76,10 +83,10 @@ TEST(UpgradeTablesFile, AWrongTableStopsTheStartWithItsLine) {
         const char* to;
         const char* says;
     } cases[] = {
-        {"four prices", "shieldCosts = [250, 500, 1000, 1750, 2750]", "shieldCosts = [250, 500, 1000, 1750]",
-         "'shieldCosts' must be a list of 5 whole numbers"},
-        {"a free step", "magnetCosts = [250, 500, 1000, 1750, 2750]", "magnetCosts = [250, 0, 1000, 1750, 2750]",
-         "'magnetCosts' must be prices above 0"},
+        {"four prices", "shieldCosts = [250, 500, 1000, 1750, 2750]",
+         "shieldCosts = [250, 500, 1000, 1750]", "'shieldCosts' must be a list of 5 whole numbers"},
+        {"a free step", "magnetCosts = [250, 500, 1000, 1750, 2750]",
+         "magnetCosts = [250, 0, 1000, 1750, 2750]", "'magnetCosts' must be prices above 0"},
         {"a fraction", "doubleIncrease = [25, 20, 33, 50]", "doubleIncrease = [25, 20.5, 33, 50]",
          "'doubleIncrease' must be a list of 4 whole numbers"},
     };

@@ -68,9 +68,13 @@ TEST(PicturesFolder, ReadsTheDesktopsUserDirsFile) {
         const char* file;  // nullptr: no file at all
         std::optional<std::string> folder;
     } cases[] = {
-        {"under the home folder", "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/ana/Bilder"},
+        {"under the home folder",
+         "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+         "/home/ana/Bilder"},
         {"absolute", "XDG_PICTURES_DIR=\"/data/shots\"\n", "/data/shots"},
-        {"comments and spaces", "# XDG_PICTURES_DIR=\"$HOME/no\"\n  XDG_PICTURES_DIR = \"$HOME/Pics\"  \n", "/home/ana/Pics"},
+        {"comments and spaces",
+         "# XDG_PICTURES_DIR=\"$HOME/no\"\n  XDG_PICTURES_DIR = \"$HOME/Pics\"  \n",
+         "/home/ana/Pics"},
         {"the home folder itself: switched off", "XDG_PICTURES_DIR=\"$HOME/\"\n", std::nullopt},
         {"a relative path", "XDG_PICTURES_DIR=\"Pictures\"\n", std::nullopt},
         {"no pictures line", "XDG_MUSIC_DIR=\"$HOME/Music\"\n", std::nullopt},
