@@ -8,9 +8,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/player/WaferCollider.h"
 #include "game/screens/AudioManager.h"
-#include "game/meta/quests/QuestStatLevels.h"
 #include "game/meta/upgrades/MagnetLightSpeed.h"
 #include "game/session/SessionManager.h"
 
@@ -158,7 +158,7 @@ void Collectible::CheckDistanceToWafer() {
     distanceToWafer = d;
     if (d >= sesMan->magnetMaxDistance || !wafer) return;
     pulled = true;
-    if (sesMan->gameMultiplier == 11 || sesMan->gameMultiplier == 23) sesMan->pulledWapples += 1;
+    if (QuestStatLevels::pulledWapples.Has(sesMan->gameMultiplier)) sesMan->pulledWapples += 1;
     CancelInvoke("CheckDistanceToWafer");
     checking_ = false;
 }

@@ -52,7 +52,7 @@ inline constexpr LevelSet powerupsUsedPerRun{18};
 
 // headstartsUsed and doubleWapplesUsed: boosts started; both start over with each run at 10.
 inline constexpr LevelSet headstartsUsed{10, 16};
-inline constexpr LevelSet doubleWapplesUsed{10, 17, 27};
+inline constexpr LevelSet doubleWapplesUsed{10, 17, 27};  // 17: its quest of double-wapples boosts
 inline constexpr LevelSet boostsUsedPerRun{10};
 
 // wappleSpent: wapples spent on upgrades.

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/screens/AudioManager.h"
 #include "game/session/SessionManager.h"
 
@@ -214,7 +215,7 @@ void UpgradesController::UpgradeConfirmed() {
         const int32_t price = (*row.costs)[LevelOf(row)];
         sesMan->totalWapples -= price;
         // The wapples-spent quest counts only while the player is at level 4.
-        if (sesMan->gameMultiplier == 4) sesMan->wappleSpent += price;
+        if (QuestStatLevels::wappleSpent.Has(sesMan->gameMultiplier)) sesMan->wappleSpent += price;
         sesMan->*row.level = LevelOf(row) + 1;
     }
     StartRoutine(SliderMatch(upgradeType));
