@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/player/WaferCollider.h"
 #include "game/screens/AudioManager.h"
 #include "game/session/SessionManager.h"
@@ -156,7 +157,7 @@ void Collectible::CheckDistanceToWafer() {
     distanceToWafer = d;
     if (d >= sesMan->magnetMaxDistance || !wafer) return;
     pulled = true;
-    if (sesMan->gameMultiplier == 11 || sesMan->gameMultiplier == 23) sesMan->pulledWapples += 1;
+    if (QuestStatLevels::pulledWapples.Has(sesMan->gameMultiplier)) sesMan->pulledWapples += 1;
     CancelInvoke("CheckDistanceToWafer");
     checking_ = false;
 }
@@ -188,7 +189,7 @@ void Collectible::Collect() {
         sesMan->CupcakeAdjust(1);
         WappleSound();
         const int32_t level = sesMan->gameMultiplier;
-        if (level == 15 || level == 20 || level == 27) sesMan->cupcakesCollected += 1;
+        if (QuestStatLevels::cupcakesCollected.Has(level)) sesMan->cupcakesCollected += 1;
     } else {
         CollectPowerup();
     }
@@ -197,26 +198,26 @@ void Collectible::Collect() {
 void Collectible::CollectPowerup() {
     SessionManager& s = *sesMan;
     const int32_t level = s.gameMultiplier;
-    if (level == 2 || level == 14)
+    if (QuestStatLevels::anyPowerUp.Has(level))
         s.powerupsUsed += 1;
-    else if (level == 22 && !s.isCrashed)
+    else if (QuestStatLevels::anyPowerUpBeforeCrash.Has(level) && !s.isCrashed)
         s.powerupsUsed += 1;
     // A power-up that is already on is used up without effect.
     const GameObject& self = *gameObject();
     if (self.CompareTag("C_Double")) {
-        if (level == 18) s.powerupsUsed += 1;
+        if (QuestStatLevels::doublerPickedUp.Has(level)) s.powerupsUsed += 1;
         if (!s.doubleState) s.DoubleMultiplier(true, 2);
     } else if (self.CompareTag("C_Magnet")) {
-        if (level == 8 || level == 25) s.powerupsUsed += 1;
+        if (QuestStatLevels::magnetPickedUp.Has(level)) s.powerupsUsed += 1;
         if (!s.magnetState && !s.superspeedState) s.MagnetOn(true);
     } else if (self.CompareTag("C_SuperSpeed")) {
-        if (level == 20)
+        if (QuestStatLevels::lightSpeedPickedUp.Has(level))
             s.powerupsUsed += 1;
-        else if (level == 23 && s.shieldState)
+        else if (QuestStatLevels::lightSpeedWhileShielded.Has(level) && s.shieldState)
             s.powerupsUsed += 1;
         if (!s.superspeedState) s.SuperSpeedModeOn(true);
     } else if (self.CompareTag("C_Shield")) {
-        if (level == 9) s.powerupsUsed += 1;
+        if (QuestStatLevels::shieldPickedUp.Has(level)) s.powerupsUsed += 1;
         if (!s.shieldState)
             if (auto* wc = scene().Find<WaferCollider>(true)) wc->ShieldOn(true);
     }
