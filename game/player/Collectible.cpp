@@ -184,6 +184,9 @@ void Collectible::Collect() {
         WappleSound();
     } else if (self.CompareTag("C_Wapplex3")) {
         sesMan->AddWapple(3);
+        // The triple wapples are the purple ones, counted for a quest of level 20.
+        if (QuestStatLevels::purpleWapplesCollected.Has(sesMan->gameMultiplier))
+            sesMan->purpleWapplesCollected += 1;
         WappleSound();
     } else if (self.CompareTag("C_Cupcake")) {
         sesMan->CupcakeAdjust(1);

@@ -61,7 +61,7 @@ TEST_F(Revival, PriceDoublesWithEachPromptOfARunAndStartsOverAfterARestart) {
     // Declined, then a new run: the price is 1 again.
     game.Press(Key::Escape);
     game.StepFrames(1);
-    ASSERT_TRUE(game.Click(paths::QuestsContinue));
+    ASSERT_TRUE(game.CloseQuests());
     ASSERT_TRUE(game.Click(paths::ResultRestart));
     ASSERT_TRUE(game.run().StepUntil([&] { return !gm().isGameRestarting; }, 5));
     Prompt();
@@ -116,7 +116,7 @@ TEST_F(Revival, AnOfferThatRunsOutLeadsToTheQuestsBelowTheTopLevelAndStraightToT
         EXPECT_EQ(g.Shown(paths::Quests), level < 30);
         EXPECT_EQ(g.Shown(paths::Result), level == 30);
         if (level < 30) {
-            ASSERT_TRUE(g.Click(paths::QuestsContinue));
+            ASSERT_TRUE(g.CloseQuests());
             EXPECT_TRUE(g.Shown(paths::Result));
         }
     }

@@ -143,11 +143,12 @@ TEST(StackBack, TheTopWindowAnswersTheBackKey) {
              EXPECT_FALSE(g.Shown(paths::ReviveAdFail));
              EXPECT_TRUE(g.Shown(paths::Quests));
          }},
-        {"quests after a run: on to the result",
+        {"quests after a run, once evaluated: on to the result",
          [](GameHarness& g) {
              g.gm().PromptRevive();
              g.StepFrames(1);
              g.gm().CancelRevival();
+             ASSERT_TRUE(g.run().StepUntil([&] { return g.Shown(paths::QuestsContinue); }, 20));
          },
          [](GameHarness& g) {
              EXPECT_FALSE(g.Shown(paths::Quests));
@@ -158,7 +159,7 @@ TEST(StackBack, TheTopWindowAnswersTheBackKey) {
              g.gm().PromptRevive();
              g.StepFrames(1);
              g.gm().CancelRevival();
-             ASSERT_TRUE(g.Click(paths::QuestsContinue));
+             ASSERT_TRUE(g.CloseQuests());
              g.ses().DoubleOfferFailed();  // as a video that failed reports it
              ASSERT_TRUE(g.Shown(paths::DoubleOfferRejection));
          },
