@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/ScreenParts.h"
-#include "content/UiKit.h"
 #include "content/windows/WindowKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -64,8 +63,7 @@ void QuestRow(UiKit& ui, GameObject* panel, QuestsPerLevel& quests, int32_t slot
     GameObject* row = ui.Node("Quest" + std::to_string(slot), panel, {0, y}, {820, 260});
     Image* card = ui.Panel("Card", row, {0, 0}, {820, 260}, palette::White.WithAlpha(0.55f));
     card->raycastTarget = false;
-    ui.Label("Description", row, {0, 55}, {780, 130}, WrapLines(q.description, 30), 44,
-             palette::Ink);
+    ui.Label("Description", row, {0, 55}, {780, 130}, WrapLines(q.description, 30), 44, palette::Ink);
 
     GameObject* barObject = ui.Node("Bar", row, {0, -65}, {720, 70});
     auto* bar = barObject->AddComponent<Slider>();

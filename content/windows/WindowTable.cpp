@@ -31,15 +31,23 @@ struct WindowRow {
     void (*build)(WindowKit&);
 };
 
+// clang-format off: one window a row
 constexpr WindowRow kWindows[] = {
-    {"PauseWindow", BuildPauseWindow},       {"PauseConfirmation", BuildPauseConfirmation},
-    {"ResultWindow", BuildResultWindow},     {"DoubleOfferRejection", BuildDoubleOfferRejection},
-    {"TutorialWindow", BuildTutorialWindow}, {"ReviveWindow", BuildReviveWindow},
-    {"ReviveAdFail", BuildReviveAdFail},     {"QuestsWindow", BuildQuestsWindow},
+    {"PauseWindow", BuildPauseWindow},
+    {"PauseConfirmation", BuildPauseConfirmation},
+    {"ResultWindow", BuildResultWindow},
+    {"DoubleOfferRejection", BuildDoubleOfferRejection},
+    {"TutorialWindow", BuildTutorialWindow},
+    {"ReviveWindow", BuildReviveWindow},
+    {"ReviveAdFail", BuildReviveAdFail},
+    {"QuestsWindow", BuildQuestsWindow},
     {"UpgradesWindow", BuildUpgradesWindow},
-    {"SettingsWindow", BuildSettingsWindow}, {"MagicWheelWindow", BuildMagicWheelWindow},
-    {"NoChocoWindow", BuildNoChocoWindow},   {"ChocoRejection", BuildChocoRejection},
+    {"SettingsWindow", BuildSettingsWindow},
+    {"MagicWheelWindow", BuildMagicWheelWindow},
+    {"NoChocoWindow", BuildNoChocoWindow},
+    {"ChocoRejection", BuildChocoRejection},
 };
+// clang-format on
 
 }  // namespace
 
