@@ -37,6 +37,7 @@ ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
         BuildWorld(scene, parts);
         BuildHud(scene, parts);
         BuildWindows(scene, parts);
+        BuildTimeContent(scene, parts);
         BuildCourse(scene, parts, *course);
         BuildOpening(scene, parts, *course);
     };

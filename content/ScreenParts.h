@@ -15,13 +15,19 @@ struct CourseContent;
 class Canvas;
 class GameManager;
 class GameObject;
+class LocalNotifications;
 class SessionManager;
+class WebClient;
 struct GameSetup;
 
 // Templates the screen copies while it runs; they live as long as the screen builder.
 struct ScreenTemplates {
     Template wappleTransfer;
     PickupTemplates pickups;
+    // Outside services made by the screen itself when the program gave none: made once, at the
+    // first build, and kept for every return to the title.
+    std::shared_ptr<LocalNotifications> notifications;
+    std::shared_ptr<WebClient> web;
 };
 
 struct ScreenParts {
@@ -35,7 +41,7 @@ struct ScreenParts {
     AudioManager* audioManager = nullptr;
     GameObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;
-    MaterialPtr waferMaterial;  // the player's wafer, coloured by the chosen wafer
+    MaterialPtr waferMaterial;        // the player's wafer, coloured by the chosen wafer
     CourseContent* course = nullptr;  // the course sets and the title sky (content/course)
 };
 
@@ -49,5 +55,8 @@ void BuildControllers(Scene& scene, ScreenParts& parts);
 void BuildHud(Scene& scene, ScreenParts& parts);
 // The windows: pause and its confirmation, result, no-choco, tutorial and the ones to come.
 void BuildWindows(Scene& scene, ScreenParts& parts);
+// The choco timer and time manager, the outside services, the hourly reward, the refill bar, the
+// loading screen, and the clock warning and update windows.
+void BuildTimeContent(Scene& scene, ScreenParts& parts);
 
 }  // namespace velmora

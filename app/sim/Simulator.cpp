@@ -15,6 +15,7 @@
 #include "game/persistence/FaultySaveFiles.h"
 #include "game/persistence/SaveFiles.h"
 #include "game/session/SessionManager.h"
+#include "platform/clock/DeviceClock.h"
 
 namespace velmora::sim {
 
@@ -55,6 +56,26 @@ struct DataFolder {
     }
 };
 
+// The device clock follows the simulated time, so runs are the same on every machine.
+class SimulatedClock : public DeviceClock {
+  public:
+    SimulatedClock(DateTime start, std::shared_ptr<HeadlessRunner*> run)
+        : start_(start), run_(std::move(run)) {}
+    DateTime UtcNow() const override {
+        double t = *run_ ? (*run_)->scene().clock().realtimeSinceStartup : 0.0;
+        return start_ + TimeSpan{static_cast<int64_t>(t * 1e7)};
+    }
+    DateTime LocalNow() const override {
+        DateTime local = UtcNow();
+        local.kind = DateTimeKind::Local;
+        return local;
+    }
+
+  private:
+    DateTime start_;
+    std::shared_ptr<HeadlessRunner*> run_;
+};
+
 }  // namespace
 
 SimReport Simulate(const SimOptions& options, std::ostream* progress, std::string& startError) {
@@ -72,10 +93,7 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     auto clock = std::make_shared<HeadlessRunner*>(nullptr);
     const DateTime start = DateTime::FromSystemClock(
         std::chrono::system_clock::time_point(std::chrono::seconds(1780315200)));
-    setup.deviceClock = [clock, start] {
-        double t = *clock ? (*clock)->scene().clock().realtimeSinceStartup : 0.0;
-        return start + TimeSpan{static_cast<int64_t>(t * 1e7)};
-    };
+    setup.deviceClock = std::make_shared<SimulatedClock>(start, clock);
     setup.saveFiles = faulty;
     ScreenBuilder builder = MakeGameScreen(setup, &startError);
     if (!builder) return report;
