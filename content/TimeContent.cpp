@@ -70,6 +70,9 @@ void BuildLoadingScreen(UiKit& ui, ScreenParts& parts) {
     ui.Label("Text", loading, {0, 0}, {900, 160}, "Loading...", 72, palette::Cream);
     loading->SetActive(false);
     parts.sesMan->loadingScreenReference = loading;
+    // The hourly claim opens the wheel that the menu's windows hold.
+    if (!parts.sesMan->magicWheelReference)
+        parts.sesMan->magicWheelReference = parts.gameManager->magicWheelWindow;
 }
 
 void BuildTimeWarningWindow(UiKit& ui, ScreenParts& parts) {
