@@ -78,6 +78,11 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
     ui.MakeButton(
         "PlayButton", buttons, {0, 0}, {560, 180}, "PLAY", palette::Mint,
         [gm] { gm->OnPlayButtonClick(); }, 96);
+    // The quests and the upgrades, until the full menu brings their buttons.
+    ui.MakeButton("QuestsButton", buttons, {-150, -175}, {290, 120}, "QUESTS", palette::Wapple,
+                  [gm] { gm->QuestButtonClick(); }, 42);
+    ui.MakeButton("UpgradesButton", buttons, {150, -175}, {290, 120}, "UPGRADES", palette::Cupcake,
+                  [gm] { gm->UpgradesButtonClick(); }, 42);
     auto* menuAnim = menu->AddComponent<Animator>();
     clips::SetUpSlidingBar(*menuAnim, "Buttons", {0, -420}, {0, -1500});
     gm->buttonAnim = menuAnim;

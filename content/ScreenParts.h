@@ -19,6 +19,7 @@ class LocalNotifications;
 class SessionManager;
 class WebClient;
 struct GameSetup;
+struct QuestBook;
 
 // Templates the screen copies while it runs; they live as long as the screen builder.
 struct ScreenTemplates {
@@ -43,6 +44,7 @@ struct ScreenParts {
     Canvas* canvas = nullptr;
     MaterialPtr waferMaterial;        // the player's wafer, coloured by the chosen wafer
     CourseContent* course = nullptr;  // the course sets and the title sky (content/course)
+    const QuestBook* questBook = nullptr;  // the quests of every level (assets/quests.toml)
 };
 
 // Sound: the clips, the mixer groups and the 25 sources.
@@ -53,10 +55,9 @@ void BuildWorld(Scene& scene, ScreenParts& parts);
 void BuildControllers(Scene& scene, ScreenParts& parts);
 // The canvas: title, menu, top bar, score panel, pause button and countdown.
 void BuildHud(Scene& scene, ScreenParts& parts);
-// The windows: pause and its confirmation, result, no-choco, tutorial and the ones to come.
+// The windows, each on the window stack, from the table in content/windows/WindowTable.cpp.
 void BuildWindows(Scene& scene, ScreenParts& parts);
-// The choco timer and time manager, the outside services, the hourly reward, the refill bar, the
-// loading screen, and the clock warning and update windows.
+// The choco timer and time manager, the outside services, the hourly reward and the refill bar.
 void BuildTimeContent(Scene& scene, ScreenParts& parts);
 
 }  // namespace velmora

@@ -91,12 +91,18 @@ Button* UiKit::MakeButton(const std::string& name, GameObject* parent, Vec2 pos,
     return b;
 }
 
+GameObject* UiKit::Shade(const std::string& name, GameObject* parent) {
+    GameObject* go = Fill(name, parent);
+    auto* shade = go->AddComponent<Image>();
+    shade->shape = Shape::Rect;
+    shade->color = palette::Shade;
+    return go;
+}
+
 GameObject* UiKit::Window(const std::string& name, GameObject* parent, const std::string& title,
                           Vec2 panelSize) {
     GameObject* window = Fill(name, parent);
-    auto* shade = window->AddComponent<Image>();
-    shade->shape = Shape::Rect;
-    shade->color = palette::Shade;
+    Shade("Shade", window);
     Image* panel = Panel("Panel", window, {0, 0}, panelSize, palette::Cream);
     panel->outline = palette::Choco;
     panel->outlineWidth = 10;

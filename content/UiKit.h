@@ -49,8 +49,10 @@ class UiKit {
     Button* MakeButton(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
                        const std::string& label, Color color, std::function<void()> onClick,
                        int fontSize = 56, Anchor anchor = Anchor::Center);
-    // A window: a full-screen shade that blocks what is under it and a centred panel named
-    // "Panel" with a title. Hidden until the game shows it.
+    // A full-screen dimming layer that catches every press.
+    GameObject* Shade(const std::string& name, GameObject* parent);
+    // A window: a full-screen shade named "Shade" that blocks what is under it and a centred
+    // panel named "Panel" with a title. Hidden until the game shows it.
     GameObject* Window(const std::string& name, GameObject* parent, const std::string& title,
                        Vec2 panelSize);
 

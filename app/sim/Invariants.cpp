@@ -106,10 +106,9 @@ void Invariants::CheckSave(Scene& scene, int64_t frame, SimReport& report) {
 void Invariants::CheckLinks(Scene& scene, int64_t frame, SimReport& report) {
     // The controllers' links to windows and objects of the screen must all still be there.
     auto* gm = scene.Find<GameManager>(true);
-    GameObject* const objects[] = {gm->wafer,          gm->mainCamera,   gm->scorePanel,
-                                   gm->pauseButton,    gm->pauseWindow,  gm->countdown,
-                                   gm->gameoverWindow, gm->reviveWindow, gm->noChocoWindow,
-                                   gm->questsWindow,   gm->title};
+    // (Its windows are held by Refs, which read empty once a window goes.)
+    GameObject* const objects[] = {gm->wafer,       gm->mainCamera, gm->scorePanel,
+                                   gm->pauseButton, gm->countdown,  gm->title};
     for (GameObject* o : objects)
         if (o && !scene.Contains(o)) Breach(report, frame, "GameManager holds a destroyed object");
     const Component* const parts[] = {gm->sesMan, gm->audioManager, gm->spawner, gm->cr};

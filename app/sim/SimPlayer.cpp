@@ -22,6 +22,12 @@ constexpr float kSafe = 3.0f;        // closer than this, a lane is not worth mo
 bool Shown(const GameObject* o) {
     return o && o->activeInHierarchy();
 }
+bool Shown(const Ref<Window>& w) {
+    return w && w->IsOpen();
+}
+GameObject* Of(const Ref<Window>& w) {
+    return w ? w->gameObject() : nullptr;
+}
 
 int LaneOf(float x) {
     int best = 0;
@@ -74,21 +80,21 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
         --cooldown_;
         return true;
     }
-    if (Shown(gm.tutorialWindow)) return Press(gm.tutorialWindow, {"Skip"});
+    if (Shown(gm.tutorialWindow)) return Press(Of(gm.tutorialWindow), {"Skip"});
     if (Shown(gm.noChocoWindow)) {
-        if (ses.cupcake > 0 && Press(gm.noChocoWindow, {"Cupcake"})) return true;
+        if (ses.cupcake > 0 && Press(Of(gm.noChocoWindow), {"Cupcake"})) return true;
         if (ses.cupcake <= 0 && ses.choco <= 0) {
             // Nothing left to pay with: the developer key tops the chocos up, and is counted.
             ++report_.chocoTopUps;
             run_.PressKey(Key::R);
         }
-        return Press(gm.noChocoWindow, {"Back", "Close"});
+        return Press(Of(gm.noChocoWindow), {"Back", "Close"});
     }
     if (Shown(gm.reviveWindow)) {
         // The price doubles with every prompt of the run: 2^(reviveCount - 1) cupcakes.
         int shift = std::clamp(ses.reviveCount - 1, 0, 30);
         bool canPay = ses.cupcake >= (1 << shift);
-        if (canPay && Press(gm.reviveWindow, {"Cupcake"})) {
+        if (canPay && Press(Of(gm.reviveWindow), {"Cupcake"})) {
             ++report_.revives;
             return true;
         }
@@ -97,28 +103,28 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
         run_.PressKey(Key::Escape);
         return true;
     }
-    if (Shown(gm.questsWindow)) return Press(gm.questsWindow, {"Continue"});
+    if (Shown(gm.questsWindow)) return Press(Of(gm.questsWindow), {"Continue"});
     if (Shown(gm.gameoverWindow)) {
         FinishRun(ses);
         if (runsFinished_ >= options_.runs) return true;
         if (runsThisVisit_ >= options_.runsPerVisit || ses.choco <= 0) {
             runsThisVisit_ = 0;
             ++report_.titleVisits;
-            return Press(gm.gameoverWindow, {"MainMenu"});
+            return Press(Of(gm.gameoverWindow), {"MainMenu"});
         }
         runStartedAt_ = run_.scene().clock().realtimeSinceStartup;
-        return Press(gm.gameoverWindow, {"Restart"});
+        return Press(Of(gm.gameoverWindow), {"Restart"});
     }
     if (Shown(gm.pauseConfirmationWindow))
-        return Press(gm.pauseConfirmationWindow, {abandoning_ ? "Yes" : "No"});
+        return Press(Of(gm.pauseConfirmationWindow), {abandoning_ ? "Yes" : "No"});
     if (Shown(gm.pauseWindow)) {
-        if (!abandoning_) return Press(gm.pauseWindow, {"Resume"});
+        if (!abandoning_) return Press(Of(gm.pauseWindow), {"Resume"});
         // Leaving the run: it counts as done with the score it had.
         FinishRun(ses);
         ++report_.abandonedRuns;
         ++report_.titleVisits;
         runsThisVisit_ = 0;
-        return Press(gm.pauseWindow, {"MainMenu"});
+        return Press(Of(gm.pauseWindow), {"MainMenu"});
     }
     if (!gm.openingsCleared && Shown(gm.title)) {
         resultCounted_ = false;

@@ -38,6 +38,14 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
+void Transform::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find(siblings.begin(), siblings.end(), this);
+    if (it == siblings.end() || it + 1 == siblings.end()) return;
+    std::rotate(it, it + 1, siblings.end());
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || (parent && parent->IsChildOf(this))) return;
     Vec3 worldPos = position();

@@ -39,6 +39,8 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
     bool IsChildOf(const Transform* other) const;
+    // Moves this to the end of its parent's children: it then draws over its siblings.
+    void SetAsLastSibling();
 
 private:
     GameObject* gameObject_;

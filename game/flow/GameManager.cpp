@@ -15,10 +15,14 @@
 #include "engine/ui/Text.h"
 #include "game/course/CamReset.h"
 #include "game/course/SpawnerBehaviour.h"
+#include "game/flow/FlowNames.h"
+#include "game/flow/WindowStack.h"
 #include "game/meta/ChocoTimeController.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/VideoAdsManager.h"
+#include "game/session/GameModes.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora {
@@ -40,12 +44,12 @@ void Show(GameObject* o, bool shown) {
 }  // namespace
 
 GameManager::GameManager() {
-    Handle("CountdownBeginsAfterResume", [this] { CountdownBeginsAfterResume(); });
-    Handle("CountdownBeginsAfterRestart", [this] { CountdownBeginsAfterRestart(); });
+    Handle(timers::CountdownBeginsAfterResume, [this] { CountdownBeginsAfterResume(); });
+    Handle(timers::CountdownBeginsAfterRestart, [this] { CountdownBeginsAfterRestart(); });
     Handle("TurnOnSuperSpeed", [this] { TurnOnSuperSpeed(); });
     Handle("ReverseMatOffset", [this] { ReverseMatOffset(); });
-    Handle("PromptRevive", [this] { PromptRevive(); });
-    Handle("RevivalCountdown", [this] { RevivalCountdown(); });
+    Handle(timers::PromptRevive, [this] { PromptRevive(); });
+    Handle(timers::RevivalCountdown, [this] { RevivalCountdown(); });
 }
 
 void GameManager::Start() {
@@ -71,6 +75,13 @@ void GameManager::Start() {
     SetCamera();
 
     spawner = scene().Find<SpawnerBehaviour>(true);
+    windows = scene().Find<WindowStack>(true);
+    if (windows) {
+        Ref<GameManager> self(this);
+        windows->backWithoutWindow = [self] {
+            if (self) self->BackWithoutWindow();
+        };
+    }
 
     if (countdown) {
         countdown->SetActive(false);
@@ -125,7 +136,6 @@ void GameManager::TurnOnSuperSpeed() {
 // ---- The frame ----------------------------------------------------------------------------
 
 void GameManager::Update() {
-    BackKey();
     DeveloperKeys();
     if (!isGamePaused) {
         const float dt = time().deltaTime;
@@ -138,22 +148,29 @@ void GameManager::Update() {
         RunStart();
 }
 
-void GameManager::BackKey() {
-    if (!input().GetKeyDown(Key::Escape)) return;
-    if (noChocoWindow && noChocoWindow->activeInHierarchy()) {
-        ChocoBuyBack();
-    } else if (isReviving) {
-        CancelRevival();
-    } else if (isGameOver && !(questsWindow && questsWindow->activeInHierarchy())) {
+void GameManager::BackWithoutWindow() {
+    // The windows answer the Back key themselves while one is open (the no-choco window closes,
+    // the revive prompt declines, the result window returns to the title); this is the answer
+    // of the run itself. Back to the title during the restart countdown after a run, a pause
+    // while running; nothing in the title, the opening and the countdowns otherwise.
+    if (isGameOver) {
         G_MainMenuButtonClick();
     } else if (!isGamePaused && !isGameRestarting) {
         PauseButtonClick();
     }
 }
 
+void GameManager::Open(const Ref<Window>& w) {
+    if (w) w->Open();
+}
+
+void GameManager::Close(const Ref<Window>& w) {
+    if (w) w->Close();
+}
+
 void GameManager::DeveloperKeys() {
     if (input().GetKeyDown(Key::Y)) objectSpeed *= 2;
-    if (input().GetKeyDown(Key::W)) Show(magicWheelWindow, true);
+    if (input().GetKeyDown(Key::W)) Open(magicWheelWindow);
 }
 
 void GameManager::HoldWafer() {
@@ -183,7 +200,7 @@ void GameManager::ScrollBackground(float dt) {
 }
 
 void GameManager::RampSpeed(float dt) {
-    const bool extreme = sesMan && sesMan->gameMode == 2.0f;
+    const bool extreme = sesMan && IsExtreme(sesMan->gameMode);
     maxSpeed = extreme ? std::numeric_limits<float>::max() : 1.4f;
     if (speedMultiplier <= maxSpeed - 0.3f)
         speedMultiplier += multiplierIncreaseRate * dt;
@@ -197,7 +214,7 @@ void GameManager::RunStart() {
         if (audioManager->mainMenuMusic) StartRoutine(MenuMusicFadeOut());
     }
     Show(boostsPrompt, true);
-    if (cr) cr->InvokeRepeating("CheckPosition", 0, 1);
+    if (cr) cr->InvokeRepeating(timers::CheckPosition, 0, 1);
     Log::Info("Clearing");
 
     auto collect = [this](const char* tag, std::vector<Ref<GameObject>>& into) {
@@ -236,7 +253,7 @@ Routine GameManager::MenuMusicFadeOut() {
 // ---- Title ---------------------------------------------------------------------------------
 
 void GameManager::ButtonSwitch(bool state) {
-    const char* trigger = state ? "Enter" : "Exit";
+    const char* trigger = state ? triggers::Enter : triggers::Exit;
     Fire(buttonAnim, trigger);
     Fire(topBarAnim, trigger);
     Fire(buttomButtonAnim, trigger);
@@ -244,9 +261,10 @@ void GameManager::ButtonSwitch(bool state) {
 
 void GameManager::PlayQuestCounters() {
     if (!sesMan) return;
-    if (sesMan->gameMultiplier == 2 || sesMan->gameMultiplier == 18)
+    const int32_t level = sesMan->gameMultiplier;
+    if (QuestStatLevels::gameplayCount.Has(level))
         sesMan->gameplayCount += 1;
-    else if (sesMan->gameMultiplier == 16)
+    else if (QuestStatLevels::runStartTime.Has(level))
         sesMan->referenceTime = static_cast<float>(time().time);
 }
 
@@ -254,12 +272,12 @@ void GameManager::OnPlayButtonClick() {
     if (audioManager) Play(audioManager->buttonClick);
     if (!sesMan) return;
     if (!sesMan->isTutorialCompleted) {
-        Show(tutorialWindow, true);
+        Open(tutorialWindow);
         return;
     }
-    Show(tutorialWindow, false);
+    Close(tutorialWindow);
     if (sesMan->choco == 0) {
-        Show(noChocoWindow, true);
+        Open(noChocoWindow);
         if (audioManager) Play(audioManager->deniedButton);
         return;
     }
@@ -278,7 +296,7 @@ void GameManager::OnWaferButtonClick() {
     Fire(boysAnim, "Eat");
     if (sesMan) {
         int32_t level = sesMan->gameMultiplier;
-        if (level == 1 || level == 6 || level == 14 || level == 26) sesMan->waferEaten += 1;
+        if (QuestStatLevels::waferEaten.Has(level)) sesMan->waferEaten += 1;
     }
     ButtonSwitch(false);
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
+#include "game/flow/Window.h"
 
 namespace velmora {
 
@@ -31,6 +32,7 @@ class Slider;
 class SpawnerBehaviour;
 class Text;
 class VideoAdsManager;
+class WindowStack;
 
 class GameManager : public Component {
   public:
@@ -81,47 +83,53 @@ class GameManager : public Component {
 
     GameObject* scorePanel = nullptr;
     GameObject* pauseButton = nullptr;
-    GameObject* pauseWindow = nullptr;
-    GameObject* tutorialWindow = nullptr;
-    GameObject* pauseConfirmationWindow = nullptr;
+    Ref<Window> pauseWindow;
+    Ref<Window> tutorialWindow;
+    Ref<Window> pauseConfirmationWindow;
     GameObject* countdown = nullptr;
-    GameObject* gameoverWindow = nullptr;
-    GameObject* reviveWindow = nullptr;
-    Slider* reviveSlider = nullptr;
+    Ref<Window> gameoverWindow;
+    Ref<Window> reviveWindow;
+    Ref<Slider> reviveSlider;
     GameObject* boostsPrompt = nullptr;
-    GameObject* noChocoWindow = nullptr;
-    GameObject* reviveAdFailWindow = nullptr;
-    GameObject* reviveAdButton = nullptr;
+    Ref<Window> noChocoWindow;
+    Ref<Window> reviveAdFailWindow;
+    Ref<GameObject> reviveAdButton;
 
     float reviveTimer = 5;
     float initialreviveTimer = 0;
     Text* countdownText = nullptr;
-    Text* reviveCost = nullptr;
-    Text* reviveFailText = nullptr;
-    Text* chocoRejectionText = nullptr;
-    GameObject* brokeText = nullptr;
+    Ref<Text> reviveCost;
+    Ref<Text> reviveFailText;
+    Ref<Text> chocoRejectionText;
+    Ref<GameObject> brokeText;
     std::string pauseRestartorMainMenu;
-    Animator* storeWindowAnim = nullptr;
+    Ref<Animator> storeWindowAnim;
 
     std::vector<Ref<GameObject>> cloudMids, cloudFronts, cloudBacks, othersToDestroy;
 
-    GameObject* settingsWindow = nullptr;
-    GameObject* aboutsWindow = nullptr;
-    GameObject* storeWindow = nullptr;
-    GameObject* rejectionWindow = nullptr;
-    GameObject* darkBackground = nullptr;
-    GameObject* upgradesWindow = nullptr;
-    GameObject* wafersWindow = nullptr;
-    GameObject* questsWindow = nullptr;
-    GameObject* magicWheelWindow = nullptr;
-    GameObject* dailyRewardWindow = nullptr;
-    GameObject* playRatingWindow = nullptr;
-    GameObject* penaltyWindow = nullptr;
+    // The windows of the menus and the end of a run. Each is a window of the window stack;
+    // the operations below open and close them through it. A window whose content has not
+    // been built yet is empty, and opening it does nothing.
+    Ref<Window> settingsWindow;
+    Ref<Window> aboutsWindow;
+    Ref<Window> storeWindow;
+    Ref<Window> rejectionWindow;
+    Ref<GameObject> darkBackground;
+    Ref<Window> upgradesWindow;
+    Ref<Window> wafersWindow;
+    Ref<Window> questsWindow;
+    Ref<Window> magicWheelWindow;
+    Ref<Window> dailyRewardWindow;
+    Ref<Window> playRatingWindow;
+    Ref<Window> penaltyWindow;
     int32_t penaltyID = 0;
     Text* setText = nullptr;
     std::string setString;
     InputField* objectSpeedInput = nullptr;
     InputField* spawnerIntervalInput = nullptr;
+
+    // The stack every window lives on.
+    Ref<WindowStack> windows;
 
     // The canvas whose scaling SetCamera chooses.
     Canvas* canvas = nullptr;
@@ -151,6 +159,15 @@ class GameManager : public Component {
     void PauseConfirmationNo();
     void RestartGame();
     void G_MainMenuButtonClick();
+
+    // The menu buttons of the title: each opens its window (GameManagerMenu.cpp).
+    void UpgradesButtonClick();
+    void SettingsButtonClick();
+    void QuestButtonClick();
+    void WaferButtonClick();
+    void AboutsButtonClick();
+    void StoreButtonClick();
+    void StoreCloseOnClick();
 
     // The revive prompt, game over and the energy gate (GameManagerRevive.cpp).
     void PromptRevive();
@@ -198,7 +215,18 @@ class GameManager : public Component {
     static constexpr Vec3 kRunStartPosition{10, -45, -10};
 
   private:
-    void BackKey();
+    // What the Back key does while no window is open.
+    void BackWithoutWindow();
+    void Open(const Ref<Window>& w);
+    void Close(const Ref<Window>& w);
+    static bool IsOpen(const Ref<Window>& w) { return w && w->IsOpen(); }
+    Routine StoreButtonClose();
+    // The revive prompt is open and no revive countdown runs yet: a revive can be bought.
+    bool ReviveOffered() const;
+    // A restart or a return to the title: the prompt of the run left behind never opens.
+    void CancelPendingRevivePrompt();
+    // The last life was lost while the game was paused: the prompt opens when the run goes on.
+    bool revivePromptHeld_ = false;
     void DeveloperKeys();
     void HoldWafer();
     void ScrollBackground(float dt);

@@ -11,8 +11,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/screens/AudioManager.h"
+#include "game/services/RewardCode.h"
 #include "game/session/ScoreLabel.h"
 #include "game/session/SessionManager.h"
 
@@ -35,8 +38,8 @@ void Fire(Animator* a, const char* trigger) {
 void Show(GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
-bool Shown(const GameObject* o) {
-    return o && o->activeInHierarchy();
+void Show(const Ref<GameObject>& o, bool shown) {
+    Show(o.Get(), shown);
 }
 
 }  // namespace
@@ -51,12 +54,20 @@ float GameManager::RevivePrice() const {
 void GameManager::StartRevivalCountdown() {
     // One timer at a time: every path that starts it (the prompt, the OK of a failed video)
     // replaces the one that may still run, so the bar never drains twice as fast.
-    CancelInvoke("RevivalCountdown");
-    InvokeRepeating("RevivalCountdown", 0, kRevivalTick);
+    CancelInvoke(timers::RevivalCountdown);
+    InvokeRepeating(timers::RevivalCountdown, 0, kRevivalTick);
 }
 
 void GameManager::PromptRevive() {
     if (!sesMan || isReviving || isGameOver) return;
+    // The last life was lost and then the game was paused (its window, its countdown, a
+    // restart's countdown): the prompt waits for the run to go on, so it never opens under the
+    // pause window or a countdown that would resume the run beside it.
+    if (isGamePaused || isGameRestarting) {
+        revivePromptHeld_ = true;
+        return;
+    }
+    revivePromptHeld_ = false;
     sesMan->reviveCount += 1;
     if (reviveAdButton)
         if (auto* b = reviveAdButton->GetComponent<Button>())
@@ -66,9 +77,9 @@ void GameManager::PromptRevive() {
     reviveTimer = initialreviveTimer;
     if (reviveSlider) reviveSlider->SetValue(1);
     isGamePaused = true;
-    Show(reviveWindow, true);
+    Open(reviveWindow);
     Show(pauseButton, false);
-    Fire(topBarAnim, "Enter");
+    Fire(topBarAnim, triggers::Enter);
     StartRevivalCountdown();
 }
 
@@ -85,23 +96,33 @@ void GameManager::RevivalCountdown() {
 void GameManager::CancelRevival() {
     // Only the open prompt can be declined: the Back key during the countdown of a revive
     // already paid for would otherwise end the run under a countdown that still resumes it.
-    if (IsInvoking("CountdownBeginsAfterResume")) return;
-    CancelInvoke("RevivalCountdown");
-    Show(reviveWindow, false);
-    Show(reviveAdFailWindow, false);
+    if (IsInvoking(timers::CountdownBeginsAfterResume)) return;
+    CancelInvoke(timers::RevivalCountdown);
+    Close(reviveWindow);
+    Close(reviveAdFailWindow);
     isReviving = false;
     reviveTimer = initialreviveTimer;
     if (sesMan && sesMan->doubleState) sesMan->DoubleMultiplier(false, 2);
     isGameOver = true;
     // The top level has no quests to show: the result window comes at once.
-    if ((sesMan && sesMan->gameMultiplier == 30) || !questsWindow)
+    if ((sesMan && sesMan->gameMultiplier == kTopLevel) || !questsWindow)
         EndGame();
     else
-        Show(questsWindow, true);
+        Open(questsWindow);
+}
+
+bool GameManager::ReviveOffered() const {
+    return isReviving && IsOpen(reviveWindow) && !IsInvoking(timers::CountdownBeginsAfterResume);
+}
+
+void GameManager::CancelPendingRevivePrompt() {
+    CancelInvoke(timers::PromptRevive);
+    revivePromptHeld_ = false;
 }
 
 void GameManager::CupcakeRevival() {
-    if (!sesMan) return;
+    // The cupcakes are taken only for a revive that happens.
+    if (!sesMan || !ReviveOffered()) return;
     const float price = RevivePrice();
     if (price <= static_cast<float>(sesMan->cupcake)) {
         sesMan->CupcakeAdjust(-static_cast<int32_t>(price));
@@ -117,13 +138,13 @@ void GameManager::CupcakeRevival() {
 void GameManager::Revive(bool isFromAd) {
     // Only from an open prompt: a late video reward after a decline or during the countdown
     // must not start a second countdown.
-    if (!isReviving || IsInvoking("CountdownBeginsAfterResume")) return;
+    if (!ReviveOffered()) return;
     if (audioManager) Play(audioManager->purchase);
     if (isFromAd && sesMan) sesMan->reviveAd += 1;
-    Fire(topBarAnim, "Exit");
-    CancelInvoke("RevivalCountdown");
-    Show(reviveWindow, false);
-    Show(reviveAdFailWindow, false);
+    Fire(topBarAnim, triggers::Exit);
+    CancelInvoke(timers::RevivalCountdown);
+    Close(reviveWindow);
+    Close(reviveAdFailWindow);
 
     Show(countdown, true);
     countdownSeconds = 3;
@@ -141,7 +162,7 @@ void GameManager::Revive(bool isFromAd) {
         sesMan->reviveAd = videoRevives;
     }
     // Its last step rearms the wafer and starts the light-speed burst, since isReviving is set.
-    InvokeRepeating("CountdownBeginsAfterResume", 1, 1);
+    InvokeRepeating(timers::CountdownBeginsAfterResume, 1, 1);
 }
 
 void GameManager::AdsRevival() {
@@ -149,25 +170,25 @@ void GameManager::AdsRevival() {
 }
 
 void GameManager::ReviveWithAdStart() {
-    CancelInvoke("RevivalCountdown");
+    CancelInvoke(timers::RevivalCountdown);
     reviveTimer = initialreviveTimer;
     if (reviveSlider) reviveSlider->SetValue(1);
 }
 
 void GameManager::ReviveWithAdFail() {
     if (reviveFailText) reviveFailText->text = "Video unavailable!\nYou might be offline";
-    Show(reviveAdFailWindow, true);
+    Open(reviveAdFailWindow);
     if (audioManager) Play(audioManager->deniedButton);
 }
 
 void GameManager::ReviveWithAdSkip() {
     if (reviveFailText) reviveFailText->text = "Video skipped!\nRevival Cancelled";
-    Show(reviveAdFailWindow, true);
+    Open(reviveAdFailWindow);
     if (audioManager) Play(audioManager->deniedButton);
 }
 
 void GameManager::AdFailButtonClick() {
-    Show(reviveAdFailWindow, false);
+    Close(reviveAdFailWindow);
     if (audioManager) Play(audioManager->buttonClick);
     if (isReviving) StartRevivalCountdown();
 }
@@ -179,7 +200,7 @@ void GameManager::EndGame() {
         Stop(audioManager->superspeed);
         Stop(audioManager->headstart);
     }
-    Show(gameoverWindow, true);
+    Open(gameoverWindow);
     Show(scorePanel, false);
     if (audioManager) {
         Play(audioManager->gameOver);
@@ -191,19 +212,20 @@ void GameManager::EndGame() {
 // ---- The energy gate -------------------------------------------------------------------------
 
 void GameManager::ChocoBuyBack() {
-    Show(noChocoWindow, false);
+    Close(noChocoWindow);
 }
 
 void GameManager::BuyChocoWithCupcake() {
     if (!sesMan) return;
     if (sesMan->cupcake != 0) {
+        // A full bar has no room for the choco: the cupcake is not taken for nothing.
+        if (sesMan->choco >= sesMan->maxChoco) return;
         sesMan->CupcakeAdjust(-1);
-        // With a full bar nothing is added, and the cupcake stays spent.
         BuyChocoSuccess();
         return;
     }
     if (chocoRejectionText) chocoRejectionText->text = "No Cupcakes left!\nWatch video instead";
-    Show(rejectionWindow, true);
+    Open(rejectionWindow);
     Show(darkBackground, false);
 }
 
@@ -218,22 +240,22 @@ void GameManager::BuyChocoSuccess() {
 }
 
 void GameManager::CancelRejection() {
-    Show(rejectionWindow, false);
+    Close(rejectionWindow);
     Show(darkBackground, true);
 }
 
 void GameManager::BuyChocoWithAdFail() {
     // The store reports its own failed videos.
-    if (Shown(storeWindow)) return;
+    if (IsOpen(storeWindow)) return;
     if (chocoRejectionText) chocoRejectionText->text = "Video unavailable!\n You might be offline";
-    Show(rejectionWindow, true);
+    Open(rejectionWindow);
     Show(darkBackground, false);
 }
 
 void GameManager::BuyChocoWithAdSkipped() {
-    if (Shown(storeWindow)) return;
+    if (IsOpen(storeWindow)) return;
     if (chocoRejectionText) chocoRejectionText->text = "Video skipped!\nChoco not awarded";
-    Show(rejectionWindow, true);
+    Open(rejectionWindow);
     Show(darkBackground, false);
 }
 
@@ -241,19 +263,17 @@ void GameManager::BuyChocoWithAdSkipped() {
 
 void GameManager::RewardedCode(int32_t code) {
     Log::Info("Ad requested. Code : {}", code);
-    // No video network is linked yet: every request is answered as if offline.
+    // No video network is linked yet: every request is answered as if offline. Offline, the
+    // doubled wapples of a run have no failure to report: the offer simply stays.
     switch (code) {
-        case 1:
+        case RewardCode::Choco:
             BuyChocoWithAdFail();
             break;
-        case 3:
+        case RewardCode::Revive:
             // As a request that reached a network would: the timer stops and fills up while
             // the note is open, and its OK starts the one timer again.
             ReviveWithAdStart();
             ReviveWithAdFail();
-            break;
-        case 4:
-            if (sesMan) sesMan->DoubleOfferFailed();
             break;
         default:
             break;

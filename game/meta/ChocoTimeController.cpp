@@ -12,6 +12,7 @@
 #include "game/flow/GameManager.h"
 #include "game/meta/OutsideServices.h"
 #include "game/meta/TimeManager.h"
+#include "game/meta/TimeWindows.h"
 #include "game/screens/AudioManager.h"
 #include "game/session/SessionManager.h"
 #include "platform/clock/DeviceClock.h"
@@ -71,8 +72,8 @@ void ChocoTimeController::SetReferences() {
     }
     GameObject* timer = scene().FindWithTag("ChocoTimer");
     chocoTimerSlider = timer ? timer->GetComponent<Slider>() : nullptr;
-    timeWarningWindow = scene().FindByPath("Canvas/TimeWarningWindow");
-    versionUpdateWindow = scene().FindByPath("Canvas/VersionUpdateWindow");
+    timeWarningWindow = scene().Find<TimeWarningWindow>(true);
+    versionUpdateWindow = scene().Find<VersionUpdateWindow>(true);
     ShowChocoTimer();
 
     if (isGameInitialized) {
@@ -104,7 +105,7 @@ void ChocoTimeController::ShowChocoTimer() {
 }
 
 void ChocoTimeController::ShowTimeWarning() {
-    if (timeWarningWindow) timeWarningWindow->SetActive(true);
+    if (timeWarningWindow) timeWarningWindow->Open();
     if (AudioManager* a = audioManager.Get(); a && a->buttonClick) a->buttonClick->Play();
     if (sesMan) sesMan->isWarningOpen = true;
 }

@@ -32,6 +32,7 @@ class SessionManager;
 class Slider;
 class Text;
 class TimeManager;
+class Window;
 
 class ChocoTimeController : public Component {
   public:
@@ -58,7 +59,7 @@ class ChocoTimeController : public Component {
     Color availableColor = Color::Hex(0xB8A6C8);    // (184, 166, 200)
     Color unavailableColor = Color::Hex(0x514957);  // (81, 73, 87)
     Ref<GameObject> loadingScreen, magicWheelWindow, notSignedInWindow;
-    Ref<GameObject> timeWarningWindow, versionUpdateWindow;
+    Ref<Window> timeWarningWindow, versionUpdateWindow;
 
     // Controllers of the current screen.
     Ref<SessionManager> sesMan;

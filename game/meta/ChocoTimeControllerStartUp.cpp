@@ -13,6 +13,7 @@
 #include "game/meta/ChocoTimeController.h"
 #include "game/meta/ServerReplies.h"
 #include "game/meta/TimeManager.h"
+#include "game/flow/Window.h"
 #include "game/screens/AudioManager.h"
 #include "game/session/SessionManager.h"
 #include "platform/clock/Calendar.h"
@@ -128,7 +129,7 @@ Routine ChocoTimeController::InitializeApp() {
                 Log::Error("Version error!");
             } else {
                 if (VersionAsksForUpdate(*web, *local)) {
-                    if (versionUpdateWindow) versionUpdateWindow->SetActive(true);
+                    if (versionUpdateWindow) versionUpdateWindow->Open();
                     ses->isUpdateDue = true;
                     // Kept so that an offline launch of the same version still asks.
                     ses->lastRecordedVersion = installed;
@@ -143,7 +144,7 @@ Routine ChocoTimeController::InitializeApp() {
         RemoveAvailability();
         SetHourlyText("no connection...");
         if (ses->isUpdateDue && ses->lastRecordedVersion == application().version) {
-            if (versionUpdateWindow) versionUpdateWindow->SetActive(true);
+            if (versionUpdateWindow) versionUpdateWindow->Open();
         } else {
             ses->isUpdateDue = false;
         }

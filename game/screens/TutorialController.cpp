@@ -25,7 +25,7 @@ void TutorialController::Skip() {
     }
     // Now that the tutorial is done, Play goes on to the run (or to the no-choco window).
     if (gameManager) gameManager->OnPlayButtonClick();
-    gameObject()->SetActive(false);
+    Close();
 }
 
 }  // namespace velmora

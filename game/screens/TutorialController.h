@@ -2,7 +2,7 @@
 // TutorialController: the tutorial shown before the first run. For now the window offers only
 // its skip button, which completes the tutorial and starts the run; the pages come with the
 // tutorial work.
-#include "engine/core/Component.h"
+#include "game/flow/Window.h"
 
 namespace velmora {
 
@@ -10,9 +10,11 @@ class AudioManager;
 class GameManager;
 class SessionManager;
 
-class TutorialController : public Component {
+class TutorialController : public Window {
   public:
     void Skip();
+    // The Back key leaves the how-to-play open: a run starts only through it.
+    void Back() override {}
 
     void Start() override;
 

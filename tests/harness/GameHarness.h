@@ -26,46 +26,50 @@ namespace paths {
 inline constexpr const char* Play = "Canvas/Menu/Buttons/PlayButton";
 inline constexpr const char* WaferButton = "Canvas/Title/WaferButton";
 inline constexpr const char* Pause = "Canvas/PauseButton";
-inline constexpr const char* PauseWindow = "Canvas/PauseWindow";
-inline constexpr const char* Resume = "Canvas/PauseWindow/Panel/Resume";
-inline constexpr const char* PauseRestart = "Canvas/PauseWindow/Panel/Restart";
-inline constexpr const char* PauseMainMenu = "Canvas/PauseWindow/Panel/MainMenu";
-inline constexpr const char* PauseSettings = "Canvas/PauseWindow/Panel/Settings";
-inline constexpr const char* Confirmation = "Canvas/PauseConfirmation";
-inline constexpr const char* Yes = "Canvas/PauseConfirmation/Panel/Yes";
-inline constexpr const char* No = "Canvas/PauseConfirmation/Panel/No";
+inline constexpr const char* PauseWindow = "Canvas/Windows/PauseWindow";
+inline constexpr const char* Resume = "Canvas/Windows/PauseWindow/Panel/Resume";
+inline constexpr const char* PauseRestart = "Canvas/Windows/PauseWindow/Panel/Restart";
+inline constexpr const char* PauseMainMenu = "Canvas/Windows/PauseWindow/Panel/MainMenu";
+inline constexpr const char* PauseSettings = "Canvas/Windows/PauseWindow/Panel/Settings";
+inline constexpr const char* Confirmation = "Canvas/Windows/PauseConfirmation";
+inline constexpr const char* Yes = "Canvas/Windows/PauseConfirmation/Panel/Yes";
+inline constexpr const char* No = "Canvas/Windows/PauseConfirmation/Panel/No";
 inline constexpr const char* Countdown = "Canvas/Countdown";
 inline constexpr const char* CountdownText = "Canvas/Countdown/CountdownText";
-inline constexpr const char* Result = "Canvas/ResultWindow";
-inline constexpr const char* ResultRestart = "Canvas/ResultWindow/Panel/Restart";
-inline constexpr const char* ResultMainMenu = "Canvas/ResultWindow/Panel/MainMenu";
-inline constexpr const char* DoubleOffer = "Canvas/ResultWindow/Panel/DoubleOffer";
-inline constexpr const char* NoChoco = "Canvas/NoChocoWindow";
-inline constexpr const char* NoChocoBack = "Canvas/NoChocoWindow/Panel/Back";
-inline constexpr const char* NoChocoCupcake = "Canvas/NoChocoWindow/Panel/Cupcake";
-inline constexpr const char* NoChocoVideo = "Canvas/NoChocoWindow/Panel/Video";
-inline constexpr const char* NoChocoDark = "Canvas/NoChocoWindow/DarkBackground";
-inline constexpr const char* ChocoRejection = "Canvas/ChocoRejection";
-inline constexpr const char* ChocoRejectionText = "Canvas/ChocoRejection/Panel/Message";
-inline constexpr const char* ChocoRejectionOK = "Canvas/ChocoRejection/Panel/OK";
-inline constexpr const char* Revive = "Canvas/ReviveWindow";
-inline constexpr const char* ReviveCost = "Canvas/ReviveWindow/Panel/Cost";
-inline constexpr const char* ReviveCupcake = "Canvas/ReviveWindow/Panel/Cupcake";
-inline constexpr const char* ReviveVideo = "Canvas/ReviveWindow/Panel/Video";
-inline constexpr const char* ReviveBroke = "Canvas/ReviveWindow/Panel/Broke";
-inline constexpr const char* ReviveAdFail = "Canvas/ReviveAdFail";
-inline constexpr const char* ReviveAdFailText = "Canvas/ReviveAdFail/Panel/Message";
-inline constexpr const char* ReviveAdFailOK = "Canvas/ReviveAdFail/Panel/OK";
-inline constexpr const char* Quests = "Canvas/QuestsWindow";
-inline constexpr const char* QuestsContinue = "Canvas/QuestsWindow/Panel/Continue";
-inline constexpr const char* Tutorial = "Canvas/TutorialWindow";
-inline constexpr const char* TutorialSkip = "Canvas/TutorialWindow/Panel/Skip";
+inline constexpr const char* Result = "Canvas/Windows/ResultWindow";
+inline constexpr const char* ResultRestart = "Canvas/Windows/ResultWindow/Panel/Restart";
+inline constexpr const char* ResultMainMenu = "Canvas/Windows/ResultWindow/Panel/MainMenu";
+inline constexpr const char* DoubleOffer = "Canvas/Windows/ResultWindow/Panel/DoubleOffer";
+inline constexpr const char* NoChoco = "Canvas/Windows/NoChocoWindow";
+inline constexpr const char* NoChocoBack = "Canvas/Windows/NoChocoWindow/Panel/Back";
+inline constexpr const char* NoChocoCupcake = "Canvas/Windows/NoChocoWindow/Panel/Cupcake";
+inline constexpr const char* NoChocoVideo = "Canvas/Windows/NoChocoWindow/Panel/Video";
+inline constexpr const char* NoChocoDark = "Canvas/Windows/NoChocoWindow/DarkBackground";
+inline constexpr const char* ChocoRejection = "Canvas/Windows/ChocoRejection";
+inline constexpr const char* ChocoRejectionText = "Canvas/Windows/ChocoRejection/Panel/Message";
+inline constexpr const char* ChocoRejectionOK = "Canvas/Windows/ChocoRejection/Panel/OK";
+inline constexpr const char* Revive = "Canvas/Windows/ReviveWindow";
+inline constexpr const char* ReviveCost = "Canvas/Windows/ReviveWindow/Panel/Cost";
+inline constexpr const char* ReviveCupcake = "Canvas/Windows/ReviveWindow/Panel/Cupcake";
+inline constexpr const char* ReviveVideo = "Canvas/Windows/ReviveWindow/Panel/Video";
+inline constexpr const char* ReviveBroke = "Canvas/Windows/ReviveWindow/Panel/Broke";
+inline constexpr const char* ReviveAdFail = "Canvas/Windows/ReviveAdFail";
+inline constexpr const char* ReviveAdFailText = "Canvas/Windows/ReviveAdFail/Panel/Message";
+inline constexpr const char* ReviveAdFailOK = "Canvas/Windows/ReviveAdFail/Panel/OK";
+inline constexpr const char* Quests = "Canvas/Windows/QuestsWindow";
+inline constexpr const char* QuestsContinue = "Canvas/Windows/QuestsWindow/Panel/Continue";
+inline constexpr const char* Tutorial = "Canvas/Windows/TutorialWindow";
+inline constexpr const char* TutorialSkip = "Canvas/Windows/TutorialWindow/Panel/Skip";
 inline constexpr const char* Score = "Canvas/ScorePanel/Score";
 inline constexpr const char* ScorePanel = "Canvas/ScorePanel";
 inline constexpr const char* Chocos = "Canvas/TopBar/Bar/Chocos/Value";
 inline constexpr const char* Wapples = "Canvas/TopBar/Bar/Wapples/Value";
 inline constexpr const char* Cupcakes = "Canvas/TopBar/Bar/Cupcakes/Value";
 inline constexpr const char* Title = "Canvas/Title";
+inline constexpr const char* SettingsWindow = "Canvas/Windows/SettingsWindow";
+inline constexpr const char* MagicWheelWindow = "Canvas/Windows/MagicWheelWindow";
+inline constexpr const char* DoubleOfferRejection = "Canvas/Windows/DoubleOfferRejection";
+inline constexpr const char* DoubleOfferConfirm = "Canvas/Windows/DoubleOfferRejection/Panel/Confirm";
 }  // namespace paths
 
 class GameHarness {
@@ -115,6 +119,10 @@ class GameHarness {
     // A player past the tutorial in a run on an empty course, half a second in: the start of
     // tests of what happens during a run without a crash getting in the way.
     bool StartRunOnClearCourse();
+
+    // After a run the quests window evaluates it before its close button shows: waits for the
+    // button and presses it. False if it never showed.
+    bool CloseQuests(double maxSeconds = 20);
 
     bool Click(const std::string& path) { return run_->Click(path); }
     void Press(Key key) { run_->PressKey(key); }

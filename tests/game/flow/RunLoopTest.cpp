@@ -185,7 +185,7 @@ TEST_F(Running, DeveloperKeys) {
     game.Press(Key::Y);
     EXPECT_FLOAT_EQ(gm().objectSpeed, 4 * speed);
     game.Press(Key::W);
-    EXPECT_TRUE(game.Shown("Canvas/MagicWheelWindow"));
+    EXPECT_TRUE(game.Shown(paths::MagicWheelWindow));
 }
 
 TEST(StartUp, CameraSizeAndCanvasMatchFollowTheScreen) {

@@ -122,7 +122,7 @@ TEST(ClockGuard, HonestPlayersAreNeverFlaggedAndCheatsAre) {
              FirstLaunchWithNoChocos(d);
              LeaveAndReturn(d, Minutes(5), [&d] { d.clockSkew = Days(1); });
              EXPECT_TRUE(d.g().ses().isWarningOpen);
-             EXPECT_TRUE(d.g().Shown("Canvas/TimeWarningWindow"));
+             EXPECT_TRUE(d.g().Shown("Canvas/Windows/TimeWarningWindow"));
              EXPECT_EQ(d.g().ses().totalWhileOffline, TimeSpan{});
          },
          true, 10},

@@ -13,7 +13,7 @@ using namespace velmora::test;
 namespace {
 
 constexpr const char* kHourly = "Canvas/Menu/Buttons/HourlyReward";
-constexpr const char* kWheel = "Canvas/MagicWheelWindow";
+constexpr const char* kWheel = "Canvas/Windows/MagicWheelWindow";
 
 TimeSpan Hours(int64_t h) {
     return TimeSpan::FromSeconds(h * 3600);
@@ -52,7 +52,7 @@ TEST(HourlyReward, AClaimOnlineOpensTheWheelWithOneSpin) {
     g.StepSeconds(0.3);
     EXPECT_EQ(g.ses().availableSpins, 1) << "set, not added";
     EXPECT_TRUE(g.Shown(kWheel));
-    EXPECT_FALSE(g.Shown("Canvas/LoadingScreen"));
+    EXPECT_FALSE(g.Shown("Canvas/Windows/LoadingScreen"));
     EXPECT_FALSE(g.ses().isHourlyRewardAvailable);
     EXPECT_EQ(g.ses().lastHRClaimed, g.now() + TimeSpan::FromSeconds(1)) << "the server's time";
     g.StepSeconds(1.1);

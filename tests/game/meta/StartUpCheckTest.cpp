@@ -101,7 +101,7 @@ TEST(StartUpCheck, VersionCheckComparesEachNumberOnItsOwn) {
         g.server().versionAnswer = c.answer;
         g.Settle();
         EXPECT_EQ(g.ses().isUpdateDue, c.updateDue);
-        EXPECT_EQ(g.Shown("Canvas/VersionUpdateWindow"), c.updateDue);
+        EXPECT_EQ(g.Shown("Canvas/Windows/VersionUpdateWindow"), c.updateDue);
         EXPECT_EQ(log.Contains("Version error!"), c.error);
         EXPECT_TRUE(g.ctc().isGameInitialized) << "the check finishes whatever the answer";
         EXPECT_EQ(g.ses().timesOpened, 1);
@@ -131,7 +131,7 @@ TEST(StartUpCheck, AnOfflineLaunchStillAsksForTheUpdateFoundForThisVersion) {
         GameHarness g(o);
         if (!sameVersion) g.scene().application().version = "9.0.0";
         g.Settle();
-        EXPECT_EQ(g.Shown("Canvas/VersionUpdateWindow"), sameVersion);
+        EXPECT_EQ(g.Shown("Canvas/Windows/VersionUpdateWindow"), sameVersion);
         EXPECT_EQ(g.ses().isUpdateDue, sameVersion);
     }
 }
@@ -142,9 +142,9 @@ TEST(StartUpCheck, TheUpdateWindowOffersTheStorePage) {
     GameHarness g(o);
     g.server().version = "1.0.1";
     g.Settle();
-    ASSERT_TRUE(g.Shown("Canvas/VersionUpdateWindow"));
-    EXPECT_TRUE(g.Click("Canvas/VersionUpdateWindow/Panel/Update"));
-    EXPECT_FALSE(g.Shown("Canvas/VersionUpdateWindow"));
+    ASSERT_TRUE(g.Shown("Canvas/Windows/VersionUpdateWindow"));
+    EXPECT_TRUE(g.Click("Canvas/Windows/VersionUpdateWindow/Panel/Update"));
+    EXPECT_FALSE(g.Shown("Canvas/Windows/VersionUpdateWindow"));
     ASSERT_EQ(g.scene().application().openedUrls().size(), 1u);
     EXPECT_EQ(g.scene().application().openedUrls()[0], "market://details?id=game.velmora");
 }

@@ -1,16 +1,16 @@
-#include "content/ReviveWindows.h"
-
+// The revive prompt after the last life: the draining timer bar, the cupcake price, pay with
+// cupcakes or watch a video, and the note that the cupcakes do not suffice.
 #include <memory>
 
-#include "content/UiKit.h"
+#include "content/windows/WindowKit.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/course/BrokeTextEvent.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/RunWindows.h"
+#include "game/services/RewardCode.h"
 
 namespace velmora {
 
@@ -33,9 +33,13 @@ void SetUpBrokeNote(GameObject& note) {
     note.SetActive(false);
 }
 
-void RevivePrompt(UiKit& ui, GameObject* canvas, GameManager* gm) {
-    GameObject* w = ui.Window("ReviveWindow", canvas, "REVIVE?", {860, 1100});
-    GameObject* p = w->FindChild("Panel");
+}  // namespace
+
+void BuildReviveWindow(WindowKit& kit) {
+    auto* w = kit.Make<ReviveWindow>("REVIVE?", {860, 1100});
+    GameObject* p = WindowKit::PanelOf(w);
+    GameManager* gm = kit.gm;
+    UiKit& ui = kit.ui;
     ui.Label("Message", p, {0, 300}, {760, 90}, "Keep this run going?", 52);
 
     // The timer bar drains while the offer lasts.
@@ -58,7 +62,7 @@ void RevivePrompt(UiKit& ui, GameObject* canvas, GameManager* gm) {
         [gm] { gm->CupcakeRevival(); }, 52);
     Button* video = ui.MakeButton(
         "Video", p, {0, -240}, {620, 150}, "WATCH VIDEO", palette::Mint,
-        [gm] { gm->RewardedCode(3); }, 52);
+        [gm] { gm->RewardedCode(RewardCode::Revive); }, 52);
     gm->reviveAdButton = video->gameObject();
 
     Text* broke =
@@ -67,33 +71,6 @@ void RevivePrompt(UiKit& ui, GameObject* canvas, GameManager* gm) {
     SetUpBrokeNote(*broke->gameObject());
     gm->brokeText = broke->gameObject();
     gm->reviveWindow = w;
-
-    GameObject* fail = ui.Window("ReviveAdFail", canvas, "NO VIDEO", {860, 640});
-    GameObject* f = fail->FindChild("Panel");
-    gm->reviveFailText = ui.Label("Message", f, {0, 60}, {760, 220}, "", 52);
-    ui.MakeButton("OK", f, {0, -180}, {400, 140}, "OK", palette::Mint,
-                  [gm] { gm->AdFailButtonClick(); });
-    gm->reviveAdFailWindow = fail;
-}
-
-// Until the quests of each level come, the window only says so; closing it after a run leads
-// on to the result window.
-void QuestsWindow(UiKit& ui, GameObject* canvas, GameManager* gm) {
-    GameObject* w = ui.Window("QuestsWindow", canvas, "QUESTS", {860, 700});
-    GameObject* p = w->FindChild("Panel");
-    ui.Label("Message", p, {0, 40}, {760, 300}, "Your level's quests\nwill be waiting here.", 52);
-    ui.MakeButton("Continue", p, {0, -240}, {440, 140}, "CONTINUE", palette::Mint, [gm, w] {
-        w->SetActive(false);
-        if (gm->isGameOver) gm->EndGame();
-    });
-    gm->questsWindow = w;
-}
-
-}  // namespace
-
-void BuildReviveWindows(UiKit& ui, GameObject* canvas, GameManager* gm) {
-    RevivePrompt(ui, canvas, gm);
-    QuestsWindow(ui, canvas, gm);
 }
 
 }  // namespace velmora

@@ -1,0 +1,18 @@
+// The refusal note over the no-choco window: no cupcake to pay with, or no video.
+#include "content/windows/WindowKit.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Window.h"
+
+namespace velmora {
+
+void BuildChocoRejection(WindowKit& kit) {
+    auto* w = kit.Make<Window>("NO CHOCO", {860, 640});
+    GameObject* r = WindowKit::PanelOf(w);
+    GameManager* gm = kit.gm;
+    gm->chocoRejectionText = kit.ui.Label("Message", r, {0, 60}, {760, 220}, "", 52);
+    kit.ui.MakeButton("OK", r, {0, -180}, {400, 140}, "OK", palette::Mint,
+                      [gm] { gm->CancelRejection(); });
+    gm->rejectionWindow = w;
+}
+
+}  // namespace velmora

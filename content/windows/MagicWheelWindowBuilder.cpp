@@ -1,0 +1,13 @@
+// The magic wheel, for now a promise of what it will hold.
+#include "content/windows/ComingSoon.h"
+#include "game/flow/GameManager.h"
+#include "game/screens/StandInWindows.h"
+
+namespace velmora {
+
+void BuildMagicWheelWindow(WindowKit& kit) {
+    kit.gm->magicWheelWindow =
+        MakeComingSoon(kit, "MAGIC WHEEL", "The wheel is still\nbeing painted.");
+}
+
+}  // namespace velmora

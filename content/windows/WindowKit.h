@@ -1,0 +1,55 @@
+#pragma once
+// What a window's builder gets: the widget kit, the layer of the canvas that holds the windows
+// (the window stack's own object), the controllers the buttons call, and the name the table
+// gives the window. Make<W> puts up a window object with its component W, its shade and its
+// panel; the builder adds the content and wires the controllers' fields.
+#include <string>
+
+#include "content/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace velmora {
+
+class GameManager;
+class Scene;
+class SessionManager;
+class Window;
+struct ScreenParts;
+
+struct WindowKit {
+    Scene& scene;
+    ScreenParts& parts;
+    UiKit ui;
+    GameObject* layer;  // Canvas/Windows
+    GameManager* gm;
+    SessionManager* ses;
+    std::string name;  // the window's object name, from its row of the table
+
+    // A hidden window named after its row: the component W, a shade and a centred panel named
+    // "Panel" with a title band.
+    template <class W>
+    W* Make(const std::string& title, Vec2 panelSize) {
+        GameObject* go = ui.Window(name, layer, title, panelSize);
+        W* w = go->AddComponent<W>();
+        Attach(*w, go->FindChild("Shade"));
+        return w;
+    }
+    // A hidden window with only its shade (named `shadeName`): the builder lays out the rest.
+    template <class W>
+    W* MakeBare(const std::string& shadeName = "Shade") {
+        GameObject* go = ui.Fill(name, layer);
+        GameObject* shade = ui.Shade(shadeName, go);
+        W* w = go->AddComponent<W>();
+        Attach(*w, shade);
+        go->SetActive(false);
+        return w;
+    }
+
+    static GameObject* PanelOf(Window* w);
+
+  private:
+    static void Attach(Window& w, GameObject* shade);
+};
+
+}  // namespace velmora

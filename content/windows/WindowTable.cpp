@@ -1,0 +1,65 @@
+// Every window of the game screen: one row each, naming the window's object and its builder.
+// The windows sit on one layer of the canvas, the window stack's; the order of the rows is only
+// the order they are built in, since the stack draws each window over the ones open before it.
+#include "content/ScreenParts.h"
+#include "content/windows/WindowKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/flow/WindowStack.h"
+#include "game/meta/ScreenshotTaker.h"
+
+namespace velmora {
+
+void BuildPauseWindow(WindowKit&);
+void BuildPauseConfirmation(WindowKit&);
+void BuildResultWindow(WindowKit&);
+void BuildDoubleOfferRejection(WindowKit&);
+void BuildTutorialWindow(WindowKit&);
+void BuildReviveWindow(WindowKit&);
+void BuildReviveAdFail(WindowKit&);
+void BuildQuestsWindow(WindowKit&);
+void BuildUpgradesWindow(WindowKit&);
+void BuildSettingsWindow(WindowKit&);
+void BuildMagicWheelWindow(WindowKit&);
+void BuildNoChocoWindow(WindowKit&);
+void BuildChocoRejection(WindowKit&);
+void BuildTimeWarningWindow(WindowKit&);
+void BuildVersionUpdateWindow(WindowKit&);
+void BuildLoadingScreen(WindowKit&);
+
+namespace {
+
+struct WindowRow {
+    const char* name;
+    void (*build)(WindowKit&);
+};
+
+constexpr WindowRow kWindows[] = {
+    {"PauseWindow", BuildPauseWindow},       {"PauseConfirmation", BuildPauseConfirmation},
+    {"ResultWindow", BuildResultWindow},     {"DoubleOfferRejection", BuildDoubleOfferRejection},
+    {"TutorialWindow", BuildTutorialWindow}, {"ReviveWindow", BuildReviveWindow},
+    {"ReviveAdFail", BuildReviveAdFail},     {"QuestsWindow", BuildQuestsWindow},
+    {"UpgradesWindow", BuildUpgradesWindow},
+    {"SettingsWindow", BuildSettingsWindow}, {"MagicWheelWindow", BuildMagicWheelWindow},
+    {"NoChocoWindow", BuildNoChocoWindow},   {"ChocoRejection", BuildChocoRejection},
+    {"TimeWarningWindow", BuildTimeWarningWindow},
+    {"VersionUpdateWindow", BuildVersionUpdateWindow},
+    {"LoadingScreen", BuildLoadingScreen},
+};
+
+}  // namespace
+
+void BuildWindows(Scene& scene, ScreenParts& parts) {
+    UiKit ui(scene);
+    GameObject* layer = ui.Fill("Windows", parts.canvasObject);
+    layer->AddComponent<WindowStack>();
+    WindowKit kit{scene, parts, ui, layer, parts.gameManager, parts.sesMan, {}};
+    for (const WindowRow& row : kWindows) {
+        kit.name = row.name;
+        row.build(kit);
+    }
+    // The developer's screenshot key, found by nothing else.
+    scene.CreateObject("ScreenshotTaker")->AddComponent<ScreenshotTaker>();
+}
+
+}  // namespace velmora

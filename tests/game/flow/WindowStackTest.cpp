@@ -1,0 +1,183 @@
+// The window stack: windows draw in the order they were opened, only the top one dims the
+// screen and takes presses, and the device Back key goes to the top window, which answers it
+// itself or hands it to the window under it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/WindowStack.h"
+#include "game/session/SessionManager.h"
+#include "tests/harness/GameHarness.h"
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+constexpr const char* kLayer = "Canvas/Windows";
+
+// The window objects on the layer, bottom first, that are shown.
+std::string DrawnWindows(GameHarness& g) {
+    std::string out;
+    for (Transform* t : g.run().Find(kLayer)->transform()->children()) {
+        GameObject* w = t->gameObject();
+        if (!w->activeInHierarchy()) continue;
+        if (!out.empty()) out += " < ";
+        out += w->name();
+    }
+    return out;
+}
+
+bool ShadeShown(GameHarness& g, const std::string& window) {
+    GameObject* w = g.run().Find(std::string(kLayer) + "/" + window);
+    GameObject* shade =
+        w ? (w->FindChild("Shade") ? w->FindChild("Shade") : w->FindChild("DarkBackground"))
+          : nullptr;
+    return shade && shade->activeInHierarchy();
+}
+
+struct Stack : ::testing::Test {
+    GameHarness game;
+    void SetUp() override { ASSERT_TRUE(game.StartRunOnClearCourse()); }
+    GameManager& gm() { return game.gm(); }
+    void Back() {
+        game.Press(Key::Escape);
+        game.StepFrames(1);
+    }
+};
+
+TEST_F(Stack, TheLatestWindowDrawsOnTopAndAloneDimsTheScreen) {
+    ASSERT_TRUE(game.Click(paths::Pause));
+    ASSERT_TRUE(game.Click(paths::PauseSettings));
+    EXPECT_EQ(DrawnWindows(game), "PauseWindow < SettingsWindow");
+    EXPECT_TRUE(ShadeShown(game, "SettingsWindow"));
+    EXPECT_FALSE(ShadeShown(game, "PauseWindow"));  // one shade, never two
+    // The pause window's buttons are under the settings window's shade.
+    ASSERT_TRUE(game.Click(paths::Resume));
+    EXPECT_FALSE(game.Shown(paths::Countdown));
+    EXPECT_TRUE(game.Shown(paths::PauseWindow));
+
+    // Settings closed: the pause window is the top again, with its shade and its buttons.
+    Back();
+    EXPECT_EQ(DrawnWindows(game), "PauseWindow");
+    EXPECT_TRUE(ShadeShown(game, "PauseWindow"));
+    ASSERT_TRUE(game.Click(paths::Resume));
+    EXPECT_TRUE(game.Shown(paths::Countdown));
+    EXPECT_EQ(gm().windows->Top(), nullptr);
+}
+
+TEST_F(Stack, AWindowShownByActivatingItsObjectJoinsTheStack) {
+    // The session shows its note by activating it, as the older parts of the game do.
+    ASSERT_TRUE(game.Click(paths::Pause));
+    game.ses().DoubleOfferFailed();
+    EXPECT_EQ(DrawnWindows(game), "PauseWindow < DoubleOfferRejection");
+    EXPECT_EQ(gm().windows->Top()->gameObject()->name(), "DoubleOfferRejection");
+    ASSERT_TRUE(game.Click(paths::DoubleOfferConfirm));
+    EXPECT_EQ(gm().windows->Top(), gm().pauseWindow.Get());
+}
+
+// What the Back key does, by what is on screen. Each case starts in a run on a clear course.
+TEST(StackBack, TheTopWindowAnswersTheBackKey) {
+    struct Case {
+        const char* name;
+        std::function<void(GameHarness&)> reach;
+        std::function<void(GameHarness&)> check;
+    };
+    auto toPause = [](GameHarness& g) { ASSERT_TRUE(g.Click(paths::Pause)); };
+    const Case cases[] = {
+        {"running: pauses", [](GameHarness&) {},
+         [](GameHarness& g) {
+             EXPECT_TRUE(g.gm().isGamePaused);
+             EXPECT_TRUE(g.Shown(paths::PauseWindow));
+         }},
+        {"pause window: stays paused", toPause,
+         [](GameHarness& g) {
+             EXPECT_TRUE(g.Shown(paths::PauseWindow));
+             EXPECT_FALSE(g.Shown(paths::Countdown));
+         }},
+        {"settings over the pause window: closes the settings",
+         [&](GameHarness& g) {
+             toPause(g);
+             ASSERT_TRUE(g.Click(paths::PauseSettings));
+         },
+         [](GameHarness& g) {
+             EXPECT_FALSE(g.Shown(paths::SettingsWindow));
+             EXPECT_TRUE(g.Shown(paths::PauseWindow));
+         }},
+        {"no-choco window over the pause window: closes it",
+         [&](GameHarness& g) {
+             toPause(g);
+             g.ses().choco = 0;
+             ASSERT_TRUE(g.Click(paths::PauseRestart));
+             ASSERT_TRUE(g.Shown(paths::NoChoco));
+         },
+         [](GameHarness& g) {
+             EXPECT_FALSE(g.Shown(paths::NoChoco));
+             EXPECT_TRUE(g.Shown(paths::PauseWindow));
+         }},
+        {"refusal note over the no-choco window: the window closes under it",
+         [&](GameHarness& g) {
+             toPause(g);
+             g.ses().choco = 0;
+             g.ses().cupcake = 0;
+             ASSERT_TRUE(g.Click(paths::PauseRestart));
+             ASSERT_TRUE(g.Click(paths::NoChocoCupcake));
+             ASSERT_TRUE(g.Shown(paths::ChocoRejection));
+         },
+         [](GameHarness& g) {
+             EXPECT_FALSE(g.Shown(paths::NoChoco));
+             EXPECT_TRUE(g.Shown(paths::ChocoRejection));
+         }},
+        {"failed-video note over the revive prompt: declines the revive",
+         [](GameHarness& g) {
+             g.gm().PromptRevive();
+             g.StepFrames(1);
+             ASSERT_TRUE(g.Click(paths::ReviveVideo));
+             ASSERT_TRUE(g.Shown(paths::ReviveAdFail));
+         },
+         [](GameHarness& g) {
+             EXPECT_TRUE(g.gm().isGameOver);
+             EXPECT_FALSE(g.Shown(paths::ReviveAdFail));
+             EXPECT_TRUE(g.Shown(paths::Quests));
+         }},
+        {"quests after a run, once evaluated: on to the result",
+         [](GameHarness& g) {
+             g.gm().PromptRevive();
+             g.StepFrames(1);
+             g.gm().CancelRevival();
+             ASSERT_TRUE(g.run().StepUntil([&] { return g.Shown(paths::QuestsContinue); }, 20));
+         },
+         [](GameHarness& g) {
+             EXPECT_FALSE(g.Shown(paths::Quests));
+             EXPECT_TRUE(g.Shown(paths::Result));
+         }},
+        {"note over the result window: back to the title",
+         [](GameHarness& g) {
+             g.gm().PromptRevive();
+             g.StepFrames(1);
+             g.gm().CancelRevival();
+             ASSERT_TRUE(g.CloseQuests());
+             g.ses().DoubleOfferFailed();  // as a video that failed reports it
+             ASSERT_TRUE(g.Shown(paths::DoubleOfferRejection));
+         },
+         [](GameHarness& g) {
+             g.StepFrames(1);
+             EXPECT_FALSE(g.gm().openingsCleared);
+             EXPECT_TRUE(g.Shown(paths::Title));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness g;
+        ASSERT_TRUE(g.StartRunOnClearCourse());
+        c.reach(g);
+        g.Press(Key::Escape);
+        g.StepFrames(1);
+        c.check(g);
+    }
+}
+
+}  // namespace
