@@ -9,6 +9,7 @@
 #include "app/sim/CrashWatch.h"
 #include "app/sim/Invariants.h"
 #include "app/sim/SimPlayer.h"
+#include "app/sim/SimTimeServer.h"
 #include "content/GameScreen.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -93,7 +94,10 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     auto clock = std::make_shared<HeadlessRunner*>(nullptr);
     const DateTime start = DateTime::FromSystemClock(
         std::chrono::system_clock::time_point(std::chrono::seconds(1780315200)));
-    setup.deviceClock = std::make_shared<SimulatedClock>(start, clock);
+    auto deviceClock = std::make_shared<SimulatedClock>(start, clock);
+    setup.deviceClock = deviceClock;
+    SimTimeServer timeServer(options.faults.noTimeServer, start);
+    setup.timeServer = timeServer.address();
     setup.saveFiles = faulty;
     ScreenBuilder builder = MakeGameScreen(setup, &startError);
     if (!builder) return report;
@@ -120,6 +124,7 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
            run.scene().clock().realtimeSinceStartup < budget) {
         player.Act();
         run.StepFrames(1);
+        timeServer.Follow(deviceClock->UtcNow());
         const int64_t frame = run.scene().clock().frameCount;
         invariants.Check(run.scene(), frame, report);
         crashes.AfterFrame(run.scene(), report);
