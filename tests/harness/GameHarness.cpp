@@ -57,8 +57,8 @@ GameHarness::GameHarness(Options options) {
     GameSetup setup;
     setup.assetFolder = options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder;
     setup.deviceClock = clock_;
-    setup.web = server_;
-    setup.timeServer = "https://time.velmora.test";
+    setup.web = options.web ? options.web : server_;
+    setup.timeServer = options.web ? options.timeServer : "https://time.velmora.test";
     setup.notifications = reminders_;
     std::string error;
     ScreenBuilder builder = MakeGameScreen(setup, &error);

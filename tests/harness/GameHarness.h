@@ -83,6 +83,9 @@ class GameHarness {
         DateTime now;                  // device clock; default 2026-06-01 12:00 UTC
         TimeSpan zoneOffset;           // the device's time zone: local time minus UTC
         bool serverReachable = false;  // whether the time server answers (offline by default)
+        // A real web client and server address in place of the test's time server.
+        std::shared_ptr<WebClient> web;
+        std::string timeServer;
     };
     GameHarness();
     explicit GameHarness(Options options);
