@@ -26,7 +26,7 @@ stop_server() {
 trap stop_server EXIT INT TERM
 
 # Port 0: the server takes a free one and prints it once it is listening.
-"$bin/velmora-timeserver" --port 0 --print-port >"$port_file" 2>>"$log_dir/timeserver.log" &
+"$bin/timeserver/velmora-timeserver" --port 0 --print-port >"$port_file" 2>>"$log_dir/timeserver.log" &
 server_pid=$!
 port=""
 for _ in $(seq 1 100); do
