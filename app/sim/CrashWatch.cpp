@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
 #include "game/player/WaferCollider.h"
 
@@ -9,10 +10,15 @@ namespace velmora::sim {
 
 struct CrashWatch::Listener : Component {
     std::string lastTag;
+    std::string lastSet;
     int64_t lastFrame = -1;
     void OnTriggerEnter2D(Collider2D& other) override {
         if (!WaferCollider::IsObstacle(*other.gameObject())) return;
         lastTag = other.gameObject()->tag;
+        // The set is the obstacle's topmost parent, named after its file.
+        const Transform* t = other.transform();
+        while (t->parent()) t = t->parent();
+        lastSet = t->gameObject()->name();
         lastFrame = time().frameCount;
     }
 };
@@ -30,10 +36,13 @@ void CrashWatch::AfterFrame(Scene& scene, SimReport& report) {
     WaferCollider* c = collider_.Get();
     auto* gm = scene.Find<GameManager>(true);
     if (!c || !gm) return;
-    bool defeat = gm->IsInvoking("PromptRevive");
+    bool defeat = gm->IsInvoking(timers::PromptRevive);
     bool lost = c->waferLife < lastLife_ || (defeat && !lastDefeat_);
     Listener* l = listener_.Get();
-    if (lost && l && l->lastFrame == scene.clock().frameCount) ++report.crashesByTag[l->lastTag];
+    if (lost && l && l->lastFrame == scene.clock().frameCount) {
+        ++report.crashesByTag[l->lastTag];
+        ++report.crashesBySet[l->lastSet];
+    }
     lastLife_ = c->waferLife;
     lastDefeat_ = defeat;
 }

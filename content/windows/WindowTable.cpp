@@ -34,18 +34,26 @@ struct WindowRow {
     void (*build)(WindowKit&);
 };
 
+// clang-format off: one window a row
 constexpr WindowRow kWindows[] = {
-    {"PauseWindow", BuildPauseWindow},       {"PauseConfirmation", BuildPauseConfirmation},
-    {"ResultWindow", BuildResultWindow},     {"DoubleOfferRejection", BuildDoubleOfferRejection},
-    {"TutorialWindow", BuildTutorialWindow}, {"ReviveWindow", BuildReviveWindow},
-    {"ReviveAdFail", BuildReviveAdFail},     {"QuestsWindow", BuildQuestsWindow},
+    {"PauseWindow", BuildPauseWindow},
+    {"PauseConfirmation", BuildPauseConfirmation},
+    {"ResultWindow", BuildResultWindow},
+    {"DoubleOfferRejection", BuildDoubleOfferRejection},
+    {"TutorialWindow", BuildTutorialWindow},
+    {"ReviveWindow", BuildReviveWindow},
+    {"ReviveAdFail", BuildReviveAdFail},
+    {"QuestsWindow", BuildQuestsWindow},
     {"UpgradesWindow", BuildUpgradesWindow},
-    {"SettingsWindow", BuildSettingsWindow}, {"MagicWheelWindow", BuildMagicWheelWindow},
-    {"NoChocoWindow", BuildNoChocoWindow},   {"ChocoRejection", BuildChocoRejection},
+    {"SettingsWindow", BuildSettingsWindow},
+    {"MagicWheelWindow", BuildMagicWheelWindow},
+    {"NoChocoWindow", BuildNoChocoWindow},
+    {"ChocoRejection", BuildChocoRejection},
     {"TimeWarningWindow", BuildTimeWarningWindow},
     {"VersionUpdateWindow", BuildVersionUpdateWindow},
     {"LoadingScreen", BuildLoadingScreen},
 };
+// clang-format on
 
 }  // namespace
 
