@@ -116,8 +116,10 @@ void ChocoTimeController::Update() {
         sesMan->passedTimeForHR = 0;
         sesMan->totalWhileOffline = TimeSpan{};
     }
-    // On the desktop the game's own frame shows the reminders that come due while it is away.
-    if (notifications_) notifications_->Deliver(DeviceLocalNow(), application().isFocused);
+    // On the desktop the game's own frame shows the reminders that come due while it is away;
+    // in front of the player there is nothing to show, and no clock to read.
+    if (notifications_ && !application().isFocused)
+        notifications_->Deliver(DeviceLocalNow(), false);
 }
 
 void ChocoTimeController::OnApplicationFocus(bool hasFocus) {

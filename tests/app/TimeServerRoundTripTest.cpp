@@ -8,8 +8,8 @@
 
 #include "app/sim/SimTimeServer.h"
 #include "app/timeserver/TimeServer.h"
-#include "game/meta/ServerReplies.h"
 #include "game/meta/ChocoTimeController.h"
+#include "game/meta/ServerReplies.h"
 #include "game/meta/TimeManager.h"
 #include "game/session/SessionManager.h"
 #include "platform/web/CurlWebClient.h"
@@ -165,7 +165,8 @@ struct GameAgainstServer {
     }
     // Steps the game until its first check is over, in frames of real time.
     bool Check(double maxSeconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+        const auto end =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
         while (!game->ctc().isGameInitialized) {
             if (std::chrono::steady_clock::now() > end) return false;
             game->StepFrames(1);
@@ -181,8 +182,10 @@ TEST(TimeServerRoundTrip, TheGamesCheckGoesOnlineOrOfflineByTheServersAnswer) {
     struct Case {
         ServerFault fault;
         bool online;
-    } cases[] = {{ServerFault::None, true},       {ServerFault::Status500, false},
-                 {ServerFault::EmptyBody, false}, {ServerFault::Garbage, false},
+    } cases[] = {{ServerFault::None, true},
+                 {ServerFault::Status500, false},
+                 {ServerFault::EmptyBody, false},
+                 {ServerFault::Garbage, false},
                  {ServerFault::NoAnswer, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(ServerFaultName(c.fault));

@@ -9,8 +9,10 @@ TEST(Calendar, FieldsRoundTripAndDaysOfTheYearCount) {
     struct Case {
         CalendarTime c;
         int32_t dayOfYear;
-    } cases[] = {{{2019, 12, 31, 23, 59, 59}, 365}, {{2020, 12, 31, 0, 0, 0}, 366},
-                 {{2024, 2, 29, 12, 0, 0}, 60},     {{1, 1, 1, 0, 0, 0}, 1},
+    } cases[] = {{{2019, 12, 31, 23, 59, 59}, 365},
+                 {{2020, 12, 31, 0, 0, 0}, 366},
+                 {{2024, 2, 29, 12, 0, 0}, 60},
+                 {{1, 1, 1, 0, 0, 0}, 1},
                  {{9999, 12, 31, 23, 59, 59}, 365}};
     for (const Case& k : cases) {
         auto t = FromCalendar(k.c, DateTimeKind::Utc);

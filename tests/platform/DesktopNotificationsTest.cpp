@@ -90,9 +90,9 @@ TEST(DesktopNotifications, AReminderForAnUnregisteredChannelIsDroppedAndLogged) 
     DesktopNotifications n(f.str(), nullptr);
     n.Schedule(At("Daily Reward is now available", 60, "dailyreward"));
     EXPECT_TRUE(n.pending().empty());
-    EXPECT_TRUE(log.Contains(
-        "Reminder \"Daily Reward is now available\" is for the unregistered channel "
-        "\"dailyreward\" and is dropped"));
+    EXPECT_TRUE(
+        log.Contains("Reminder \"Daily Reward is now available\" is for the unregistered channel "
+                     "\"dailyreward\" and is dropped"));
 }
 
 TEST(DesktopNotifications, WithoutANotificationServiceTheReminderIsLoggedAndTheGameGoesOn) {

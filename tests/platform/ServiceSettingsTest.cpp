@@ -48,8 +48,10 @@ TEST(ServiceSettings, ABadFileIsNamedWithItsLineAndKey) {
         const char* mine;
         const char* expected;  // part of the message
     } cases[] = {
-        {"a key the game does not have", "[time]\n\nsevrer = \"x\"\n", "services.toml:3: 'time.sevrer'"},
-        {"a number for an address", "[time]\nserver = 8080\n", "services.toml:2: 'time.server' must be text"},
+        {"a key the game does not have", "[time]\n\nsevrer = \"x\"\n",
+         "services.toml:3: 'time.sevrer'"},
+        {"a number for an address", "[time]\nserver = 8080\n",
+         "services.toml:2: 'time.server' must be text"},
         {"broken syntax", "[time\nserver = \"x\"\n", "services.toml:1:"},
         {"a value outside a section", "server = \"x\"\n", "services.toml:1: 'server'"},
     };
@@ -58,7 +60,8 @@ TEST(ServiceSettings, ABadFileIsNamedWithItsLineAndKey) {
         TempFolder f;
         ServiceSettings s;
         std::string error;
-        EXPECT_FALSE(s.Load(Write(f, "defaults.toml", kDefaults), Write(f, "services.toml", c.mine), error));
+        EXPECT_FALSE(
+            s.Load(Write(f, "defaults.toml", kDefaults), Write(f, "services.toml", c.mine), error));
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
     TempFolder f;

@@ -21,8 +21,8 @@ TimeSpan Seconds(int64_t s) {
 
 struct CatchUp {
     const char* what;
-    bool neverChecked;     // appStart is "never"
-    int64_t awaySeconds;   // from appStart to now (negative: appStart lies ahead)
+    bool neverChecked;    // appStart is "never"
+    int64_t awaySeconds;  // from appStart to now (negative: appStart lies ahead)
     int32_t cached, slider, runs;
     int32_t choco, timer;  // after the catch-up
 };

@@ -134,7 +134,8 @@ TEST(ClockGuard, HonestPlayersAreNeverFlaggedAndCheatsAre) {
         SessionManager& s = d.g().ses();
         // A strike may already have been counted by the menu, which clears the flag.
         const bool caught = s.isFlagged || s.warningCount > 0;
-        EXPECT_EQ(caught, sc.caught) << "flagged " << s.isFlagged << ", warnings " << s.warningCount;
+        EXPECT_EQ(caught, sc.caught)
+            << "flagged " << s.isFlagged << ", warnings " << s.warningCount;
         if (!sc.caught) {
             EXPECT_EQ(s.warningCount, 0);
         }

@@ -101,9 +101,9 @@ struct Leaving {
 };
 
 TEST(Reminders, LeavingSchedulesTheWheelTheComeBackAndTheDailyAfterAClaimYesterday) {
-    for (const Leaving& c : {Leaving{"claimed yesterday", Hours(24), 3},
-                             Leaving{"claimed three days ago", Hours(72), 2},
-                             Leaving{"claimed today", Hours(1), 2}}) {
+    for (const Leaving& c :
+         {Leaving{"claimed yesterday", Hours(24), 3},
+          Leaving{"claimed three days ago", Hours(72), 2}, Leaving{"claimed today", Hours(1), 2}}) {
         SCOPED_TRACE(c.what);
         GameHarness::Options o;
         o.serverReachable = true;

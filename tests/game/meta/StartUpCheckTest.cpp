@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "platform/clock/Calendar.h"
 #include "game/meta/ChocoTimeController.h"
 #include "game/meta/ServerReplies.h"
 #include "game/meta/TimeManager.h"
 #include "game/session/SessionManager.h"
+#include "platform/clock/Calendar.h"
 #include "tests/harness/GameHarness.h"
 
 using namespace velmora;
@@ -83,7 +83,7 @@ TEST(StartUpCheck, VersionCheckComparesEachNumberOnItsOwn) {
         bool updateDue;
         bool error;
     } cases[] = {
-        {"1.2.9", TestTimeServer::Answer::Time, true, false},   // 9 > 0, although 2 < 3
+        {"1.2.9", TestTimeServer::Answer::Time, true, false},  // 9 > 0, although 2 < 3
         {"1.3.0", TestTimeServer::Answer::Time, false, false},
         {"2.0.0", TestTimeServer::Answer::Time, true, false},
         {"1.3", TestTimeServer::Answer::Time, false, true},
@@ -163,7 +163,8 @@ TEST(StartUpCheck, ServerRepliesAreReadStrictly) {
                             "12-31-2019/23:59:59/1", "-1-31-2019/23:59:59", "<html></html>"})
         EXPECT_FALSE(ParseServerTime(bad)) << bad;
     EXPECT_EQ(ParseVersion("1.3.0"), (std::array<int32_t, 3>{1, 3, 0}));
-    for (const char* bad : {"", "1.3", "1.3.0.1", "1.x.0", "v1.3.0"}) EXPECT_FALSE(ParseVersion(bad)) << bad;
+    for (const char* bad : {"", "1.3", "1.3.0.1", "1.x.0", "v1.3.0"})
+        EXPECT_FALSE(ParseVersion(bad)) << bad;
 }
 
 }  // namespace
