@@ -23,6 +23,9 @@ void BuildSettingsWindow(WindowKit&);
 void BuildMagicWheelWindow(WindowKit&);
 void BuildNoChocoWindow(WindowKit&);
 void BuildChocoRejection(WindowKit&);
+void BuildTimeWarningWindow(WindowKit&);
+void BuildVersionUpdateWindow(WindowKit&);
+void BuildLoadingScreen(WindowKit&);
 
 namespace {
 
@@ -46,6 +49,9 @@ constexpr WindowRow kWindows[] = {
     {"MagicWheelWindow", BuildMagicWheelWindow},
     {"NoChocoWindow", BuildNoChocoWindow},
     {"ChocoRejection", BuildChocoRejection},
+    {"TimeWarningWindow", BuildTimeWarningWindow},
+    {"VersionUpdateWindow", BuildVersionUpdateWindow},
+    {"LoadingScreen", BuildLoadingScreen},
 };
 // clang-format on
 
