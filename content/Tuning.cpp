@@ -61,6 +61,8 @@ bool LoadTuning(const std::string& path, Tuning& out, std::string& error) {
     r.Number("clouds", "midSpeed", t.cloudMidSpeed, kCloudSpeed);
     r.Number("clouds", "frontSpeed", t.cloudFrontSpeed, kCloudSpeed);
     r.Number("course", "intervalInSeconds", t.intervalInSeconds, {0.2, 60});
+    // Seconds the device clock may differ from the server's before the clock-cheat guard acts.
+    r.Whole("time", "timeTolerance", t.timeTolerance, 0, 3600);
 
     struct {
         const char* table;

@@ -14,6 +14,7 @@
 #include "app/velmora/Commands.h"
 #include "app/velmora/DemoScreen.h"
 #include "app/velmora/ScreenshotPlay.h"
+#include "app/velmora/ServicesSetup.h"
 #include "content/GameScreen.h"
 #include "engine/backend/Engine.h"
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -41,6 +42,7 @@ struct PlayOptions {
     double seconds = 10;
     bool demo = false;
     bool developer = false;
+    ServiceOptions services;
 };
 
 // A development build has the developer's aids live; a release build only with --developer.
@@ -63,7 +65,13 @@ constexpr const char* kNoDisplay =
 ScreenBuilder Builder(const PlayOptions& o) {
     if (o.demo) return MakeDemoScreen();
     std::string error;
-    ScreenBuilder b = MakeGameScreen(GameSetup{o.assets}, &error);
+    GameSetup setup{o.assets};
+    if (!LoadServices(o.assets, o.dataDir.empty() ? DefaultDataFolder() : o.dataDir, o.services,
+                      setup, error)) {
+        std::cerr << "velmora: " << error << "\n";
+        return {};
+    }
+    ScreenBuilder b = MakeGameScreen(setup, &error);
     if (!b)
         std::cerr << "velmora: "
                   << (error.empty() ? "cannot read the game's data in " + o.assets : error) << "\n";
@@ -204,6 +212,10 @@ CommandRun SetUpPlay(CLI::App& app) {
     app.add_flag("--developer", o->developer,
                  "Developer's aids in a release build: keyboard shortcuts, debug controls, "
                  "diagnostics line (always on in a development build)");
+    auto* server = app.add_option("--time-server", o->services.timeServer,
+                                  "Base address of the time server (over services.toml); plain "
+                                  "http only to this machine");
+    app.add_flag("--offline", o->services.offline, "Play without a time server")->excludes(server);
     CLI::App* appPtr = &app;
     return [o, appPtr] {
         Log::SetLevel(o->logLevel);

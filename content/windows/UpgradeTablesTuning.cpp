@@ -15,10 +15,11 @@ void ReadUpgradeTables(TuningReader& r, UpgradeTables& out) {
         {"magnetCosts", &out.magnetCosts, "magnetIncrease", &out.magnetIncrease},
         {"doubleCosts", &out.doubleCosts, "doubleIncrease", &out.doubleIncrease},
         {"superspeedCosts", &out.superspeedCosts, "superspeedIncrease", &out.superspeedIncrease},
-        {"rareWapplesCosts", &out.rareWapplesCosts, "rareWapplesIncrease", &out.rareWapplesIncrease},
+        {"rareWapplesCosts", &out.rareWapplesCosts, "rareWapplesIncrease",
+         &out.rareWapplesIncrease},
     };
     for (const Row& row : rows) {
-        if (r.Wholes("upgrades", row.costs, *row.costTable, 1, 1000000)) {
+        if (r.Wholes("upgrades", row.costs, *row.costTable, 0, 1000000)) {
             const auto& c = *row.costTable;
             r.Require(std::all_of(c.begin(), c.end(), [](int32_t v) { return v > 0; }), "upgrades",
                       row.costs, "must be prices above 0");

@@ -90,6 +90,7 @@ TEST(SessionStartUp, ASavedLevelZeroStartsAtOneAndLabelsShowTheRecord) {
     EXPECT_EQ(game.Label(paths::Cupcakes), "7");
     EXPECT_EQ(game.Label("Canvas/ScorePanel/Multiplier"), "1");
     EXPECT_EQ(game.Label(paths::Score), "0");
+    game.FlushSaves();
     EXPECT_EQ(ReadSave(folder.str()).savedMultiplier, 1);
 }
 
