@@ -22,14 +22,17 @@ bool ParseFaults(const std::string& list, Faults& out, std::string& error) {
             }
         } else if (word == "read-only") {
             out.readOnlyDisk = true;
-        } else if (word == "no-time-server" || word == "ads-fail" || word == "ads-skip") {
-            // Accepted and ignored would be a lie: the simulated game has no time server or ad
-            // network to make fail yet.
+        } else if (word == "no-time-server") {
+            out.noTimeServer = true;
+        } else if (word == "ads-fail" || word == "ads-skip") {
+            // Accepted and ignored would be a lie: the simulated game has no ad network to make
+            // fail yet.
             error = "the fault \"" + word +
                     "\" cannot be simulated yet: the game has nothing it would act on";
             return false;
         } else {
-            error = "unknown fault \"" + word + "\" (known: save-every-N, read-only)";
+            error =
+                "unknown fault \"" + word + "\" (known: save-every-N, read-only, no-time-server)";
             return false;
         }
     }

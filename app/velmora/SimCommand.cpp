@@ -23,7 +23,8 @@ Command SimCommand() {
                 sub.add_option("--assets", options->assetFolder, "Folder of the game's data files");
                 sub.add_option("--policy", *policy, "autoplay or random")
                     ->check(CLI::IsMember({"autoplay", "random"}));
-                sub.add_option("--faults", *faults, "Comma-separated: save-every-N, read-only");
+                sub.add_option("--faults", *faults,
+                               "Comma-separated: save-every-N, read-only, no-time-server");
                 sub.add_option("--runs-per-visit", options->runsPerVisit,
                                "Runs before going back to the title")
                     ->check(CLI::Range(1, 1000000));

@@ -32,7 +32,11 @@ inline ProgramResult RunVelmora(const std::vector<std::string>& words,
     std::ofstream(in, std::ios::binary) << input;
     std::string command = Quoted(VELMORA_PROGRAM);
     for (const std::string& w : words) command += " " + Quoted(w);
-    command += " <" + Quoted(in) + " >" + Quoted(out) + " 2>" + Quoted(err);
+    // Appended piece by piece: g++ 12 warns falsely about `"literal" + std::string` here.
+    for (const auto& [redirect, path] : {std::pair{" <", in}, {" >", out}, {" 2>", err}}) {
+        command += redirect;
+        command += Quoted(path);
+    }
     const int raw = std::system(command.c_str());
     auto slurp = [](const std::string& p) {
         std::ifstream f(p, std::ios::binary);

@@ -84,14 +84,15 @@ TEST(Sim, FailingSavesNeitherStopTheGameNorLoseWhatWasSaved) {
 TEST(Sim, UnknownFaultsAreRefused) {
     Faults f;
     std::string error;
-    EXPECT_TRUE(ParseFaults("save-every-4,read-only", f, error));
+    EXPECT_TRUE(ParseFaults("save-every-4,read-only,no-time-server", f, error));
     EXPECT_EQ(f.failEveryNthSave, 4);
     EXPECT_TRUE(f.readOnlyDisk);
+    EXPECT_TRUE(f.noTimeServer);
     EXPECT_FALSE(ParseFaults("save-every-0", f, error));
     EXPECT_FALSE(ParseFaults("flood", f, error));
     EXPECT_NE(error.find("flood"), std::string::npos);
     // Faults the simulated game has nothing to act on are refused, not quietly ignored.
-    for (const char* word : {"no-time-server", "ads-fail", "ads-skip"}) {
+    for (const char* word : {"ads-fail", "ads-skip"}) {
         error.clear();
         EXPECT_FALSE(ParseFaults(std::string("read-only,") + word, f, error)) << word;
         EXPECT_NE(error.find(word), std::string::npos) << error;
