@@ -21,6 +21,14 @@ void BuildSettingsWindow(WindowKit&);
 void BuildMagicWheelWindow(WindowKit&);
 void BuildNoChocoWindow(WindowKit&);
 void BuildChocoRejection(WindowKit&);
+void BuildAboutWindow(WindowKit&);
+void BuildPenaltyWindow(WindowKit&);
+void BuildPlayRatingWindow(WindowKit&);
+void BuildWafersStandIn(WindowKit&);
+void BuildStoreStandIn(WindowKit&);
+void BuildUpgradesStandIn(WindowKit&);
+void BuildLeaderboardsStandIn(WindowKit&);
+void BuildDailyRewardStandIn(WindowKit&);
 
 namespace {
 
@@ -36,6 +44,12 @@ constexpr WindowRow kWindows[] = {
     {"ReviveAdFail", BuildReviveAdFail},     {"QuestsWindow", BuildQuestsWindow},
     {"SettingsWindow", BuildSettingsWindow}, {"MagicWheelWindow", BuildMagicWheelWindow},
     {"NoChocoWindow", BuildNoChocoWindow},   {"ChocoRejection", BuildChocoRejection},
+    {"AboutWindow", BuildAboutWindow},       {"PenaltyWindow", BuildPenaltyWindow},
+    {"PlayRatingWindow", BuildPlayRatingWindow},
+    // Stand-ins until their windows come.
+    {"WafersWindow", BuildWafersStandIn},    {"StoreWindow", BuildStoreStandIn},
+    {"UpgradesWindow", BuildUpgradesStandIn}, {"LeaderboardsWindow", BuildLeaderboardsStandIn},
+    {"DailyRewardWindow", BuildDailyRewardStandIn},
 };
 
 }  // namespace

@@ -238,27 +238,4 @@ void GameManager::BuyChocoWithAdSkipped() {
     Show(darkBackground, false);
 }
 
-// ---- Rewarded videos -------------------------------------------------------------------------
-
-void GameManager::RewardedCode(int32_t code) {
-    Log::Info("Ad requested. Code : {}", code);
-    // No video network is linked yet: every request is answered as if offline.
-    switch (code) {
-        case RewardCode::Choco:
-            BuyChocoWithAdFail();
-            break;
-        case RewardCode::Revive:
-            // As a request that reached a network would: the timer stops and fills up while
-            // the note is open, and its OK starts the one timer again.
-            ReviveWithAdStart();
-            ReviveWithAdFail();
-            break;
-        case RewardCode::DoubleWapples:
-            if (sesMan) sesMan->DoubleOfferFailed();
-            break;
-        default:
-            break;
-    }
-}
-
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/WindowStack.h"
+#include "game/meta/ChocoTimeController.h"
 #include "game/session/SessionManager.h"
 #include "tests/harness/GameHarness.h"
 
@@ -159,6 +160,7 @@ TEST(StackBack, TheTopWindowAnswersTheBackKey) {
              g.StepFrames(1);
              g.gm().CancelRevival();
              ASSERT_TRUE(g.Click(paths::QuestsContinue));
+             g.gm().ctc->isCurrentlyOnline = true;  // the video is asked for and fails
              ASSERT_TRUE(g.Click(paths::DoubleOffer));
              ASSERT_TRUE(g.Shown(paths::DoubleOfferRejection));
          },

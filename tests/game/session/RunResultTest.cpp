@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/ChocoTimeController.h"
 #include "game/services/GameServicesManager.h"
 #include "game/session/SessionManager.h"
 #include "tests/harness/GameHarness.h"
@@ -131,8 +132,12 @@ TEST_F(Result, DoubleOfferPaysTheRunAgainOnce) {
     EXPECT_EQ(Panel("Wapples"), "80");
     EXPECT_FALSE(game.Shown(paths::DoubleOffer));
 
-    // Without a video to show, the offer button reports that no video can be shown.
+    // Offline the request never leaves the game and the offer simply stays.
     s().SetGameOverContent();
+    ASSERT_TRUE(game.Click(paths::DoubleOffer));
+    EXPECT_FALSE(game.Shown(paths::DoubleOfferRejection));
+    // Online, without a video to show, the offer button reports that no video can be shown.
+    game.gm().ctc->isCurrentlyOnline = true;
     ASSERT_TRUE(game.Click(paths::DoubleOffer));
     EXPECT_TRUE(game.Shown(paths::DoubleOfferRejection));
     ASSERT_TRUE(game.Click(paths::DoubleOfferConfirm));
