@@ -9,7 +9,7 @@ struct ScreenParts;
 
 // Where the Play group and the bottom bar rest while the menu is in.
 inline constexpr Vec2 kMenuButtonsHome{0, -360};
-inline constexpr Vec2 kBottomBarHome{0, 200};
+inline constexpr Vec2 kBottomBarHome{0, 45};
 
 // Canvas/Menu (Play and the hourly reward) and Canvas/BottomBar (the tiles of the menu windows).
 void BuildMenu(UiKit& ui, ScreenParts& parts);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace velmora {
 
@@ -47,7 +48,7 @@ GameObject* Course(UiKit& ui, GameObject* page, Vec2 pos, Vec2 size) {
 GameObject* Page(UiKit& ui, GameObject* panel, int index, const char* heading, const char* text) {
     GameObject* page = ui.Node("Page" + std::to_string(index), panel, {0, 0}, {900, 1500});
     ui.Label("Heading", page, {0, 560}, {860, 100}, heading, 64, palette::Choco);
-    ui.Label("Text", page, {0, -330}, {860, 300}, text, 42);
+    ui.Label("Text", page, {0, -330}, {860, 300}, text, 40);
     // Which page of the seven this is.
     for (int i = 0; i < kPages; ++i)
         Shape_(ui, page, "Dot" + std::to_string(i), Shape::Circle,
@@ -60,11 +61,10 @@ GameObject* Page(UiKit& ui, GameObject* panel, int index, const char* heading, c
 void Steering(UiKit& ui, GameObject* page) {
     GameObject* sky = Course(ui, page, {0, 150}, {700, 560});
     Look(ui, sky, "Wafer", "wafer", {0, -120}, 110);
-    Look(ui, sky, "Ghost", "wafer", {140, -120}, 110, 0.35f);
-    Shape_(ui, sky, "ArrowLeft", Shape::Triangle, {-140, -120}, {70, 70}, palette::Wapple)
-        ->gameObject()->transform()->SetLocalEulerAngles({0, 0, 90});
-    Shape_(ui, sky, "ArrowRight", Shape::Triangle, {75, -120}, {70, 70}, palette::Wapple)
-        ->gameObject()->transform()->SetLocalEulerAngles({0, 0, -90});
+    Look(ui, sky, "Ghost", "wafer", {kLaneX[4], -120}, 110, 0.35f);
+    Text* left = ui.Label("ArrowLeft", sky, {kLaneX[1], -120}, {120, 90}, "<<", 64, palette::Wapple);
+    Text* right = ui.Label("ArrowRight", sky, {kLaneX[3], -120}, {120, 90}, ">>", 64, palette::Wapple);
+    left->bold = right->bold = true;
     // A finger dragging to the right.
     Shape_(ui, sky, "Drag", Shape::Capsule, {60, 120}, {260, 26}, palette::Cream.WithAlpha(0.5f));
     Shape_(ui, sky, "Finger", Shape::Circle, {190, 120}, {70, 70}, palette::Cupcake);
@@ -136,8 +136,8 @@ void Revive(UiKit& ui, GameObject* page) {
     ui.Label("Price", pay->gameObject(), {50, 0}, {120, 100}, "x2", 56, palette::White);
     Image* video = ui.Panel("Video", c, {150, -50}, {260, 150}, palette::Mint);
     video->raycastTarget = false;
-    Shape_(ui, video->gameObject(), "Play", Shape::Triangle, {0, 0}, {80, 80}, palette::White)
-        ->gameObject()->transform()->SetLocalEulerAngles({0, 0, -90});
+    ui.Label("Watch", video->gameObject(), {0, 0}, {240, 100}, "VIDEO", 48, palette::White)->bold =
+        true;
 }
 
 void Menus(UiKit& ui, GameObject* page, std::function<void()> play) {
@@ -152,7 +152,7 @@ void Menus(UiKit& ui, GameObject* page, std::function<void()> play) {
         Look(ui, tile->gameObject(), "Icon", looks[i], {0, 20}, 80);
         ui.Label("Name", tile->gameObject(), {0, -50}, {210, 50}, names[i], 40, palette::White);
     }
-    Button* go = ui.MakeButton("Play", page, {0, 40}, {520, 150}, "LET'S PLAY", palette::Mint,
+    Button* go = ui.MakeButton("Play", page, {0, 0}, {520, 150}, "LET'S PLAY", palette::Mint,
                                std::move(play), 64);
     (void)go;
 }
@@ -162,32 +162,32 @@ void Menus(UiKit& ui, GameObject* page, std::function<void()> play) {
 void BuildTutorialPages(UiKit& ui, GameObject* panel, GameObject* pages[7],
                         std::function<void()> play) {
     pages[0] = Page(ui, panel, 0, "STEER THE WAFER",
-                    "Drag or swipe left and right to change lanes.\nIn TAP mode, tap the side "
-                    "you want to go to.\nOn a keyboard, use the arrow keys.");
+                    "Swipe left or right to change lanes.\nIn TAP mode, tap the side to go to.\n"
+                    "On a keyboard: the arrow keys.");
     Steering(ui, pages[0]);
     pages[1] = Page(ui, panel, 1, "MIND THE SWEETS",
-                    "The wafer falls down five lanes.\nChips, cookies, donuts, sticks and "
-                    "watermelons\nare in the way: dodge them,\nand catch what lies between.");
+                    "The wafer falls down five lanes.\nChips, cookies, donuts, sticks\n"
+                    "and watermelons are in the way:\ndodge them, catch the rest.");
     Obstacles(ui, pages[1]);
     pages[2] = Page(ui, panel, 2, "TWO LIVES",
-                    "A crash costs one of your two lives.\nA lost life grows back after 45 "
-                    "seconds\nof play. Lose both and the run is over.");
+                    "A crash costs one of two lives.\nA lost life grows back after\n"
+                    "45 seconds of play.\nLose both and the run ends.");
     Lives(ui, pages[2]);
     pages[3] = Page(ui, panel, 3, "CATCH THEM ALL",
-                    "Wapples buy upgrades, cupcakes buy revives.\nThe magnet pulls, the shield "
-                    "takes a hit,\nthe doubler doubles your points\nand light-speed rushes you on.");
+                    "Wapples buy upgrades, cupcakes\nbuy revives. The magnet pulls,\n"
+                    "the shield takes a hit, the doubler\ndoubles, light-speed rushes on.");
     Pickups(ui, pages[3]);
     pages[4] = Page(ui, panel, 4, "CHOCOS",
-                    "Every run costs one choco.\nA choco comes back every 5 minutes, up to "
-                    "ten.\nOut of chocos? Buy one with a cupcake\nor watch a video.");
+                    "Every run costs one choco.\nOne comes back every 5 minutes,\n"
+                    "up to ten. Out of chocos? Buy one\nwith a cupcake or a video.");
     Chocos(ui, pages[4]);
     pages[5] = Page(ui, panel, 5, "ONE MORE TRY",
-                    "Lost your last life? Revive with cupcakes:\nthe price doubles every time. Or "
-                    "watch\na video. Be quick, the bar runs out!");
+                    "Lost your last life? Revive with\ncupcakes (the price doubles each\n"
+                    "time) or a video. Be quick:\nthe bar runs out!");
     Revive(ui, pages[5]);
     pages[6] = Page(ui, panel, 6, "AND THERE IS MORE",
-                    "Finish your level's three quests to level up.\nUpgrade power-ups, collect "
-                    "wafers,\nclaim the hourly reward and spin the wheel.");
+                    "Finish your level's three quests\nto level up. Upgrade power-ups,\n"
+                    "collect wafers, claim the hourly\nreward and spin the wheel.");
     Menus(ui, pages[6], std::move(play));
 }
 
