@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
+#include "game/flow/FlowNames.h"
 
 namespace velmora::clips {
 
@@ -19,14 +20,23 @@ std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop = 
 }  // namespace
 
 void SetUpWafer(Animator& anim) {
-    auto defeat = Clip("Defeat", 0.4f);
-    defeat->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.4f, {0.55f, 0.55f, 1}}});
+    // Defeat: the wafer jolts, cracks through under a red flash and shrinks away; it stays
+    // broken until the next run or a revive.
+    auto defeat = Clip("Defeat", 0.6f);
+    defeat->Track("", TrackProperty::Scale,
+                  {{0, {1, 1, 1}}, {0.08f, {1.3f, 1.3f, 1}}, {0.6f, {0.55f, 0.55f, 1}}});
+    defeat->Track("Broken", TrackProperty::Active, {{0, {1, 0, 0}}});
+    defeat->Track("Flash", TrackProperty::Active, {{0, {1, 0, 0}}, {0.5f, {0, 0, 0}}});
+    defeat->Track("Flash", TrackProperty::Scale, {{0, {0.8f, 0.8f, 1}}, {0.5f, {3, 3, 1}}});
+    defeat->Track("Flash", TrackProperty::Alpha, {{0, {0.9f, 0, 0}}, {0.5f, {0, 0, 0}}});
     anim.AddClip(defeat);
     auto restart = Clip("Restart", 0.3f);
     restart->Track("", TrackProperty::Scale, {{0, {0.55f, 0.55f, 1}}, {0.3f, {1, 1, 1}}});
+    restart->Track("Broken", TrackProperty::Active, {{0, {0, 0, 0}}});
+    restart->Track("Flash", TrackProperty::Active, {{0, {0, 0, 0}}});
     anim.AddClip(restart);
-    anim.AddTransition("Defeat", "Defeat");
-    anim.AddTransition("Restart", "Restart");
+    anim.AddTransition(triggers::Defeat, "Defeat");
+    anim.AddTransition(triggers::Restart, "Restart");
 }
 
 void SetUpSlidingBar(Animator& anim, const char* child, Vec2 home, Vec2 away) {
@@ -44,9 +54,9 @@ void SetUpSlidingBar(Animator& anim, const char* child, Vec2 home, Vec2 away) {
     anim.AddClip(enter);
     anim.AddClip(hidden);
     anim.SetEntryClip("Idle");
-    anim.AddTransition("Exit", "Exit");
-    anim.AddTransition("Restart", "Exit");
-    anim.AddTransition("Enter", "Enter");
+    anim.AddTransition(triggers::Exit, "Exit");
+    anim.AddTransition(triggers::Restart, "Exit");
+    anim.AddTransition(triggers::Enter, "Enter");
 }
 
 void AddWappleEnlarge(Animator& anim, const char* counter) {
@@ -56,8 +66,8 @@ void AddWappleEnlarge(Animator& anim, const char* counter) {
     down->Track(counter, TrackProperty::Scale, {{0, {1.15f, 1.15f, 1}}, {0.2f, {1, 1, 1}}});
     anim.AddClip(up);
     anim.AddClip(down);
-    anim.AddTransition("Wapple Enlarge", "Wapple Enlarge");
-    anim.AddTransition("Undo Enlarge", "Undo Enlarge");
+    anim.AddTransition(triggers::WappleEnlarge, "Wapple Enlarge");
+    anim.AddTransition(triggers::UndoEnlarge, "Undo Enlarge");
 }
 
 void SetUpPulse(Animator& anim, float amount, float period) {

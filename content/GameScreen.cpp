@@ -8,6 +8,7 @@
 #include "content/ScreenParts.h"
 #include "content/Tuning.h"
 #include "content/course/CourseContent.h"
+#include "content/windows/QuestBookFile.h"
 #include "engine/core/Log.h"
 
 namespace velmora {
@@ -16,6 +17,12 @@ ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
     auto tuning = std::make_shared<Tuning>();
     std::string problem;
     if (!LoadTuning(setup.assetFolder + "/tuning.toml", *tuning, problem)) {
+        Log::Error("{}", problem);
+        if (error) *error = problem;
+        return {};
+    }
+    auto questBook = std::make_shared<QuestBook>();
+    if (!LoadQuestBook(setup.assetFolder + "/quests.toml", *questBook, problem)) {
         Log::Error("{}", problem);
         if (error) *error = problem;
         return {};
@@ -32,9 +39,10 @@ ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
     course->dressSpawnPoint = [templates, tuning](GameObject& point, GameObject& set) {
         MakeSpawnPoint(point, templates->pickups, tuning->player, &set);
     };
-    return [tuning, templates, course, setup](Scene& scene) {
+    return [tuning, templates, course, questBook, setup](Scene& scene) {
         ScreenParts parts{*tuning, setup, *templates};
         parts.course = course.get();
+        parts.questBook = questBook.get();
         BuildControllers(scene, parts);
         BuildAudio(scene, parts);
         BuildWorld(scene, parts);

@@ -54,7 +54,7 @@ void BuildMenu(UiKit& ui, ScreenParts& parts) {
          [gm] { gm->UpgradesButtonClick(); });
     Tile(ui, bar, "WafersButton", {-130, row1}, "WAFERS", "wafer", palette::ChocoLight,
          [gm] { gm->WaferButtonClick(); });
-    Tile(ui, bar, "QuestButton", {130, row1}, "QUESTS", "heart", palette::Mint,
+    Tile(ui, bar, "QuestsButton", {130, row1}, "QUESTS", "heart", palette::Mint,
          [gm] { gm->QuestButtonClick(); });
     Tile(ui, bar, "StoreButton", {390, row1}, "STORE", "cupcake", palette::Cupcake,
          [gm] { gm->StoreButtonClick(); });

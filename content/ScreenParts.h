@@ -17,6 +17,7 @@ class GameManager;
 class GameObject;
 class SessionManager;
 struct GameSetup;
+struct QuestBook;
 
 // Templates the screen copies while it runs; they live as long as the screen builder.
 struct ScreenTemplates {
@@ -37,6 +38,7 @@ struct ScreenParts {
     Canvas* canvas = nullptr;
     MaterialPtr waferMaterial;  // the player's wafer, coloured by the chosen wafer
     CourseContent* course = nullptr;  // the course sets and the title sky (content/course)
+    const QuestBook* questBook = nullptr;  // the quests of every level (assets/quests.toml)
 };
 
 // Sound: the clips, the mixer groups and the 25 sources.

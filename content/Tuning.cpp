@@ -1,5 +1,6 @@
 #include "content/Tuning.h"
 #include "content/TuningReader.h"
+#include "content/windows/UpgradeTablesTuning.h"
 
 #include <climits>
 
@@ -88,6 +89,8 @@ bool LoadTuning(const std::string& path, Tuning& out, std::string& error) {
     r.Number("pickups", "magnetPos", t.player.magnetPos);
     r.Require(t.player.magnetPos >= 0 && t.player.magnetPos <= 1, "pickups", "magnetPos",
               "must lie between 0 and 1");
+
+    ReadUpgradeTables(r, t.upgrades);
 
     if (!r.ok()) {
         error = r.error();

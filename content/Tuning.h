@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/player/PlayerTuning.h"
+#include "game/meta/upgrades/UpgradeTables.h"
 #include "engine/core/Math.h"
 
 namespace velmora {
@@ -41,6 +42,9 @@ struct Tuning {
 
     // The player's wafer and the pickups.
     PlayerTuning player;
+
+    // Prices and shown gains of the power-up upgrades.
+    UpgradeTables upgrades;
 };
 
 // Reads the file into `out`. On failure returns false and sets `error` to a message that

@@ -66,6 +66,28 @@ class TuningReader {
         return true;
     }
 
+    // A list of exactly N whole numbers in the 32-bit range.
+    template <size_t N>
+    bool Wholes(const char* table, const char* key, std::array<int32_t, N>& out) {
+        const toml::node* n = Find(table, key);
+        if (!n) return false;
+        const toml::array* a = n->as_array();
+        const std::string what = "must be a list of " + std::to_string(N) + " whole numbers";
+        if (!a || a->size() != N) {
+            Fail(n, key, what);
+            return false;
+        }
+        for (size_t i = 0; i < N; ++i) {
+            auto v = (*a)[i].value_exact<int64_t>();
+            if (!v || *v < INT32_MIN || *v > INT32_MAX) {
+                Fail(n, key, what);
+                return false;
+            }
+            out[i] = static_cast<int32_t>(*v);
+        }
+        return true;
+    }
+
     void Pair(const char* table, const char* key, Vec2& out) {
         std::array<float, 2> v{};
         if (Numbers(table, key, v)) out = Vec2(v[0], v[1]);

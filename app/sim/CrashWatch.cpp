@@ -9,10 +9,15 @@ namespace velmora::sim {
 
 struct CrashWatch::Listener : Component {
     std::string lastTag;
+    std::string lastSet;
     int64_t lastFrame = -1;
     void OnTriggerEnter2D(Collider2D& other) override {
         if (!WaferCollider::IsObstacle(*other.gameObject())) return;
         lastTag = other.gameObject()->tag;
+        // The set is the obstacle's topmost parent, named after its file.
+        const Transform* t = other.transform();
+        while (t->parent()) t = t->parent();
+        lastSet = t->gameObject()->name();
         lastFrame = time().frameCount;
     }
 };
@@ -33,7 +38,10 @@ void CrashWatch::AfterFrame(Scene& scene, SimReport& report) {
     bool defeat = gm->IsInvoking("PromptRevive");
     bool lost = c->waferLife < lastLife_ || (defeat && !lastDefeat_);
     Listener* l = listener_.Get();
-    if (lost && l && l->lastFrame == scene.clock().frameCount) ++report.crashesByTag[l->lastTag];
+    if (lost && l && l->lastFrame == scene.clock().frameCount) {
+        ++report.crashesByTag[l->lastTag];
+        ++report.crashesBySet[l->lastSet];
+    }
     lastLife_ = c->waferLife;
     lastDefeat_ = defeat;
 }

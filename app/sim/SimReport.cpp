@@ -17,6 +17,10 @@ void SimReport::Print(std::ostream& out) const {
     if (crashesByTag.empty()) out << " none";
     for (auto& [tag, n] : crashesByTag) out << " " << tag << "=" << n;
     out << "\n";
+    out << "crashes by set:";
+    if (crashesBySet.empty()) out << " none";
+    for (auto& [set, n] : crashesBySet) out << " " << set << "=" << n;
+    out << "\n";
     out << "power-ups taken: " << powerUpsTaken << "\n";
     out << "returns to the title: " << titleVisits << "\n";
     out << "choco top-ups: " << chocoTopUps << "\n";

@@ -24,6 +24,7 @@ struct SimReport {
     int titleVisits = 0;
     int chocoTopUps = 0;  // the developer key pressed when the player had nothing left to pay with
     std::map<std::string, int> crashesByTag;
+    std::map<std::string, int> crashesBySet;  // by the course set the obstacle came with
     int powerUpsTaken = 0;
     int savesChecked = 0;
     double gameSeconds = 0;

@@ -31,7 +31,10 @@ GameObject* Obstacle(Scene& scene, GameObject& root, CourseCell cell, Vec3 at,
     sprite->size = look.sprite;
     sprite->color = look.color;
     sprite->sortingOrder = kObstacleOrder;
-    o->AddComponent<BoxCollider2D>()->size = look.collider;
+    if (look.round)
+        o->AddComponent<CircleCollider2D>()->radius = look.collider.x / 2;
+    else
+        o->AddComponent<BoxCollider2D>()->size = look.collider;
     return o;
 }
 
@@ -71,11 +74,11 @@ void Build(GameObject& root, const CourseSet& set, float originX,
 
 const std::array<ObstacleLook, 5>& ObstacleLooks() {
     static const std::array<ObstacleLook, 5> looks{{
-        {"Chip", {1.5f, 1.4f}, {1.3f, 1.2f}, Color::Hex(0xE8B04A), 0},
-        {"Cookie", {1.6f, 1.6f}, {1.4f, 1.4f}, Color::Hex(0xC08040), 0},
-        {"Donut", {1.6f, 1.6f}, {1.4f, 1.4f}, Color::Hex(0xF27BA8), 0},
-        {"Stick", {0.6f, 2.3f}, {0.5f, 2.2f}, Color::Hex(0x7A4A2A), 90},
-        {"Watermelon", {2.1f, 1.5f}, {1.9f, 1.3f}, Color::Hex(0x4CAF50), 0},
+        {"Chip", {1.5f, 1.4f}, {1.15f, 1.15f}, true, Color::Hex(0xF2C94C), 0},
+        {"Cookie", {1.6f, 1.6f}, {1.4f, 1.4f}, true, Color::Hex(0xC08040), 0},
+        {"Donut", {1.6f, 1.6f}, {1.4f, 1.4f}, true, Color::Hex(0xF27BA8), 0},
+        {"Stick", {0.7f, 2.3f}, {0.5f, 2.0f}, false, Color::Hex(0xFFF3E0), 90},
+        {"Watermelon", {2.1f, 1.5f}, {1.45f, 1.0f}, false, Color::Hex(0x2E7D32), 0},
     }};
     return looks;
 }

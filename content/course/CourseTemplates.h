@@ -11,10 +11,13 @@
 namespace velmora {
 
 // How an obstacle of one kind looks and where it can be touched.
+// The collider lies inside the drawn shape, a little smaller, so a graze is forgiven and a hit
+// is always seen: round sweets are touched by a circle, the others by a box.
 struct ObstacleLook {
     const char* name;
     Vec2 sprite;    // drawn size, world units, before the turn
-    Vec2 collider;  // touched size: a little smaller, so a graze is forgiven
+    Vec2 collider;  // touched size before the turn; a round one's diameter is its x
+    bool round;     // a circle collider
     Color color;    // for backends that draw the basic shape of a look
     float turn;     // degrees about the screen's axis: the stick lies across its lane
 };

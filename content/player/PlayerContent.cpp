@@ -8,10 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/player/Collectible.h"
 #include "game/player/WaferBehaviour.h"
 #include "game/player/WaferCollider.h"
+#include "game/player/WaferTopBreak.h"
 
 namespace velmora {
 
@@ -38,7 +40,10 @@ void SetUpPickupClips(Animator& anim) {
     anim.AddTransition("Collected", "Collected");
 }
 
-Template Pickup(const char* tag, const char* look, float side, Color color, float magnetPos) {
+// `reach`: the collider's radius as a share of the pickup's side, so it stays inside the drawn
+// pickup and a pickup taken is one the wafer was seen to touch.
+Template Pickup(const char* tag, const char* look, float side, float reach, Color color,
+                float magnetPos) {
     return {tag, [=](GameObject& go) {
                 go.tag = tag;
                 auto* sprite = go.AddComponent<SpriteRenderer>();
@@ -47,7 +52,7 @@ Template Pickup(const char* tag, const char* look, float side, Color color, floa
                 sprite->size = {side, side};
                 sprite->color = color;
                 sprite->sortingOrder = kPickupOrder;
-                go.AddComponent<CircleCollider2D>()->radius = side * 0.45f;
+                go.AddComponent<CircleCollider2D>()->radius = side * reach;
                 auto* anim = go.AddComponent<Animator>();
                 SetUpPickupClips(*anim);
                 auto* c = go.AddComponent<Collectible>();
@@ -90,13 +95,13 @@ SpriteRenderer* Sprite(Scene& scene, const char* name, GameObject& parent, Shape
 
 void MakePickupTemplates(PickupTemplates& out, const PlayerTuning& t) {
     const float m = t.magnetPos;
-    out.wapple = Pickup("C_Wapple", "wapple", 0.9f, Color::Hex(0xF2B33D), m);
-    out.wapplex3 = Pickup("C_Wapplex3", "wapplex3", 1.15f, Color::Hex(0xB36BFF), m);
-    out.cupcake = Pickup("C_Cupcake", "cupcake", 1.1f, Color::Hex(0xF27BA8), m);
-    out.doubler = Pickup("C_Double", "doubler", 1.2f, Color::Hex(0x4CC9A6), m);
-    out.magnet = Pickup("C_Magnet", "magnet", 1.2f, Color::Hex(0xE0483E), m);
-    out.superspeed = Pickup("C_SuperSpeed", "lightspeed", 1.2f, Color::Hex(0x5AB4FF), m);
-    out.shield = Pickup("C_Shield", "shield", 1.2f, Color::Hex(0x7FE0FF), m);
+    out.wapple = Pickup("C_Wapple", "wapple", 0.9f, 0.38f, Color::Hex(0xF2B33D), m);
+    out.wapplex3 = Pickup("C_Wapplex3", "wapplex3", 1.15f, 0.3f, Color::Hex(0xB36BFF), m);
+    out.cupcake = Pickup("C_Cupcake", "cupcake", 1.1f, 0.32f, Color::Hex(0xF27BA8), m);
+    out.doubler = Pickup("C_Double", "doubler", 1.2f, 0.33f, Color::Hex(0x4CC9A6), m);
+    out.magnet = Pickup("C_Magnet", "magnet", 1.2f, 0.36f, Color::Hex(0xE0483E), m);
+    out.superspeed = Pickup("C_SuperSpeed", "lightspeed", 1.2f, 0.38f, Color::Hex(0x5AB4FF), m);
+    out.shield = Pickup("C_Shield", "shield", 1.2f, 0.38f, Color::Hex(0x7FE0FF), m);
 }
 
 Collectible* MakeSpawnPoint(GameObject& point, const PickupTemplates& templates,
@@ -117,10 +122,34 @@ Collectible* MakeSpawnPoint(GameObject& point, const PickupTemplates& templates,
 WaferParts DressWafer(Scene& scene, GameObject& wafer, const PlayerTuning& t, Light* mainLight) {
     WaferParts parts;
 
-    // The top layer: the half of the wafer a first hit breaks off.
-    parts.top = Sprite(scene, "Top", wafer, Shape::RoundedRect, {1.15f, 1.15f},
-                       Color::Hex(0xFFE3A3), kTopOrder)
-                    ->gameObject();
+    // The top layer: the chocolate coat a first hit breaks off, dark on the golden wafer, so a
+    // whole wafer (two lives) and a bare one (one left) are told apart at a glance. Crumbs of
+    // it fly when it breaks.
+    SpriteRenderer* top =
+        Sprite(scene, "Top", wafer, Shape::Look, {1.3f, 1.3f}, Color::White(), kTopOrder);
+    top->look = "wafertop";
+    parts.top = top->gameObject();
+    GameObject* crumbs = scene.CreateObject("Crumbs", wafer.transform());
+    auto* burst = crumbs->AddComponent<ParticleBurst>();
+    burst->playOnEnable = false;
+    // Milk-chocolate crumbs, light enough to show on the dark course.
+    burst->count = 24;
+    burst->lifetime = 0.7f;
+    burst->speed = 4.5f;
+    burst->particleSize = 0.3f;
+    burst->color = Color::Hex(0xD9975B);
+    burst->sortingOrder = kShieldOrder + 1;
+    parts.top->AddComponent<WaferTopBreak>()->crumbs = burst;
+
+    // Shown by the "Defeat" clip: the wafer cracks through and a red flash spreads from it.
+    SpriteRenderer* broken =
+        Sprite(scene, "Broken", wafer, Shape::Look, {1.6f, 1.6f}, Color::White(), kTopOrder + 1);
+    broken->look = "wafercrack";
+    broken->gameObject()->SetActive(false);
+    Sprite(scene, "Flash", wafer, Shape::Ring, {1.8f, 1.8f}, Color::Hex(0xFF3B30, 0.9f),
+           kShieldOrder + 1)
+        ->gameObject()
+        ->SetActive(false);
 
     // The shield sits on its own object so its clips can show and hide the ring.
     parts.shieldEffect = scene.CreateObject("ShieldEffect", wafer.transform());
@@ -153,6 +182,7 @@ WaferParts DressWafer(Scene& scene, GameObject& wafer, const PlayerTuning& t, Li
     wb->waferMats.clear();
     for (SpriteRenderer* s : wafer.GetComponentsInChildren<SpriteRenderer>(true)) {
         if (s->transform()->IsChildOf(parts.shieldEffect->transform())) continue;
+        if (s->gameObject()->name() == "Flash") continue;  // the defeat clip fades it itself
         if (!s->material) {
             s->material = std::make_shared<Material>(s->gameObject()->name() + "Material");
         }

@@ -1,6 +1,6 @@
 // Windows of the menu whose content comes with later work. Each only says what it will hold and
 // closes again with its button or the Back key, so every tile of the menu already leads
-// somewhere: the wafer collection, the store, the leaderboards and the upgrades. The daily
+// somewhere: the wafer collection, the store and the leaderboards. The daily
 // reward's stand-in is a note that comes and goes by itself, since it opens without a press. Replace a row of the window table with the real builder and drop its function here.
 #include "content/ScreenParts.h"
 #include "content/windows/ComingSoon.h"
@@ -23,11 +23,6 @@ void BuildWafersStandIn(WindowKit& kit) {
 void BuildStoreStandIn(WindowKit& kit) {
     kit.gm->storeWindow =
         MakeComingSoon(kit, "STORE", "The store opens soon:\ncupcakes for chocos\nand wapples.");
-}
-
-void BuildUpgradesStandIn(WindowKit& kit) {
-    kit.gm->upgradesWindow =
-        MakeComingSoon(kit, "UPGRADES", "Stronger power-ups\nare being mixed.");
 }
 
 void BuildLeaderboardsStandIn(WindowKit& kit) {

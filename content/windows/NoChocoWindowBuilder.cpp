@@ -32,12 +32,13 @@ void BuildNoChocoWindow(WindowKit& kit) {
     Image* choco = ui.Panel("ChocoIcon", p, {0, 250}, {130, 130}, palette::ChocoLight);
     choco->raycastTarget = false;
     ui.Label("Message", p, {0, 100}, {760, 140}, "A choco comes back\nevery five minutes.", 48);
+    // Wide enough that the longest label keeps clear of its button's rounded ends.
     ui.MakeButton(
-        "Cupcake", p, {0, -70}, {660, 150}, "1 CUPCAKE = 1 CHOCO", palette::Cupcake,
-        [gm] { gm->BuyChocoWithCupcake(); }, 50);
+        "Cupcake", p, {0, -70}, {740, 150}, "1 CUPCAKE = 1 CHOCO", palette::Cupcake,
+        [gm] { gm->BuyChocoWithCupcake(); }, 46);
     ui.MakeButton(
-        "Video", p, {0, -240}, {660, 150}, "WATCH VIDEO", palette::Mint,
-        [gm] { gm->RewardedCode(RewardCode::Choco); }, 50);
+        "Video", p, {0, -240}, {740, 150}, "WATCH VIDEO", palette::Mint,
+        [gm] { gm->RewardedCode(RewardCode::Choco); }, 46);
     ui.MakeButton("Back", p, {0, -410}, {440, 140}, "BACK", palette::Berry,
                   [gm] { gm->ChocoBuyBack(); });
     gm->noChocoWindow = w;

@@ -1,19 +1,185 @@
-// The quests window. Until the quests of each level come, it only says so; closing it after a
-// run leads on to the result window.
+// The quests window: one panel per level, each with its three quests (what they ask, a bar and
+// "progress/target"), a celebration for the level-up and the close button.
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/UiKit.h"
+#include "content/ScreenParts.h"
+#include "content/windows/MetaWindows.h"
 #include "content/windows/WindowKit.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/flow/GameManager.h"
-#include "game/screens/StandInWindows.h"
+#include "game/meta/quests/QuestBook.h"
+#include "game/meta/quests/QuestSlots.h"
+#include "game/meta/quests/QuestsController.h"
+#include "game/meta/quests/QuestsPerLevel.h"
 
 namespace velmora {
 
+namespace {
+
+constexpr Vec2 kPanelSize{940, 1560};
+constexpr float kSlotTop = 330;
+constexpr float kSlotStep = 300;
+
+// The level panel pops in when it is shown; "LevelUp" swells it and lets it fade away.
+void SetUpPanelClips(Animator& anim) {
+    auto open = std::make_shared<AnimationClip>();
+    open->name = "Open";
+    open->length = 0.25f;
+    open->Track("", TrackProperty::Scale, {{0, {0.9f, 0.9f, 1}}, {0.25f, {1, 1, 1}}});
+    auto up = std::make_shared<AnimationClip>();
+    up->name = "LevelUp";
+    up->length = 1;
+    up->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.4f, {1.12f, 1.12f, 1}}, {1, {0.2f, 0.2f, 1}}});
+    anim.AddClip(open);
+    anim.AddClip(up);
+    anim.SetEntryClip("Open");
+    anim.AddTransition("LevelUp", "LevelUp");
+}
+
+// "Completed" pulses the bar and stamps it.
+void SetUpBarClips(Animator& anim) {
+    auto done = std::make_shared<AnimationClip>();
+    done->name = "Completed";
+    done->length = 0.5f;
+    done->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.15f, {1.08f, 1.25f, 1}}, {0.5f, {1, 1, 1}}});
+    done->Track(quests::kStampName, TrackProperty::Active, {{0, {1, 0, 0}}});
+    done->Track(quests::kStampName, TrackProperty::Scale, {{0, {2, 2, 1}}, {0.3f, {1, 1, 1}}});
+    done->Track(quests::kStampName, TrackProperty::Alpha, {{0, {0, 0, 0}}, {0.3f, {1, 0, 0}}});
+    anim.AddClip(done);
+    anim.AddTransition("Completed", "Completed");
+}
+
+void QuestRow(UiKit& ui, GameObject* panel, QuestsPerLevel& quests, int32_t slot, const QuestSlot& q) {
+    const float y = kSlotTop - kSlotStep * static_cast<float>(slot);
+    GameObject* row = ui.Node("Quest" + std::to_string(slot), panel, {0, y}, {820, 260});
+    Image* card = ui.Panel("Card", row, {0, 0}, {820, 260}, palette::White.WithAlpha(0.55f));
+    card->raycastTarget = false;
+    ui.Label("Description", row, {0, 55}, {780, 130}, WrapWords(q.description, 30), 44, palette::Ink);
+
+    GameObject* barObject = ui.Node("Bar", row, {0, -65}, {720, 70});
+    auto* bar = barObject->AddComponent<Slider>();
+    bar->interactable = false;
+    bar->showHandle = false;
+    bar->minValue = 0.2f;  // 0.2 is an empty bar, 1.2 a full one
+    bar->maxValue = 1.2f;
+    bar->fillColor = palette::Mint;
+    bar->backgroundColor = palette::ChocoLight.WithAlpha(0.35f);
+    bar->SetValueWithoutNotify(0.2f);
+    quests.progressSlider[slot] = bar;
+    quests.progressNumber[slot] =
+        ui.Label("Progress", barObject, {0, 0}, {700, 70}, "0/" + std::to_string(q.target), 40, palette::Ink);
+    quests.progressNumber[slot]->bold = true;
+
+    Image* stamp = ui.Panel(quests::kStampName, barObject, {250, 55}, {300, 70}, palette::Berry);
+    stamp->raycastTarget = false;
+    stamp->transform()->SetLocalEulerAngles({0, 0, -8});
+    ui.Label("Label", stamp->gameObject(), {0, 0}, {300, 70}, "COMPLETED", 40, palette::White)->bold = true;
+    stamp->gameObject()->SetActive(false);
+
+    auto* anim = barObject->AddComponent<Animator>();
+    SetUpBarClips(*anim);
+    quests.sliderAnim[slot] = anim;
+    quests.targetProgress[slot] = q.target;
+}
+
+GameObject* LevelPanel(UiKit& ui, GameObject* parent, int32_t level, const QuestBook& book) {
+    GameObject* panel = ui.Node("Level" + std::to_string(level), parent, {0, 0}, kPanelSize);
+    ui.Label("Heading", panel, {0, 560}, {800, 100}, "LEVEL " + std::to_string(level), 72, palette::Choco);
+    if (QuestBook::HasQuests(level)) {
+        auto* quests = panel->AddComponent<QuestsPerLevel>();
+        const auto& slots = book.Level(level);
+        for (int32_t slot = 0; slot < quests::kSlots; ++slot) QuestRow(ui, panel, *quests, slot, slots[slot]);
+    } else {
+        Image* trophy = ui.Panel("Trophy", panel, {0, 200}, {320, 320}, palette::Wapple);
+        trophy->shape = Shape::Look;
+        trophy->look = "trophy";
+        trophy->raycastTarget = false;
+        ui.Label("Message", panel, {0, -120}, {820, 240}, "You reached the top level!\nEvery quest is done.", 52);
+    }
+    auto* anim = panel->AddComponent<Animator>();
+    SetUpPanelClips(*anim);
+    panel->SetActive(false);
+    return panel;
+}
+
+// Stars that fly out from the middle of the window, over and over, while a level goes up.
+GameObject* Celebration(UiKit& ui, GameObject* parent) {
+    GameObject* burst = ui.Node("ParticleEffect", parent, {0, 80}, {10, 10});
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "Burst";
+    clip->length = 1.2f;
+    clip->loop = true;
+    constexpr int kStars = 16;
+    const Color colors[] = {palette::Wapple, palette::Cupcake, palette::Mint, palette::White};
+    for (int i = 0; i < kStars; ++i) {
+        const std::string name = "Star" + std::to_string(i);
+        Image* star = ui.Panel(name, burst, {0, 0}, {70, 70}, colors[i % 4]);
+        star->shape = Shape::Look;
+        star->look = "star";
+        star->raycastTarget = false;
+        const float a = 6.2831853f * static_cast<float>(i) / kStars;
+        const float reach = i % 2 ? 620.0f : 480.0f;
+        clip->Track(name, TrackProperty::Position,
+                    {{0, {0, 0, 0}}, {1.2f, {std::cos(a) * reach, std::sin(a) * reach, 0}}});
+        clip->Track(name, TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.8f, {1, 0, 0}}, {1.2f, {0, 0, 0}}});
+        clip->Track(name, TrackProperty::Rotation, {{0, {0, 0, 0}}, {1.2f, {0, 0, 180}}});
+    }
+    auto* anim = burst->AddComponent<Animator>();
+    anim->AddClip(clip);
+    anim->SetEntryClip("Burst");
+    burst->SetActive(false);
+    return burst;
+}
+
+}  // namespace
+
+std::string WrapWords(const std::string& text, size_t width) {
+    std::string out, line, word;
+    auto flushWord = [&] {
+        if (word.empty()) return;
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ') {
+            flushWord();
+        } else if (c == '\n') {
+            flushWord();
+            out += line + "\n";
+            line.clear();
+        } else {
+            word += c;
+        }
+    }
+    flushWord();
+    return out + line;
+}
+
 void BuildQuestsWindow(WindowKit& kit) {
-    auto* w = kit.Make<QuestsStandInWindow>("QUESTS", {860, 700});
-    GameObject* p = WindowKit::PanelOf(w);
-    kit.ui.Label("Message", p, {0, 40}, {760, 300}, "Your level's quests\nwill be waiting here.",
-                 52);
-    kit.ui.MakeButton("Continue", p, {0, -240}, {440, 140}, "CONTINUE", palette::Mint,
-                      [w] { w->Continue(); });
-    kit.gm->questsWindow = w;
+    const QuestBook& book = *kit.parts.questBook;
+    UiKit& ui = kit.ui;
+    auto* qc = kit.Make<QuestsController>("QUESTS", kPanelSize);
+    GameObject* p = WindowKit::PanelOf(qc);
+    qc->sliderSpeed = book.sliderSpeed;
+    GameObject* levels = ui.Node("Levels", p, {0, -40}, kPanelSize);
+    qc->questLevel.assign(quests::kTopLevel + 1, nullptr);
+    for (int32_t level = 1; level <= quests::kTopLevel; ++level) qc->questLevel[level] = LevelPanel(ui, levels, level, book);
+    qc->particleEffect = Celebration(ui, p);
+    Button* close = ui.MakeButton("Continue", p, {0, -660}, {460, 140}, "CONTINUE", palette::Mint,
+                                  [qc] { qc->QuestClose(); });
+    qc->closeButton = close->gameObject();
+    kit.gm->questsWindow = qc;
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/flow/WindowStack.h"
+#include "game/meta/ScreenshotTaker.h"
 
 namespace velmora {
 
@@ -17,6 +18,7 @@ void BuildTutorialWindow(WindowKit&);
 void BuildReviveWindow(WindowKit&);
 void BuildReviveAdFail(WindowKit&);
 void BuildQuestsWindow(WindowKit&);
+void BuildUpgradesWindow(WindowKit&);
 void BuildSettingsWindow(WindowKit&);
 void BuildMagicWheelWindow(WindowKit&);
 void BuildNoChocoWindow(WindowKit&);
@@ -26,7 +28,6 @@ void BuildPenaltyWindow(WindowKit&);
 void BuildPlayRatingWindow(WindowKit&);
 void BuildWafersStandIn(WindowKit&);
 void BuildStoreStandIn(WindowKit&);
-void BuildUpgradesStandIn(WindowKit&);
 void BuildLeaderboardsStandIn(WindowKit&);
 void BuildDailyRewardStandIn(WindowKit&);
 
@@ -42,13 +43,14 @@ constexpr WindowRow kWindows[] = {
     {"ResultWindow", BuildResultWindow},     {"DoubleOfferRejection", BuildDoubleOfferRejection},
     {"TutorialWindow", BuildTutorialWindow}, {"ReviveWindow", BuildReviveWindow},
     {"ReviveAdFail", BuildReviveAdFail},     {"QuestsWindow", BuildQuestsWindow},
+    {"UpgradesWindow", BuildUpgradesWindow},
     {"SettingsWindow", BuildSettingsWindow}, {"MagicWheelWindow", BuildMagicWheelWindow},
     {"NoChocoWindow", BuildNoChocoWindow},   {"ChocoRejection", BuildChocoRejection},
     {"AboutWindow", BuildAboutWindow},       {"PenaltyWindow", BuildPenaltyWindow},
     {"PlayRatingWindow", BuildPlayRatingWindow},
     // Stand-ins until their windows come.
     {"WafersWindow", BuildWafersStandIn},    {"StoreWindow", BuildStoreStandIn},
-    {"UpgradesWindow", BuildUpgradesStandIn}, {"LeaderboardsWindow", BuildLeaderboardsStandIn},
+    {"LeaderboardsWindow", BuildLeaderboardsStandIn},
     {"DailyRewardWindow", BuildDailyRewardStandIn},
 };
 
@@ -63,6 +65,8 @@ void BuildWindows(Scene& scene, ScreenParts& parts) {
         kit.name = row.name;
         row.build(kit);
     }
+    // The developer's screenshot key, found by nothing else.
+    scene.CreateObject("ScreenshotTaker")->AddComponent<ScreenshotTaker>();
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "game/course/CourseRoute.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -24,23 +25,165 @@ uint32_t Spread(uint32_t lanes, int32_t changes) {
     return out;
 }
 
-int32_t FirstObstacleRow(const CourseSet& set) {
+// One obstacle row of a course being checked, at its distance below the course's top row.
+struct PlacedRow {
+    float offset = 0;
+    const CourseRow* row = nullptr;
+    const CourseSet* set = nullptr;
+    int32_t index = 0;  // the row's index in its set
+};
+
+std::string Where(const PlacedRow& r) {
+    int32_t line = static_cast<size_t>(r.index) < r.set->rowLines.size()
+                       ? r.set->rowLines[static_cast<size_t>(r.index)]
+                       : 0;
+    return r.set->name + " row " + std::to_string(r.index + 1) + " (line " + std::to_string(line) +
+           ")";
+}
+
+std::string LanesOf(uint32_t lanes) {
+    std::string out;
+    for (int32_t l = 0; l < kCourseLanes; ++l)
+        if (lanes & (1u << l)) out += (out.empty() ? "" : ",") + std::to_string(l);
+    return out;
+}
+
+void Place(std::vector<PlacedRow>& out, const CourseSet& set, float top) {
     for (size_t i = 0; i < set.rows.size(); ++i)
-        if (HasObstacle(set.rows[i])) return static_cast<int32_t>(i);
+        if (HasObstacle(set.rows[i]))
+            out.push_back({top + static_cast<float>(i) * set.rowSpacing, &set.rows[i], &set,
+                           static_cast<int32_t>(i)});
+}
+
+// The seconds of the course measured from when the top row's centre passes the wafer's.
+struct Timing {
+    const CourseRouteModel& model;
+    float Centre(const PlacedRow& r) const { return r.offset / model.topSpeed; }
+    float Reach(const PlacedRow& r) const {
+        return CourseRoute::Reach(*r.row, model) / model.topSpeed;
+    }
+    float Start(const PlacedRow& r) const { return Centre(r) - Reach(r); }
+    float End(const PlacedRow& r) const { return Centre(r) + Reach(r); }
+    float InView(const PlacedRow& r) const {
+        return Centre(r) - model.sightDistance / model.topSpeed;
+    }
+    float Period() const { return std::fmax(model.pace.decisionSeconds, model.laneChangeSeconds); }
+    // Lane changes that fit before `to`, after `from` (null: the wafer is idle as the course
+    // comes in).
+    int32_t ChangesBefore(const PlacedRow* from, const PlacedRow& to) const {
+        float first = InView(to) + model.pace.reactionSeconds;
+        if (from) {
+            first = std::fmax(first, End(*from));
+            // The last input before `from` may have come just before it: the next one is a
+            // decision later.
+            first = std::fmax(first, Start(*from) - model.laneChangeSeconds + Period());
+        }
+        return CourseRoute::LaneChangesIn(Start(to) - first, model);
+    }
+};
+
+// From the lanes in `from` just after row `i` (or before the course when i is -1), the first
+// row that none of them leads to; -1 when the course is passed.
+int32_t FirstDeadRow(const std::vector<PlacedRow>& rows, const std::vector<uint32_t>& open,
+                     const std::vector<int32_t>& changes, int32_t i, uint32_t from) {
+    uint32_t lanes = from;
+    for (size_t c = static_cast<size_t>(i + 1); c < rows.size(); ++c) {
+        lanes = Spread(lanes, changes[c]) & open[c];
+        if (lanes == 0) return static_cast<int32_t>(c);
+    }
     return -1;
 }
 
-int32_t LastObstacleRow(const CourseSet& set) {
-    for (size_t i = set.rows.size(); i-- > 0;)
-        if (HasObstacle(set.rows[i])) return static_cast<int32_t>(i);
-    return -1;
+CourseRouteResult CheckRows(std::vector<PlacedRow> rows, const CourseRouteModel& model) {
+    CourseRouteResult result;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const PlacedRow& a, const PlacedRow& b) { return a.offset < b.offset; });
+    const Timing timing{model};
+    const size_t n = rows.size();
+    std::vector<uint32_t> open(n);
+    std::vector<int32_t> changes(n);  // lane changes on the way into each row
+    for (size_t c = 0; c < n; ++c) {
+        open[c] = ~CourseRoute::ClosedLanes(*rows[c].row, model) & kAllLanes;
+        changes[c] = timing.ChangesBefore(c ? &rows[c - 1] : nullptr, rows[c]);
+    }
+    // The lanes of each row from which the rest of the course can be passed, from the last row
+    // back; and before the first row.
+    std::vector<uint32_t> leadsOn(n);
+    uint32_t startLeadsOn = kAllLanes;
+    for (size_t c = n; c-- > 0;) {
+        uint32_t good = 0;
+        for (int32_t l = 0; l < kCourseLanes; ++l) {
+            uint32_t lane = 1u << l;
+            if (c + 1 == n || (Spread(lane, changes[c + 1]) & leadsOn[c + 1])) good |= lane;
+        }
+        leadsOn[c] = good & open[c];
+    }
+    if (n) {
+        startLeadsOn = 0;
+        for (int32_t l = 0; l < kCourseLanes; ++l)
+            if (Spread(1u << l, changes[0]) & leadsOn[0]) startLeadsOn |= 1u << l;
+    }
+    // Every lane a player may be in as the course comes, and every open lane they may reach
+    // after that, must lead on.
+    int32_t at = -1;
+    uint32_t reached = kAllLanes, stuck = reached & ~startLeadsOn;
+    for (size_t c = 0; stuck == 0 && c < n; ++c) {
+        reached = Spread(reached, changes[c]) & open[c];
+        stuck = reached & ~leadsOn[c];
+        if (stuck) at = static_cast<int32_t>(c);
+    }
+    if (stuck == 0) {
+        result.ok = true;
+        return result;
+    }
+    int32_t dead = FirstDeadRow(rows, open, changes, at, stuck);
+    const PlacedRow& d = rows[static_cast<size_t>(dead < 0 ? 0 : dead)];
+    result.row = d.index;
+    result.why = "from lane " + LanesOf(stuck) + " " +
+                 (at < 0 ? std::string("as the course comes in")
+                         : "after " + Where(rows[static_cast<size_t>(at)])) +
+                 ", no open lane of " + Where(d) + " can be reached in time";
+    return result;
+}
+
+// Every way the four gaps of a gate set can fall: calls `each` with the set opened that way
+// and the gaps named, until it returns false. With `lastOnly` only the last gate's gap varies
+// and the others stay in the middle lane: behind a gate the wafer can only be in its gap, so
+// what follows the set depends on that gap alone.
+template <typename Each>
+bool ForEveryGate(const CourseSet& set, Each each, bool lastOnly = false) {
+    if (!set.gates) return each(set, std::string());
+    const size_t rows = std::min<size_t>(set.rows.size(), 4);
+    size_t combinations = 1;
+    for (size_t r = lastOnly ? rows - 1 : 0; r < rows; ++r) combinations *= kCourseLanes;
+    CourseSet opened = set;
+    for (size_t n = 0; n < combinations; ++n) {
+        std::string gaps;
+        size_t code = n;
+        for (size_t r = 0; r < rows; ++r) {
+            size_t gap = kCourseLanes / 2;
+            if (!lastOnly || r + 1 == rows) {
+                gap = code % kCourseLanes;
+                code /= kCourseLanes;
+            }
+            opened.rows[r] = set.rows[r];
+            opened.rows[r][gap] = CourseCell::Empty;
+            gaps += (r ? "," : "") + std::to_string(gap);
+        }
+        if (!each(opened, " with the gaps of " + set.name + " in lanes " + gaps)) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 int32_t CourseRoute::LaneChangesIn(float seconds, const CourseRouteModel& model) {
-    if (!(seconds > 0) || !(model.laneChangeSeconds > 0)) return 0;
-    return static_cast<int32_t>(std::floor(seconds / model.laneChangeSeconds));
+    // Sums of tenths are not exact in floating point; a millionth of a second is no time.
+    constexpr float kSlack = 1e-6f;
+    const float move = model.laneChangeSeconds;
+    if (!(move > 0) || !(seconds + kSlack >= move)) return 0;
+    const float period = std::fmax(model.pace.decisionSeconds, move);
+    return 1 + static_cast<int32_t>(std::floor((seconds - move + kSlack) / period));
 }
 
 uint32_t CourseRoute::ClosedLanes(const CourseRow& row, const CourseRouteModel& model) {
@@ -68,71 +211,47 @@ float CourseRoute::Reach(const CourseRow& row, const CourseRouteModel& model) {
 }
 
 CourseRouteResult CourseRoute::Check(const CourseSet& set, const CourseRouteModel& model) {
-    CourseRouteResult result;
-    uint32_t reachable = kAllLanes;  // the gap before a set lets the wafer into any lane
-    int32_t previous = -1;
-    for (size_t i = 0; i < set.rows.size(); ++i) {
-        const CourseRow& row = set.rows[i];
-        if (!HasObstacle(row)) continue;
-        if (previous >= 0) {
-            const CourseRow& before = set.rows[static_cast<size_t>(previous)];
-            float distance =
-                static_cast<float>(static_cast<int32_t>(i) - previous) * set.rowSpacing;
-            float freeSeconds =
-                (distance - Reach(before, model) - Reach(row, model)) / model.topSpeed;
-            reachable = Spread(reachable, LaneChangesIn(freeSeconds, model));
-        }
-        reachable &= ~ClosedLanes(row, model) & kAllLanes;
-        if (reachable == 0) {
-            result.row = static_cast<int32_t>(i);
-            int32_t line = i < set.rowLines.size() ? set.rowLines[i] : 0;
-            result.why = set.name + ": no open lane of row " + std::to_string(i + 1) + " (line " +
-                         std::to_string(line) + ") can be reached in time";
-            return result;
-        }
-        previous = static_cast<int32_t>(i);
-    }
-    result.ok = true;
-    return result;
+    std::vector<PlacedRow> rows;
+    Place(rows, set, 0);
+    CourseRouteResult r = CheckRows(std::move(rows), model);
+    if (!r.ok) r.why = set.name + ": " + r.why;
+    return r;
 }
 
 CourseRouteResult CourseRoute::CheckEveryGate(const CourseSet& set, const CourseRouteModel& model) {
-    if (!set.gates) return Check(set, model);
-    const size_t rows = set.rows.size();
-    size_t combinations = 1;
-    for (size_t r = 0; r < rows; ++r) combinations *= kCourseLanes;
-    CourseSet opened = set;
-    for (size_t n = 0; n < combinations; ++n) {
-        std::string gaps;
-        size_t code = n;
-        for (size_t r = 0; r < rows; ++r) {
-            size_t gap = code % kCourseLanes;
-            code /= kCourseLanes;
-            opened.rows[r] = set.rows[r];
-            opened.rows[r][gap] = CourseCell::Empty;
-            gaps += (r ? "," : "") + std::to_string(gap);
-        }
+    CourseRouteResult result;
+    result.ok = true;
+    ForEveryGate(set, [&](const CourseSet& opened, const std::string& gaps) {
         CourseRouteResult r = Check(opened, model);
-        if (!r.ok) {
-            r.why += " with the gaps in lanes " + gaps;
-            return r;
-        }
-    }
-    CourseRouteResult ok;
-    ok.ok = true;
-    return ok;
+        if (r.ok) return true;
+        result = r;
+        result.why += gaps;
+        return false;
+    });
+    return result;
 }
 
-float CourseRoute::SecondsBetween(const CourseSet& set, const CourseSet& next, float spawnDistance,
-                                  const CourseRouteModel& model) {
-    int32_t last = LastObstacleRow(set);
-    int32_t first = FirstObstacleRow(next);
-    if (last < 0 || first < 0) return INFINITY;
-    float distance = spawnDistance + static_cast<float>(first) * next.rowSpacing -
-                     static_cast<float>(last) * set.rowSpacing;
-    float reach = Reach(set.rows[static_cast<size_t>(last)], model) +
-                  Reach(next.rows[static_cast<size_t>(first)], model);
-    return (distance - reach) / model.topSpeed;
+CourseRouteResult CourseRoute::CheckFollowing(const CourseSet& set, const CourseSet& next,
+                                              float spawnDistance, const CourseRouteModel& model) {
+    CourseRouteResult result;
+    result.ok = true;
+    ForEveryGate(
+        set,
+        [&](const CourseSet& first, const std::string& firstGaps) {
+            return ForEveryGate(next, [&](const CourseSet& second, const std::string& secondGaps) {
+                std::vector<PlacedRow> rows;
+                Place(rows, first, 0);
+                Place(rows, second, spawnDistance);
+                CourseRouteResult r = CheckRows(std::move(rows), model);
+                if (r.ok) return true;
+                result = r;
+                result.why =
+                    set.name + " then " + next.name + ": " + r.why + firstGaps + secondGaps;
+                return false;
+            });
+        },
+        /*lastOnly=*/true);
+    return result;
 }
 
 float CourseClock::TopMultiplier() const {
@@ -146,35 +265,55 @@ float CourseClock::TopMultiplier() const {
     return m;
 }
 
-float CourseClock::MinSpawnDistance() const {
-    float m = startMultiplier;
-    double travelled = 0, lastSpawn = 0, least = INFINITY;
-    float timePassed = intervalInSeconds / m;  // full at the run start
-    bool placed = false;
+namespace {
+
+// Plays the spawner's clock through one run; `placed` hears the distance travelled since the
+// previous set and the travel of one step, at each placement after the first.
+template <typename Placed>
+void RunClock(const CourseClock& c, Placed placed) {
+    float m = c.startMultiplier;
+    double travelled = 0, lastSpawn = 0;
+    float timePassed = c.intervalInSeconds / m;  // full at the run start
+    bool first = true;
     double nextStep = 0;
-    const int64_t frames = static_cast<int64_t>(runSeconds / frameSeconds);
+    const int64_t frames = static_cast<int64_t>(c.runSeconds / c.frameSeconds);
     for (int64_t f = 0; f <= frames; ++f) {
-        const double now = static_cast<double>(f) * frameSeconds;
-        if (m <= maxSpeed - 0.3f)
-            m += multiplierIncreaseRate * frameSeconds;
-        else if (m <= maxSpeed)
-            m += multiplierIncreaseRate * 0.25f * frameSeconds;
-        travelled += static_cast<double>(objectSpeed) * m * frameSeconds;
+        const double now = static_cast<double>(f) * c.frameSeconds;
+        if (m <= c.maxSpeed - 0.3f)
+            m += c.multiplierIncreaseRate * c.frameSeconds;
+        else if (m <= c.maxSpeed)
+            m += c.multiplierIncreaseRate * 0.25f * c.frameSeconds;
+        travelled += static_cast<double>(c.objectSpeed) * m * c.frameSeconds;
         if (now + 1e-6 < nextStep) continue;
         nextStep += 1;
-        if (timePassed >= intervalInSeconds / m) {
-            if (placed) {
-                double stepTravel = static_cast<double>(objectSpeed) * m;
-                least = std::fmin(least, travelled - lastSpawn - stepTravel);
-            }
-            placed = true;
+        if (timePassed >= c.intervalInSeconds / m) {
+            if (!first) placed(travelled - lastSpawn, static_cast<double>(c.objectSpeed) * m);
+            first = false;
             lastSpawn = travelled;
             timePassed = 0;
         } else {
             timePassed += 1;
         }
     }
+}
+
+}  // namespace
+
+float CourseClock::MinSpawnDistance() const {
+    double least = INFINITY;
+    RunClock(*this,
+             [&](double distance, double step) { least = std::fmin(least, distance - step); });
     return static_cast<float>(least);
+}
+
+float CourseClock::MeanSpawnDistance() const {
+    double sum = 0;
+    int64_t count = 0;
+    RunClock(*this, [&](double distance, double) {
+        sum += distance;
+        ++count;
+    });
+    return count ? static_cast<float>(sum / static_cast<double>(count)) : INFINITY;
 }
 
 }  // namespace velmora

@@ -15,11 +15,14 @@
 #include "engine/ui/Text.h"
 #include "game/course/CamReset.h"
 #include "game/course/SpawnerBehaviour.h"
+#include "game/flow/FlowNames.h"
 #include "game/flow/WindowStack.h"
 #include "game/meta/ChocoTimeController.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/VideoAdsManager.h"
+#include "game/session/GameModes.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora {
@@ -41,12 +44,12 @@ void Show(GameObject* o, bool shown) {
 }  // namespace
 
 GameManager::GameManager() {
-    Handle("CountdownBeginsAfterResume", [this] { CountdownBeginsAfterResume(); });
-    Handle("CountdownBeginsAfterRestart", [this] { CountdownBeginsAfterRestart(); });
+    Handle(timers::CountdownBeginsAfterResume, [this] { CountdownBeginsAfterResume(); });
+    Handle(timers::CountdownBeginsAfterRestart, [this] { CountdownBeginsAfterRestart(); });
     Handle("TurnOnSuperSpeed", [this] { TurnOnSuperSpeed(); });
     Handle("ReverseMatOffset", [this] { ReverseMatOffset(); });
-    Handle("PromptRevive", [this] { PromptRevive(); });
-    Handle("RevivalCountdown", [this] { RevivalCountdown(); });
+    Handle(timers::PromptRevive, [this] { PromptRevive(); });
+    Handle(timers::RevivalCountdown, [this] { RevivalCountdown(); });
 }
 
 void GameManager::Start() {
@@ -197,7 +200,7 @@ void GameManager::ScrollBackground(float dt) {
 }
 
 void GameManager::RampSpeed(float dt) {
-    const bool extreme = sesMan && sesMan->gameMode == 2.0f;
+    const bool extreme = sesMan && IsExtreme(sesMan->gameMode);
     maxSpeed = extreme ? std::numeric_limits<float>::max() : 1.4f;
     if (speedMultiplier <= maxSpeed - 0.3f)
         speedMultiplier += multiplierIncreaseRate * dt;
@@ -211,7 +214,7 @@ void GameManager::RunStart() {
         if (audioManager->mainMenuMusic) StartRoutine(MenuMusicFadeOut());
     }
     Show(boostsPrompt, true);
-    if (cr) cr->InvokeRepeating("CheckPosition", 0, 1);
+    if (cr) cr->InvokeRepeating(timers::CheckPosition, 0, 1);
     Log::Info("Clearing");
 
     auto collect = [this](const char* tag, std::vector<Ref<GameObject>>& into) {
@@ -250,7 +253,7 @@ Routine GameManager::MenuMusicFadeOut() {
 // ---- Title ---------------------------------------------------------------------------------
 
 void GameManager::ButtonSwitch(bool state) {
-    const char* trigger = state ? "Enter" : "Exit";
+    const char* trigger = state ? triggers::Enter : triggers::Exit;
     Fire(buttonAnim, trigger);
     Fire(topBarAnim, trigger);
     Fire(buttomButtonAnim, trigger);
@@ -258,9 +261,10 @@ void GameManager::ButtonSwitch(bool state) {
 
 void GameManager::PlayQuestCounters() {
     if (!sesMan) return;
-    if (sesMan->gameMultiplier == 2 || sesMan->gameMultiplier == 18)
+    const int32_t level = sesMan->gameMultiplier;
+    if (QuestStatLevels::gameplayCount.Has(level))
         sesMan->gameplayCount += 1;
-    else if (sesMan->gameMultiplier == 16)
+    else if (QuestStatLevels::runStartTime.Has(level))
         sesMan->referenceTime = static_cast<float>(time().time);
 }
 
@@ -292,7 +296,7 @@ void GameManager::OnWaferButtonClick() {
     Fire(boysAnim, "Eat");
     if (sesMan) {
         int32_t level = sesMan->gameMultiplier;
-        if (level == 1 || level == 6 || level == 14 || level == 26) sesMan->waferEaten += 1;
+        if (QuestStatLevels::waferEaten.Has(level)) sesMan->waferEaten += 1;
     }
     ButtonSwitch(false);
 }

@@ -244,6 +244,12 @@ class GameManager : public Component {
     static bool IsOpen(const Ref<Window>& w) { return w && w->IsOpen(); }
     Routine StoreButtonClose();
     void FinishWappleReduction();
+    // The revive prompt is open and no revive countdown runs yet: a revive can be bought.
+    bool ReviveOffered() const;
+    // A restart or a return to the title: the prompt of the run left behind never opens.
+    void CancelPendingRevivePrompt();
+    // The last life was lost while the game was paused: the prompt opens when the run goes on.
+    bool revivePromptHeld_ = false;
     void DeveloperKeys();
     void HoldWafer();
     void ScrollBackground(float dt);

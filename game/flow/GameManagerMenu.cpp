@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/GameServicesManager.h"
@@ -54,7 +55,7 @@ void GameManager::StoreCloseOnClick() {
 }
 
 Routine GameManager::StoreButtonClose() {
-    if (storeWindowAnim) storeWindowAnim->SetTrigger("Back");
+    if (storeWindowAnim) storeWindowAnim->SetTrigger(triggers::Back);
     co_await WaitForSeconds{0.3f};
     Close(storeWindow);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/course/SetMover.h"
 #include "game/course/SpawnerBehaviour.h"
+#include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
 #include "game/player/WaferBehaviour.h"
 #include "game/player/WaferCollider.h"
@@ -56,17 +57,17 @@ void GameManager::PauseButtonClick() {
     isGamePaused = true;
     Show(pauseButton, false);
     Open(pauseWindow);
-    Fire(topBarAnim, "Enter");
+    Fire(topBarAnim, triggers::Enter);
     Log::Info("Game Paused");
 }
 
 void GameManager::P_ResumeButtonClick() {
     Close(pauseWindow);
-    Fire(topBarAnim, "Exit");
+    Fire(topBarAnim, triggers::Exit);
     Show(countdown, true);
     countdownSeconds = 3;
     if (countdownText) countdownText->text = kResumeText + Decimal(countdownSeconds);
-    InvokeRepeating("CountdownBeginsAfterResume", 1, 1);
+    InvokeRepeating(timers::CountdownBeginsAfterResume, 1, 1);
 }
 
 void GameManager::CountdownBeginsAfterResume() {
@@ -85,12 +86,12 @@ void GameManager::CountdownBeginsAfterResume() {
         // Full speed only if light-speed had reached it: while it starts or winds down the
         // game runs at normal speed.
         if (sesMan && sesMan->superspeedState) time().timeScale = sesMan->SuperSpeedTimeScaleNow();
-        CancelInvoke("CountdownBeginsAfterResume");
+        CancelInvoke(timers::CountdownBeginsAfterResume);
         if (isReviving) {
-            Fire(waferAnim, "Restart");
+            Fire(waferAnim, triggers::Restart);
             if (wafer)
                 if (auto* wb = wafer->GetComponent<WaferBehaviour>())
-                    wb->Invoke("MoveToCenter", 0.3f);
+                    wb->Invoke(timers::MoveToCenter, 0.3f);
             if (sesMan) sesMan->SuperSpeedModeOn(true);
             if (wafer)
                 if (auto* wc = wafer->GetComponentInChildren<WaferCollider>(true))
@@ -98,6 +99,8 @@ void GameManager::CountdownBeginsAfterResume() {
             isReviving = false;
             Show(pauseButton, true);
         }
+        // The last life was lost just before the pause: its prompt opens now.
+        if (revivePromptHeld_) PromptRevive();
     } else if (countdownText) {
         countdownText->text = kResumeText + Decimal(countdownSeconds);
     }
@@ -131,10 +134,11 @@ void GameManager::PauseConfirmationYes() {
     if (audioManager) Play(audioManager->buttonClick);
     Close(pauseConfirmationWindow);
     if (pauseRestartorMainMenu == "Restart") {
-        Fire(topBarAnim, "Exit");
+        Fire(topBarAnim, triggers::Exit);
         RestartGame();
         pauseRestartorMainMenu.clear();
     } else {
+        CancelPendingRevivePrompt();
         scene().Reload();
     }
 }
@@ -153,6 +157,8 @@ void GameManager::RestartGame() {
     }
     Show(sesMan->doubleOfferButton, false);
     if (audioManager) Play(audioManager->buttonClick);
+    // A new run: the revive prompt of the one left behind never comes.
+    CancelPendingRevivePrompt();
     isGameRestarting = true;
     Close(gameoverWindow);
     sesMan->offlineGameplayAmount += 1;
@@ -176,12 +182,12 @@ void GameManager::RestartGame() {
     Show(countdown, true);
     countdownSeconds = 3;
     if (countdownText) countdownText->text = kRestartText + Decimal(countdownSeconds);
-    InvokeRepeating("CountdownBeginsAfterRestart", 1, 1);
+    InvokeRepeating(timers::CountdownBeginsAfterRestart, 1, 1);
 
     if (isGameOver)
-        Fire(topBarAnim, "Restart");
+        Fire(topBarAnim, triggers::Restart);
     else
-        Fire(waferAnim, "Defeat");
+        Fire(waferAnim, triggers::Defeat);
     PlayQuestCounters();
 }
 
@@ -197,10 +203,10 @@ void GameManager::CountdownBeginsAfterRestart() {
         Show(countdown, false);
         isGamePaused = false;
         Show(pauseButton, true);
-        Fire(waferAnim, "Restart");
+        Fire(waferAnim, triggers::Restart);
         if (wafer)
             if (auto* wb = wafer->GetComponent<WaferBehaviour>()) {
-                wb->Invoke("MoveToCenter", 0.3f);
+                wb->Invoke(timers::MoveToCenter, 0.3f);
                 wb->EnableCollider();
             }
         isGameRestarting = false;
@@ -208,7 +214,7 @@ void GameManager::CountdownBeginsAfterRestart() {
         // The new run's choco is paid when its countdown ends.
         if (sesMan) sesMan->ChocoAdjust(-1);
         Show(boostsPrompt, true);
-        CancelInvoke("CountdownBeginsAfterRestart");
+        CancelInvoke(timers::CountdownBeginsAfterRestart);
     } else if (countdownText) {
         countdownText->text = kRestartText + Decimal(countdownSeconds);
     }
@@ -217,6 +223,7 @@ void GameManager::CountdownBeginsAfterRestart() {
 
 void GameManager::G_MainMenuButtonClick() {
     if (audioManager) Play(audioManager->buttonClick);
+    CancelPendingRevivePrompt();
     scene().Reload();
 }
 

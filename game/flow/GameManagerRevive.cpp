@@ -11,7 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/RewardCode.h"
 #include "game/session/ScoreLabel.h"
@@ -52,12 +54,20 @@ float GameManager::RevivePrice() const {
 void GameManager::StartRevivalCountdown() {
     // One timer at a time: every path that starts it (the prompt, the OK of a failed video)
     // replaces the one that may still run, so the bar never drains twice as fast.
-    CancelInvoke("RevivalCountdown");
-    InvokeRepeating("RevivalCountdown", 0, kRevivalTick);
+    CancelInvoke(timers::RevivalCountdown);
+    InvokeRepeating(timers::RevivalCountdown, 0, kRevivalTick);
 }
 
 void GameManager::PromptRevive() {
     if (!sesMan || isReviving || isGameOver) return;
+    // The last life was lost and then the game was paused (its window, its countdown, a
+    // restart's countdown): the prompt waits for the run to go on, so it never opens under the
+    // pause window or a countdown that would resume the run beside it.
+    if (isGamePaused || isGameRestarting) {
+        revivePromptHeld_ = true;
+        return;
+    }
+    revivePromptHeld_ = false;
     sesMan->reviveCount += 1;
     if (reviveAdButton)
         if (auto* b = reviveAdButton->GetComponent<Button>())
@@ -69,7 +79,7 @@ void GameManager::PromptRevive() {
     isGamePaused = true;
     Open(reviveWindow);
     Show(pauseButton, false);
-    Fire(topBarAnim, "Enter");
+    Fire(topBarAnim, triggers::Enter);
     StartRevivalCountdown();
 }
 
@@ -86,8 +96,8 @@ void GameManager::RevivalCountdown() {
 void GameManager::CancelRevival() {
     // Only the open prompt can be declined: the Back key during the countdown of a revive
     // already paid for would otherwise end the run under a countdown that still resumes it.
-    if (IsInvoking("CountdownBeginsAfterResume")) return;
-    CancelInvoke("RevivalCountdown");
+    if (IsInvoking(timers::CountdownBeginsAfterResume)) return;
+    CancelInvoke(timers::RevivalCountdown);
     Close(reviveWindow);
     Close(reviveAdFailWindow);
     isReviving = false;
@@ -95,14 +105,24 @@ void GameManager::CancelRevival() {
     if (sesMan && sesMan->doubleState) sesMan->DoubleMultiplier(false, 2);
     isGameOver = true;
     // The top level has no quests to show: the result window comes at once.
-    if ((sesMan && sesMan->gameMultiplier == 30) || !questsWindow)
+    if ((sesMan && sesMan->gameMultiplier == kTopLevel) || !questsWindow)
         EndGame();
     else
         Open(questsWindow);
 }
 
+bool GameManager::ReviveOffered() const {
+    return isReviving && IsOpen(reviveWindow) && !IsInvoking(timers::CountdownBeginsAfterResume);
+}
+
+void GameManager::CancelPendingRevivePrompt() {
+    CancelInvoke(timers::PromptRevive);
+    revivePromptHeld_ = false;
+}
+
 void GameManager::CupcakeRevival() {
-    if (!sesMan) return;
+    // The cupcakes are taken only for a revive that happens.
+    if (!sesMan || !ReviveOffered()) return;
     const float price = RevivePrice();
     if (price <= static_cast<float>(sesMan->cupcake)) {
         sesMan->CupcakeAdjust(-static_cast<int32_t>(price));
@@ -118,11 +138,11 @@ void GameManager::CupcakeRevival() {
 void GameManager::Revive(bool isFromAd) {
     // Only from an open prompt: a late video reward after a decline or during the countdown
     // must not start a second countdown.
-    if (!isReviving || IsInvoking("CountdownBeginsAfterResume")) return;
+    if (!ReviveOffered()) return;
     if (audioManager) Play(audioManager->purchase);
     if (isFromAd && sesMan) sesMan->reviveAd += 1;
-    Fire(topBarAnim, "Exit");
-    CancelInvoke("RevivalCountdown");
+    Fire(topBarAnim, triggers::Exit);
+    CancelInvoke(timers::RevivalCountdown);
     Close(reviveWindow);
     Close(reviveAdFailWindow);
 
@@ -142,7 +162,7 @@ void GameManager::Revive(bool isFromAd) {
         sesMan->reviveAd = videoRevives;
     }
     // Its last step rearms the wafer and starts the light-speed burst, since isReviving is set.
-    InvokeRepeating("CountdownBeginsAfterResume", 1, 1);
+    InvokeRepeating(timers::CountdownBeginsAfterResume, 1, 1);
 }
 
 void GameManager::AdsRevival() {
@@ -150,7 +170,7 @@ void GameManager::AdsRevival() {
 }
 
 void GameManager::ReviveWithAdStart() {
-    CancelInvoke("RevivalCountdown");
+    CancelInvoke(timers::RevivalCountdown);
     reviveTimer = initialreviveTimer;
     if (reviveSlider) reviveSlider->SetValue(1);
 }
@@ -198,8 +218,9 @@ void GameManager::ChocoBuyBack() {
 void GameManager::BuyChocoWithCupcake() {
     if (!sesMan) return;
     if (sesMan->cupcake != 0) {
+        // A full bar has no room for the choco: the cupcake is not taken for nothing.
+        if (sesMan->choco >= sesMan->maxChoco) return;
         sesMan->CupcakeAdjust(-1);
-        // With a full bar nothing is added, and the cupcake stays spent.
         BuyChocoSuccess();
         return;
     }

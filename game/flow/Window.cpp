@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/flow/FlowNames.h"
 #include "game/flow/WindowStack.h"
 
 namespace velmora {
@@ -40,7 +41,7 @@ void Window::PassBack() {
 }
 
 void Window::CloseWithBackClip(float seconds) {
-    if (auto* anim = GetComponent<Animator>()) anim->SetTrigger("Back");
+    if (auto* anim = GetComponent<Animator>()) anim->SetTrigger(triggers::Back);
     Invoke("CloseWindow", seconds, [this] { Close(); });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/player/WaferCollider.h"
 #include "game/screens/AudioManager.h"
 #include "game/session/SessionManager.h"
@@ -156,7 +157,7 @@ void Collectible::CheckDistanceToWafer() {
     distanceToWafer = d;
     if (d >= sesMan->magnetMaxDistance || !wafer) return;
     pulled = true;
-    if (sesMan->gameMultiplier == 11 || sesMan->gameMultiplier == 23) sesMan->pulledWapples += 1;
+    if (QuestStatLevels::pulledWapples.Has(sesMan->gameMultiplier)) sesMan->pulledWapples += 1;
     CancelInvoke("CheckDistanceToWafer");
     checking_ = false;
 }
@@ -183,6 +184,8 @@ void Collectible::Collect() {
         WappleSound();
     } else if (self.CompareTag("C_Wapplex3")) {
         sesMan->AddWapple(3);
+        // The triple wapples are the purple ones, counted for a quest of level 20.
+        if (sesMan->gameMultiplier == 20) sesMan->purpleWapplesCollected += 1;
         WappleSound();
     } else if (self.CompareTag("C_Cupcake")) {
         sesMan->CupcakeAdjust(1);

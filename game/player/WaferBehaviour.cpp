@@ -262,8 +262,9 @@ Routine WaferBehaviour::UndoStealthMode() {
 void WaferBehaviour::ResetTransparency() {
     for (auto& m : waferMats)
         if (m) m->color.a = 1;
-    // A quest of level 26 times from the moment the wafer is whole to the eye again.
-    if (sesMan && sesMan->gameMultiplier == 26)
+    // The crash quest of level 24 times from the moment the wafer is whole to the eye again;
+    // level 26 keeps the moment as well.
+    if (sesMan && (sesMan->gameMultiplier == 24 || sesMan->gameMultiplier == 26))
         sesMan->referenceTime = static_cast<float>(time().time);
 }
 

@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/screens/AudioManager.h"
 #include "game/screens/SelectionController.h"
@@ -13,18 +15,19 @@
 #include "game/services/GameServicesManager.h"
 #include "game/session/Saturating.h"
 #include "game/session/ScoreLabel.h"
+#include "game/session/SessionTimers.h"
 
 namespace velmora {
 
 SessionManager::SessionManager() {
     // The names the timers of the session call, so that they can be cancelled by name.
-    Handle("SavePlayer", [this] { SavePlayer(); });
-    Handle("IncreaseScoreSteps", [this] { IncreaseScoreSteps(); });
-    Handle("WappleIncrements", [this] { WappleIncrements(); });
-    Handle("UndoMagnet", [this] { UndoMagnet(); });
-    Handle("UndoDouble", [this] { UndoDouble(); });
-    Handle("UndoSuperSpeed", [this] { UndoSuperSpeed(); });
-    Handle("SuperSpeedStart", [this] { SuperSpeedStart(); });
+    Handle(timers::SavePlayer, [this] { SavePlayer(); });
+    Handle(timers::IncreaseScoreSteps, [this] { IncreaseScoreSteps(); });
+    Handle(timers::WappleIncrements, [this] { WappleIncrements(); });
+    Handle(timers::UndoMagnet, [this] { UndoMagnet(); });
+    Handle(timers::UndoDouble, [this] { UndoDouble(); });
+    Handle(timers::UndoSuperSpeed, [this] { UndoSuperSpeed(); });
+    Handle(timers::SuperSpeedStart, [this] { SuperSpeedStart(); });
 }
 
 void SessionManager::Start() {
@@ -71,7 +74,7 @@ void SessionManager::Start() {
     SetLabel(wappleText, totalWapples);
 
     // The autosave runs until the first restart cancels it.
-    InvokeRepeating("SavePlayer", 0, 30);
+    InvokeRepeating(timers::SavePlayer, 0, 30);
     ResetQuestVariables();
 }
 
@@ -123,7 +126,7 @@ void SessionManager::WappleAdjust(int32_t adjustmentAmount) {
 void SessionManager::CupcakeAdjust(int32_t adjustmentAmount) {
     cupcake = SaturatingAdd(cupcake, adjustmentAmount);
     SetLabel(cupcakeText, cupcake);
-    if (adjustmentAmount < 0 && (gameMultiplier == 15 || gameMultiplier == 29))
+    if (adjustmentAmount < 0 && QuestStatLevels::cupcakeSpent.Has(gameMultiplier))
         cupcakeSpent = SaturatingAdd(cupcakeSpent, SaturatingMul(adjustmentAmount, -1));
     SavePlayer();
 }
@@ -134,7 +137,7 @@ void SessionManager::ChocoAdjust(int32_t adjustmentAmount) {
         choco = maxChoco;
     else if (choco < 0)
         choco = 0;
-    if (gameMultiplier == 13 && choco == 0) hasRunOutOfChoco = true;
+    if (QuestStatLevels::runOutOfChoco.Has(gameMultiplier) && choco == 0) hasRunOutOfChoco = true;
     ChocoTextMatch();
     SavePlayer();
 }
@@ -159,33 +162,34 @@ void SessionManager::ChocoTextMatch() {
 }
 
 void SessionManager::WappleTextMatch() {
-    if (topBarAnim) topBarAnim->SetTrigger("Wapple Enlarge");
+    if (topBarAnim) topBarAnim->SetTrigger(triggers::WappleEnlarge);
     SetLabel(wappleText, totalWapples);
     SetPowerUps();
-    if (topBarAnim) topBarAnim->SetTrigger("Undo Enlarge");
+    if (topBarAnim) topBarAnim->SetTrigger(triggers::UndoEnlarge);
 }
 
 // ---- Score --------------------------------------------------------------------------------
 
 void SessionManager::StartScoreIncrease() {
     firstWappleCollected = false;
-    InvokeRepeating("IncreaseScoreSteps", 0, 0.04f);
+    InvokeRepeating(timers::IncreaseScoreSteps, 0, 0.04f);
 }
 
 void SessionManager::IncreaseScoreSteps() {
     if (gameManager && gameManager->IsGamePaused()) return;
     currentScore = SaturatingAdd(currentScore, sessionMultiplier);
     if (currentScoreText) currentScoreText->text = ScoreLabel(currentScore);
-    if (!isCrashed && gameMultiplier == 8) pointsBeforeCrash = SaturatingAdd(pointsBeforeCrash, 8);
+    if (!isCrashed && QuestStatLevels::beforeFirstCrash.Has(gameMultiplier))
+        pointsBeforeCrash = SaturatingAdd(pointsBeforeCrash, 8);
 }
 
 void SessionManager::AddWapple(int32_t i) {
     int32_t amount = isDoubleWappleOn ? SaturatingMul(i, 2) : i;
     wapplesEarned = SaturatingAdd(wapplesEarned, amount);
     if (!isCrashed) {
-        if (gameMultiplier == 8) {
+        if (QuestStatLevels::beforeFirstCrash.Has(gameMultiplier)) {
             wapplesBeforeCrash = SaturatingAdd(wapplesBeforeCrash, amount);
-        } else if (gameMultiplier == 16) {
+        } else if (QuestStatLevels::firstWappleTime.Has(gameMultiplier)) {
             firstWappleTime = static_cast<float>(time().time);
             isCrashed = true;
         }

@@ -66,8 +66,8 @@ class SessionManager : public Component {
     // Settings, collection and first-run flags.
     float backgroundMusicVolume = 0;
     float sfxVolume = 0;
-    float gameMode = 0;     // 1 REGULAR, 2 EXTREME
-    float controlMode = 0;  // 1 TAP, anything else SWIPE
+    float gameMode = 0;     // GameModes.h: 1 REGULAR, 2 EXTREME, 0 never set (REGULAR)
+    float controlMode = 0;  // GameModes.h: 1 TAP, anything else SWIPE
     int32_t activeWaferID = 0;
     std::vector<bool> isWaferObtained = std::vector<bool>(15, false);
     bool isFirstTimeOpened = false;

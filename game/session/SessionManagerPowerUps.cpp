@@ -7,11 +7,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/screens/AudioManager.h"
 #include "game/session/Saturating.h"
 #include "game/session/ScoreLabel.h"
 #include "game/session/SessionManager.h"
+#include "game/session/SessionTimers.h"
 
 namespace velmora {
 
@@ -80,7 +83,7 @@ void SessionManager::MagnetOn(bool state) {
         Fire(magnetAnim, "MagnetOn");
         if (audioManager) Play(audioManager->powerupOn);
         magnetState = true;
-        InvokeRepeating("UndoMagnet", 1, 1);
+        InvokeRepeating(timers::UndoMagnet, 1, 1);
         return;
     }
     if (!magnetState) return;
@@ -88,7 +91,7 @@ void SessionManager::MagnetOn(bool state) {
     Fire(magnetAnim, "MagnetOff");
     magnetState = false;
     magnetDurationCounter = 0;
-    CancelInvoke("UndoMagnet");
+    CancelInvoke(timers::UndoMagnet);
 }
 
 void SessionManager::UndoMagnet() {
@@ -106,7 +109,7 @@ void SessionManager::DoubleMultiplier(bool state, int32_t newMultiplier) {
         Fire(multiplierAnim, "Double");
         doubleState = true;
         if (audioManager) Play(audioManager->powerupOn);
-        InvokeRepeating("UndoDouble", 1, 1);
+        InvokeRepeating(timers::UndoDouble, 1, 1);
         return;
     }
     if (audioManager) Play(audioManager->powerupOff);
@@ -115,7 +118,7 @@ void SessionManager::DoubleMultiplier(bool state, int32_t newMultiplier) {
     Fire(multiplierAnim, "Double");
     doubleState = false;
     doubleDurationCounter = 0;
-    CancelInvoke("UndoDouble");
+    CancelInvoke(timers::UndoDouble);
 }
 
 void SessionManager::UndoDouble() {
@@ -137,28 +140,29 @@ void SessionManager::SuperSpeedModeOn(bool state) {
             StopRoutine(superspeedEndRoutine);
             superspeedEndRoutine = 0;
         }
-        CancelInvoke("SuperSpeedStart");
-        CancelInvoke("UndoSuperSpeed");
+        CancelInvoke(timers::SuperSpeedStart);
+        CancelInvoke(timers::UndoSuperSpeed);
 
         if (magnetState && !superspeedState) MagnetOn(false);
         if (audioManager) Play(isHeadstartOn ? audioManager->headstart : audioManager->superspeed);
-        Invoke("SuperSpeedStart", superspeedDelay);
+        Invoke(timers::SuperSpeedStart, superspeedDelay);
         superspeedState = true;
         magnetState = true;  // light-speed pulls pickups like the magnet
         Fire(superspeedAnim, "SuperSpeedOn");
-        InvokeRepeating("UndoSuperSpeed", 1, 1);
+        InvokeRepeating(timers::UndoSuperSpeed, 1, 1);
         return;
     }
     if (!superspeedState || superspeedEndRoutine != 0) return;
     if (superspeedBackground)
-        if (auto* anim = superspeedBackground->GetComponent<Animator>()) anim->SetTrigger("Exit");
+        if (auto* anim = superspeedBackground->GetComponent<Animator>())
+            anim->SetTrigger(triggers::Exit);
     time().timeScale = 1;
     superspeedFull = false;
     superspeedEndRoutine = StartRoutine(SuperSpeedEnd());
     magnetState = false;
     superspeedDurationCounter = 0;
-    CancelInvoke("UndoSuperSpeed");
-    CancelInvoke("SuperSpeedStart");
+    CancelInvoke(timers::UndoSuperSpeed);
+    CancelInvoke(timers::SuperSpeedStart);
 }
 
 void SessionManager::SuperSpeedStart() {
@@ -168,7 +172,8 @@ void SessionManager::SuperSpeedStart() {
     if (superspeedBackground) {
         superspeedBackground->SetActive(true);
         // Over an exit clip still playing from the last light-speed, which would hide it.
-        if (auto* anim = superspeedBackground->GetComponent<Animator>()) anim->SetTrigger("Enter");
+        if (auto* anim = superspeedBackground->GetComponent<Animator>())
+            anim->SetTrigger(triggers::Enter);
     }
 }
 
@@ -176,7 +181,8 @@ Routine SessionManager::SuperSpeedEnd() {
     // Obstacles stay harmless while light-speed winds down.
     co_await WaitForSeconds{superspeedDelay * 0.5f};
     Fire(superspeedAnim, "SuperSpeedOff");
-    if (gameMultiplier == 7) referenceTime = static_cast<float>(time().time);
+    if (QuestStatLevels::lightSpeedEndTime.Has(gameMultiplier))
+        referenceTime = static_cast<float>(time().time);
     superspeedState = false;
     superspeedEndRoutine = 0;
 }
@@ -197,12 +203,12 @@ void SessionManager::HeadstartStart() {
     isHeadstartOn = true;
     superspeedDuration *= 2;
     SuperSpeedModeOn(true);
-    if (gameMultiplier == 10 || gameMultiplier == 16) headstartsUsed += 1;
+    if (QuestStatLevels::headstartsUsed.Has(gameMultiplier)) headstartsUsed += 1;
 }
 
 void SessionManager::DoubleWappleStart() {
     isDoubleWappleOn = true;
-    if (gameMultiplier == 10 || gameMultiplier == 27) doubleWapplesUsed += 1;
+    if (QuestStatLevels::doubleWapplesUsed.Has(gameMultiplier)) doubleWapplesUsed += 1;
 }
 
 }  // namespace velmora

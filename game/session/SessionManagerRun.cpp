@@ -9,13 +9,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
+#include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GameServicesManager.h"
+#include "game/session/GameModes.h"
 #include "game/session/Saturating.h"
 #include "game/session/ScoreLabel.h"
 #include "game/session/SessionManager.h"
+#include "game/session/SessionTimers.h"
 
 namespace velmora {
 
@@ -64,9 +68,9 @@ void SessionManager::ResetQuestVariables() {
     wapplesBeforeCrash = 0;
     firstWappleTime = 0;
     isCrashed = false;
-    if (gameMultiplier == 18) {
+    if (QuestStatLevels::powerupsUsedPerRun.Has(gameMultiplier)) {
         powerupsUsed = 0;
-    } else if (gameMultiplier == 10) {
+    } else if (QuestStatLevels::boostsUsedPerRun.Has(gameMultiplier)) {
         headstartsUsed = 0;
         doubleWapplesUsed = 0;
     }
@@ -88,7 +92,7 @@ void SessionManager::SetGameOverContent() {
     if (doubleOfferButton) doubleOfferButton->SetActive(true);
 
     SetLabel(goCurrentScore, currentScore);
-    SetLabel(goHighScore, gameMode == 2.0f ? highScoreExtreme : highScoreRegular);
+    SetLabel(goHighScore, IsExtreme(gameMode) ? highScoreExtreme : highScoreRegular);
     SetLabel(goWapples, wapplesEarned);
 
     totalWapples_temp = totalWapples;
@@ -98,21 +102,22 @@ void SessionManager::SetGameOverContent() {
 
     // The total counts up one wapple a tick, aiming at wappleTransferSeconds for the whole
     // count and never slower than 0.2 s a wapple.
-    if (topBarAnim) topBarAnim->SetTrigger("Wapple Enlarge");
+    if (topBarAnim) topBarAnim->SetTrigger(triggers::WappleEnlarge);
     float period = 0.2f;
     if (wapplesEarned > 0)
         period = std::min(
             static_cast<float>(wappleTransferSeconds) / static_cast<float>(wapplesEarned), 0.2f);
-    InvokeRepeating("WappleIncrements", 1, period);
+    InvokeRepeating(timers::WappleIncrements, 1, period);
 
     Log::Info("Current Score : {} HighScore : {}", currentScore, highScoreRegular);
 
     const std::string* board = nullptr;
     int32_t* record = nullptr;
-    if (gameMode == 1.0f && currentScore > highScoreRegular) {
+    // A mode never set plays as REGULAR, and its runs count for the REGULAR record.
+    if (!IsExtreme(gameMode) && currentScore > highScoreRegular) {
         board = &GPGSIds::leaderboard_high_score__regular;
         record = &highScoreRegular;
-    } else if (gameMode == 2.0f && currentScore > highScoreExtreme) {
+    } else if (IsExtreme(gameMode) && currentScore > highScoreExtreme) {
         board = &GPGSIds::leaderboard_high_score__extreme;
         record = &highScoreExtreme;
     }
@@ -148,8 +153,8 @@ void SessionManager::WappleIncrements() {
         }
         return;
     }
-    if (topBarAnim) topBarAnim->SetTrigger("Undo Enlarge");
-    CancelInvoke("WappleIncrements");
+    if (topBarAnim) topBarAnim->SetTrigger(triggers::UndoEnlarge);
+    CancelInvoke(timers::WappleIncrements);
 }
 
 void SessionManager::DoubleOfferAccepted() {

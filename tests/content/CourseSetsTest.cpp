@@ -1,6 +1,7 @@
-// Every course set file leaves the wafer a way through at the course's top speed, measured on
-// the real game screen: the course speed and its ramp, the spawn interval, the wafer's lane
-// change and hitbox, and the obstacles' colliders as the set templates build them.
+// Every course set file, and every set followed by any other, leaves a person a way through at
+// the course's top speed, measured on the real game screen: the course speed and its ramp, the
+// spawn interval, how far below the wafer the course comes into view, the wafer's lane change
+// and hitbox, and the obstacles' colliders as the set templates build them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/course/CourseRoute.h"
 #include "game/course/SpawnerBehaviour.h"
@@ -19,10 +21,15 @@
 namespace velmora::test {
 namespace {
 
-// World width and height of a box collider as the physics sees it: scaled, and turned only
-// about the screen's axis.
-CourseExtent ExtentOf(const BoxCollider2D& box) {
-    Vec3 s = box.transform()->lossyScale();
+// World width and height of a collider as the physics sees it: scaled, and turned only about
+// the screen's axis; a circle by its diameter.
+CourseExtent ExtentOf(const Collider2D& collider) {
+    Vec3 s = collider.transform()->lossyScale();
+    if (auto* circle = dynamic_cast<const CircleCollider2D*>(&collider)) {
+        float d = 2 * circle->radius * std::fmax(std::fabs(s.x), std::fabs(s.y));
+        return {d, d};
+    }
+    auto& box = dynamic_cast<const BoxCollider2D&>(collider);
     Quat q = box.transform()->rotation();
     float a = q.z == 0 ? 0 : 2 * std::atan2(q.z, q.w);
     float w = std::fabs(box.size.x * s.x), h = std::fabs(box.size.y * s.y);
@@ -77,12 +84,19 @@ class CourseSets : public ::testing::Test {
             static_cast<float>(TicksPerLane(wafer->interval)) * wafer->intervalDuration +
             2 * clock.frameSeconds;
         model.wafer = ExtentOf(*hitbox);
+        // The course comes into view at the bottom edge of the camera's run start position; the
+        // camera takes its size from the screen when the game screen starts.
+        game.StepFrames(1);
+        auto* camera = gm.mainCamera->GetComponent<Camera>();
+        ASSERT_NE(camera, nullptr);
+        const float bottom = GameManager::kRunStartPosition.y - camera->orthographicSize;
+        model.sightDistance = gm.waferDefaultPosition.y - bottom;
 
         // Each obstacle kind as the templates build it.
         std::map<std::string, CourseExtent> byTag;
         for (const Template* t : spawner->Level1Sets) {
             GameObject* copy = game.scene().Instantiate(*t, {0, 500, 0});
-            for (auto* box : copy->GetComponentsInChildren<BoxCollider2D>(true)) {
+            for (auto* box : copy->GetComponentsInChildren<Collider2D>(true)) {
                 const std::string& tag = box->gameObject()->tag;
                 CourseExtent e = ExtentOf(*box);
                 auto [it, fresh] = byTag.emplace(tag, e);
@@ -129,23 +143,23 @@ TEST_F(CourseSets, EveryFileIsOnTheCourseWithItsKindsOfContent) {
     EXPECT_EQ(all.size(), 5u);
 }
 
-TEST_F(CourseSets, EverySetLeavesAWayThroughAtTopSpeed) {
+TEST_F(CourseSets, EverySetLeavesAPersonAWayThroughAtTopSpeed) {
     ASSERT_GT(model.topSpeed, 0);
     ASSERT_GT(model.laneChangeSeconds, 0);
+    ASSERT_GT(model.sightDistance, 0);
     for (const CourseSet& s : sets) {
         CourseRouteResult r = CourseRoute::CheckEveryGate(s, model);
         EXPECT_TRUE(r.ok) << r.why;
     }
 }
 
-TEST_F(CourseSets, EverySetEndsWithRoomToCrossTheCourseBeforeTheNext) {
-    // The next set may be any set, and its open lane may be at the far side.
+TEST_F(CourseSets, EverySetCanFollowEveryOtherAtTheLeastSpawnDistance) {
+    // The next set may be any set, and it may come as close as the spawner ever places one.
     const float spawnDistance = clock.MinSpawnDistance();
     for (const CourseSet& before : sets)
         for (const CourseSet& after : sets) {
-            float seconds = CourseRoute::SecondsBetween(before, after, spawnDistance, model);
-            EXPECT_GE(CourseRoute::LaneChangesIn(seconds, model), kCourseLanes - 1)
-                << before.name << " then " << after.name << ": " << seconds << " s";
+            CourseRouteResult r = CourseRoute::CheckFollowing(before, after, spawnDistance, model);
+            EXPECT_TRUE(r.ok) << r.why << " (" << spawnDistance << " apart)";
         }
 }
 

@@ -2,9 +2,12 @@
 // controls once it stands on the centre lane, and the end of a run after the second hit.
 #include <gtest/gtest.h>
 
+#include "content/course/CourseTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleBurst.h"
+#include "game/course/CourseSetFile.h"
 #include "game/flow/GameManager.h"
 #include "game/player/WaferBehaviour.h"
 #include "game/player/WaferCollider.h"
@@ -93,6 +96,36 @@ TEST_F(WaferOnScreen, SecondHitOpensTheRevivePrompt) {
     EXPECT_TRUE(game.Shown(paths::Revive));
 }
 
+TEST_F(WaferOnScreen, EveryHitShowsAndTheWaferShowsTheLivesLeft) {
+    GameObject* cam = game.gm().mainCamera;
+    const Vec3 home = cam->transform()->position();
+    auto* crumbs = wafer->FindChild("Crumbs")->GetComponent<ParticleBurst>();
+    ASSERT_NE(crumbs, nullptr);
+    EXPECT_FALSE(crumbs->isPlaying());
+
+    // First hit: the camera jolts and comes back exactly, the chocolate top breaks off in
+    // crumbs and the bare wafer stays bare.
+    Hit();
+    EXPECT_GT(Vec3::Distance(cam->transform()->position(), home), 0.1f);
+    EXPECT_TRUE(crumbs->isPlaying());
+    EXPECT_FALSE(collider->waferTop->activeInHierarchy());
+    game.StepSeconds(0.5);
+    EXPECT_EQ(cam->transform()->position(), home);
+    EXPECT_FALSE(game.run().IsShown("Wafer/Broken"));
+
+    // Defeat: the wafer cracks through under a red flash at once, a second before the prompt.
+    game.StepSeconds(2.5);
+    Hit();
+    EXPECT_TRUE(game.run().IsShown("Wafer/Broken"));
+    EXPECT_TRUE(game.run().IsShown("Wafer/Flash"));
+    EXPECT_GT(Vec3::Distance(cam->transform()->position(), home), 0.1f);
+    game.StepSeconds(0.7);
+    EXPECT_TRUE(game.run().IsShown("Wafer/Broken"));
+    EXPECT_FALSE(game.run().IsShown("Wafer/Flash"));
+    EXPECT_LT(wafer->transform()->localScale.x, 0.6f);
+    EXPECT_FALSE(game.gm().isReviving);
+}
+
 TEST_F(WaferOnScreen, TheCourseSpawnPointsBringPickups) {
     auto pickups = [this] {
         for (const char* tag : {"C_Wapple", "C_Wapplex3"})
@@ -123,6 +156,37 @@ TEST_F(WaferOnScreen, APressOnAWidgetDoesNotSteer) {
     game.StepSeconds(0.3);
     EXPECT_EQ(behaviour->currentPos, 2);
     EXPECT_TRUE(game.gm().isGamePaused);
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// A row of a set rises past the wafer standing on the centre lane.
+float LivesAfterPassing(const std::string& row) {
+    GameHarness game;
+    EXPECT_TRUE(game.StartRunOnClearCourse());
+    CourseSetResult parsed = CourseSetFile::Parse("spacing = 2.6\nrows:\n" + row + "\n", "Row.set");
+    EXPECT_TRUE(parsed.ok) << parsed.error.Describe();
+    auto* collider = game.gm().wafer->GetComponentInChildren<WaferCollider>(true);
+    EXPECT_EQ(game.gm().wafer->transform()->position().x, kCourseLaneX[2]);
+    Template t = MakeSetTemplate(parsed.set, kCourseLaneX[2], nullptr);
+    Vec3 below = game.gm().wafer->transform()->position() - Vec3(0, 6, 0);
+    below.x = kCourseLaneX[2];
+    below.z = 0;
+    game.scene().Instantiate(t, below);
+    game.StepSeconds(1.5);
+    return collider->waferLife;
+}
+
+TEST(WaferOnTheCourse, PassesBetweenObstaclesInTheNeighbouringLanesUntouched) {
+    for (const char* row : {"C C . C C", "K K . K K", "D D . D D", "S S . S S", "W W . W W"}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(LivesAfterPassing(row), 2);
+    }
+    EXPECT_EQ(LivesAfterPassing(". . D . ."), 1);
 }
 
 }  // namespace

@@ -104,4 +104,9 @@ void GameHarness::ClearCourse() {
     for (SetMover* set : scene().FindAll<SetMover>(true)) set->ResetLevel();
 }
 
+bool GameHarness::CloseQuests(double maxSeconds) {
+    if (!run_->StepUntil([&] { return Shown(paths::QuestsContinue); }, maxSeconds)) return false;
+    return Click(paths::QuestsContinue);
+}
+
 }  // namespace velmora::test

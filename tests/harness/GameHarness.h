@@ -107,6 +107,10 @@ class GameHarness {
     // tests of what happens during a run without a crash getting in the way.
     bool StartRunOnClearCourse();
 
+    // After a run the quests window evaluates it before its close button shows: waits for the
+    // button and presses it. False if it never showed.
+    bool CloseQuests(double maxSeconds = 20);
+
     bool Click(const std::string& path) { return run_->Click(path); }
     void Press(Key key) { run_->PressKey(key); }
     std::string Label(const std::string& path) { return run_->Label(path); }

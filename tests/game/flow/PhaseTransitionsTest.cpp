@@ -74,7 +74,7 @@ void ToGameOver(GameHarness& g) {
     ToRevivePrompt(g);
     g.Press(Key::Escape);
     g.StepFrames(1);
-    ASSERT_TRUE(g.Click(paths::QuestsContinue));
+    ASSERT_TRUE(g.CloseQuests());
 }
 void ToRestartCountdown(GameHarness& g) {
     ToPaused(g);

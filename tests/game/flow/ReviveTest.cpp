@@ -61,7 +61,7 @@ TEST_F(Revival, PriceDoublesWithEachPromptOfARunAndStartsOverAfterARestart) {
     // Declined, then a new run: the price is 1 again.
     game.Press(Key::Escape);
     game.StepFrames(1);
-    ASSERT_TRUE(game.Click(paths::QuestsContinue));
+    ASSERT_TRUE(game.CloseQuests());
     ASSERT_TRUE(game.Click(paths::ResultRestart));
     ASSERT_TRUE(game.run().StepUntil([&] { return !gm().isGameRestarting; }, 5));
     Prompt();
@@ -116,7 +116,7 @@ TEST_F(Revival, AnOfferThatRunsOutLeadsToTheQuestsBelowTheTopLevelAndStraightToT
         EXPECT_EQ(g.Shown(paths::Quests), level < 30);
         EXPECT_EQ(g.Shown(paths::Result), level == 30);
         if (level < 30) {
-            ASSERT_TRUE(g.Click(paths::QuestsContinue));
+            ASSERT_TRUE(g.CloseQuests());
             EXPECT_TRUE(g.Shown(paths::Result));
         }
     }
@@ -198,7 +198,7 @@ TEST(NoChocoWindow, WaysToAChocoAndTheirRefusals) {
     };
     const Case cases[] = {
         {"cupcake buys a choco", 0, 2, paths::NoChocoCupcake, 1, 1, nullptr},
-        {"full bar keeps the cupcake spent", 10, 2, paths::NoChocoCupcake, 10, 1, nullptr},
+        {"full bar: the cupcake is not taken", 10, 2, paths::NoChocoCupcake, 10, 2, nullptr},
         {"no cupcake", 0, 0, paths::NoChocoCupcake, 0, 0, "No Cupcakes left!\nWatch video instead"},
         {"no video", 0, 3, paths::NoChocoVideo, 0, 3, "Video unavailable!\n You might be offline"},
     };

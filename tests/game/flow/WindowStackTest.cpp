@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/WindowStack.h"
-#include "game/meta/ChocoTimeController.h"
 #include "game/session/SessionManager.h"
 #include "tests/harness/GameHarness.h"
 
@@ -144,11 +143,12 @@ TEST(StackBack, TheTopWindowAnswersTheBackKey) {
              EXPECT_FALSE(g.Shown(paths::ReviveAdFail));
              EXPECT_TRUE(g.Shown(paths::Quests));
          }},
-        {"quests after a run: on to the result",
+        {"quests after a run, once evaluated: on to the result",
          [](GameHarness& g) {
              g.gm().PromptRevive();
              g.StepFrames(1);
              g.gm().CancelRevival();
+             ASSERT_TRUE(g.run().StepUntil([&] { return g.Shown(paths::QuestsContinue); }, 20));
          },
          [](GameHarness& g) {
              EXPECT_FALSE(g.Shown(paths::Quests));
@@ -159,9 +159,8 @@ TEST(StackBack, TheTopWindowAnswersTheBackKey) {
              g.gm().PromptRevive();
              g.StepFrames(1);
              g.gm().CancelRevival();
-             ASSERT_TRUE(g.Click(paths::QuestsContinue));
-             g.gm().ctc->isCurrentlyOnline = true;  // the video is asked for and fails
-             ASSERT_TRUE(g.Click(paths::DoubleOffer));
+             ASSERT_TRUE(g.CloseQuests());
+             g.ses().DoubleOfferFailed();  // as a video that failed reports it
              ASSERT_TRUE(g.Shown(paths::DoubleOfferRejection));
          },
          [](GameHarness& g) {

@@ -5,7 +5,6 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
-#include "game/meta/ChocoTimeController.h"
 #include "game/services/GameServicesManager.h"
 #include "game/session/SessionManager.h"
 #include "tests/harness/GameHarness.h"
@@ -43,7 +42,10 @@ TEST_F(Result, RecordPerGameMode) {
         {2, 501, 500, 700, "Score to Beat", nullptr, 500, 700, "700"},
         {2, 701, 900, 700, "You've Successfully Beaten", "leaderboard_high_score__extreme", 900,
          701, "700"},
-        {0, 5000, 10, 10, "Score to Beat", nullptr, 10, 10, "10"},  // never set: no record
+        // A mode never set counts as REGULAR: a new player's first run sets the record.
+        {0, 5000, 10, 10, "You've Successfully Beaten", "leaderboard_high_score__regular", 5000, 10,
+         "10"},
+        {0, 5, 10, 7000, "Score to Beat", nullptr, 10, 7000, "10"},
     };
     for (const Case& c : cases) {
         s().gameMode = c.mode;
@@ -132,13 +134,13 @@ TEST_F(Result, DoubleOfferPaysTheRunAgainOnce) {
     EXPECT_EQ(Panel("Wapples"), "80");
     EXPECT_FALSE(game.Shown(paths::DoubleOffer));
 
-    // Offline the request never leaves the game and the offer simply stays.
+    // Offline, the offer button does nothing; a video that fails reports it.
     s().SetGameOverContent();
     ASSERT_TRUE(game.Click(paths::DoubleOffer));
     EXPECT_FALSE(game.Shown(paths::DoubleOfferRejection));
-    // Online, without a video to show, the offer button reports that no video can be shown.
-    game.gm().ctc->isCurrentlyOnline = true;
-    ASSERT_TRUE(game.Click(paths::DoubleOffer));
+    EXPECT_TRUE(game.Shown(paths::DoubleOffer));
+    EXPECT_EQ(s().wapplesEarned, 80);
+    s().DoubleOfferFailed();
     EXPECT_TRUE(game.Shown(paths::DoubleOfferRejection));
     ASSERT_TRUE(game.Click(paths::DoubleOfferConfirm));
     EXPECT_FALSE(game.Shown(paths::DoubleOfferRejection));
