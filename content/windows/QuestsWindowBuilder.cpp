@@ -6,7 +6,6 @@
 
 #include "content/UiKit.h"
 #include "content/ScreenParts.h"
-#include "content/windows/MetaWindows.h"
 #include "content/windows/WindowKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +17,7 @@
 #include "game/meta/quests/QuestSlots.h"
 #include "game/meta/quests/QuestsController.h"
 #include "game/meta/quests/QuestsPerLevel.h"
+#include "game/screens/WrapLines.h"
 
 namespace velmora {
 
@@ -61,7 +61,7 @@ void QuestRow(UiKit& ui, GameObject* panel, QuestsPerLevel& quests, int32_t slot
     GameObject* row = ui.Node("Quest" + std::to_string(slot), panel, {0, y}, {820, 260});
     Image* card = ui.Panel("Card", row, {0, 0}, {820, 260}, palette::White.WithAlpha(0.55f));
     card->raycastTarget = false;
-    ui.Label("Description", row, {0, 55}, {780, 130}, WrapWords(q.description, 30), 44, palette::Ink);
+    ui.Label("Description", row, {0, 55}, {780, 130}, WrapLines(q.description, 30), 44, palette::Ink);
 
     GameObject* barObject = ui.Node("Bar", row, {0, -65}, {720, 70});
     auto* bar = barObject->AddComponent<Slider>();
@@ -139,32 +139,6 @@ GameObject* Celebration(UiKit& ui, GameObject* parent) {
 }
 
 }  // namespace
-
-std::string WrapWords(const std::string& text, size_t width) {
-    std::string out, line, word;
-    auto flushWord = [&] {
-        if (word.empty()) return;
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
-            out += line + "\n";
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        word.clear();
-    };
-    for (char c : text) {
-        if (c == ' ') {
-            flushWord();
-        } else if (c == '\n') {
-            flushWord();
-            out += line + "\n";
-            line.clear();
-        } else {
-            word += c;
-        }
-    }
-    flushWord();
-    return out + line;
-}
 
 void BuildQuestsWindow(WindowKit& kit) {
     const QuestBook& book = *kit.parts.questBook;

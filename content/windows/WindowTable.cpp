@@ -38,21 +38,31 @@ struct WindowRow {
     void (*build)(WindowKit&);
 };
 
+// clang-format off: one window a row
 constexpr WindowRow kWindows[] = {
-    {"PauseWindow", BuildPauseWindow},       {"PauseConfirmation", BuildPauseConfirmation},
-    {"ResultWindow", BuildResultWindow},     {"DoubleOfferRejection", BuildDoubleOfferRejection},
-    {"TutorialWindow", BuildTutorialWindow}, {"ReviveWindow", BuildReviveWindow},
-    {"ReviveAdFail", BuildReviveAdFail},     {"QuestsWindow", BuildQuestsWindow},
+    {"PauseWindow", BuildPauseWindow},
+    {"PauseConfirmation", BuildPauseConfirmation},
+    {"ResultWindow", BuildResultWindow},
+    {"DoubleOfferRejection", BuildDoubleOfferRejection},
+    {"TutorialWindow", BuildTutorialWindow},
+    {"ReviveWindow", BuildReviveWindow},
+    {"ReviveAdFail", BuildReviveAdFail},
+    {"QuestsWindow", BuildQuestsWindow},
     {"UpgradesWindow", BuildUpgradesWindow},
-    {"SettingsWindow", BuildSettingsWindow}, {"MagicWheelWindow", BuildMagicWheelWindow},
-    {"NoChocoWindow", BuildNoChocoWindow},   {"ChocoRejection", BuildChocoRejection},
-    {"AboutWindow", BuildAboutWindow},       {"PenaltyWindow", BuildPenaltyWindow},
+    {"SettingsWindow", BuildSettingsWindow},
+    {"MagicWheelWindow", BuildMagicWheelWindow},
+    {"NoChocoWindow", BuildNoChocoWindow},
+    {"ChocoRejection", BuildChocoRejection},
+    {"AboutWindow", BuildAboutWindow},
+    {"PenaltyWindow", BuildPenaltyWindow},
     {"PlayRatingWindow", BuildPlayRatingWindow},
     // Stand-ins until their windows come.
-    {"WafersWindow", BuildWafersStandIn},    {"StoreWindow", BuildStoreStandIn},
+    {"WafersWindow", BuildWafersStandIn},
+    {"StoreWindow", BuildStoreStandIn},
     {"LeaderboardsWindow", BuildLeaderboardsStandIn},
     {"DailyRewardWindow", BuildDailyRewardStandIn},
 };
+// clang-format on
 
 }  // namespace
 

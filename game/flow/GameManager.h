@@ -2,8 +2,9 @@
 // GameManager: the controller that owns the run. It prepares the title screen, keeps the
 // run-phase flags every moving part consults (chiefly isGamePaused), holds the wafer at its
 // working height, scrolls the background, ramps the course speed, starts the run when the
-// opening brings the camera to its run position, and handles Play, pause, resume, restart, the
-// return to the title and the device Back key.
+// opening brings the camera to its run position, and handles Play, pause, resume, restart and the
+// return to the title. Its windows live on the window stack, which gives the device Back key to
+// the top window; GameManager answers the key only while no window is open.
 //
 // The phase of a run is never stored: it is the combination of isGamePaused, openingsCleared,
 // isReviving, isGameOver and isGameRestarting.
@@ -248,8 +249,6 @@ class GameManager : public Component {
     bool ReviveOffered() const;
     // A restart or a return to the title: the prompt of the run left behind never opens.
     void CancelPendingRevivePrompt();
-    // The last life was lost while the game was paused: the prompt opens when the run goes on.
-    bool revivePromptHeld_ = false;
     void DeveloperKeys();
     void HoldWafer();
     void ScrollBackground(float dt);
@@ -261,6 +260,9 @@ class GameManager : public Component {
     void StartRevivalCountdown();
     void PlayQuestCounters();
     Routine MenuMusicFadeOut();
+
+    // The last life was lost while the game was paused: the prompt opens when the run goes on.
+    bool revivePromptHeld_ = false;
 };
 
 }  // namespace velmora
