@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "content/DeveloperContent.h"
 #include "content/PowerUpContent.h"
 #include "content/SaveFailureContent.h"
+#include "content/ScreenFitting.h"
 #include "content/ScreenParts.h"
 #include "content/Tuning.h"
 #include "content/course/CourseContent.h"
@@ -48,6 +50,10 @@ ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
         BuildPowerUpLooks(scene, parts);
         BuildCourse(scene, parts, *course);
         BuildOpening(scene, parts, *course);
+        BuildDeveloperTools(scene, parts);
+        KeepInsideSafeArea(parts);
+        AddButtonFeedback(scene);
+        // Last, so that it is drawn over everything else.
         BuildSaveFailureNotice(scene, parts);
     };
 }

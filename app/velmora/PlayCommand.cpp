@@ -15,6 +15,7 @@
 #include "app/velmora/DemoScreen.h"
 #include "app/velmora/ScreenshotPlay.h"
 #include "app/velmora/ServicesSetup.h"
+#include "app/velmora/SafeAreaOption.h"
 #include "content/GameScreen.h"
 #include "engine/backend/Engine.h"
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -43,6 +44,7 @@ struct PlayOptions {
     bool demo = false;
     bool developer = false;
     ServiceOptions services;
+    std::string safeArea;  // "x,y,w,h"; empty: the whole window
 };
 
 // A development build has the developer's aids live; a release build only with --developer.
@@ -54,6 +56,10 @@ constexpr bool kDevelopmentBuild = true;
 
 bool DeveloperAids(const PlayOptions& o) {
     return kDevelopmentBuild || o.developer;
+}
+
+void ApplySafeArea(const PlayOptions& o, Scene& scene) {
+    if (!o.safeArea.empty()) scene.screen().SetFixedSafeArea(ParseSafeArea(o.safeArea));
 }
 
 constexpr const char* kNoDisplay =
@@ -109,6 +115,7 @@ int RunHeadless(const PlayOptions& o, uint64_t seed) {
                                             .dataFolder = data,
                                             .developerAids = DeveloperAids(o)});
     run.scene().audio().record = true;
+    ApplySafeArea(o, run.scene());
     if (o.frames > 0)
         run.StepFrames(static_cast<int>(o.frames));
     else
@@ -142,6 +149,7 @@ int RunWindow(const PlayOptions& o, uint64_t seed) {
     }
     Scene scene;
     backend->Attach(scene);
+    ApplySafeArea(o, scene);
     scene.random().Seed(seed);
     scene.application().persistentDataPath = DataFolder(o);
     if (scene.application().persistentDataPath.empty()) return 1;
@@ -216,6 +224,12 @@ CommandRun SetUpPlay(CLI::App& app) {
                                   "Base address of the time server (over services.toml); plain "
                                   "http only to this machine");
     app.add_flag("--offline", o->services.offline, "Play without a time server")->excludes(server);
+    app.add_option("--safe-area", o->safeArea,
+                   "Rehearse a notch: the safe part of the window as x,y,width,height in pixels "
+                   "from its lower-left corner")
+        ->check([](const std::string& v) {
+            return ParseSafeArea(v) ? std::string() : "expects x,y,width,height, e.g. 0,0,540,900";
+        });
     CLI::App* appPtr = &app;
     return [o, appPtr] {
         Log::SetLevel(o->logLevel);

@@ -26,6 +26,13 @@ void BuildChocoRejection(WindowKit&);
 void BuildTimeWarningWindow(WindowKit&);
 void BuildVersionUpdateWindow(WindowKit&);
 void BuildLoadingScreen(WindowKit&);
+void BuildAboutWindow(WindowKit&);
+void BuildPenaltyWindow(WindowKit&);
+void BuildPlayRatingWindow(WindowKit&);
+void BuildWafersStandIn(WindowKit&);
+void BuildStoreStandIn(WindowKit&);
+void BuildLeaderboardsStandIn(WindowKit&);
+void BuildDailyRewardStandIn(WindowKit&);
 
 namespace {
 
@@ -52,6 +59,14 @@ constexpr WindowRow kWindows[] = {
     {"TimeWarningWindow", BuildTimeWarningWindow},
     {"VersionUpdateWindow", BuildVersionUpdateWindow},
     {"LoadingScreen", BuildLoadingScreen},
+    {"AboutWindow", BuildAboutWindow},
+    {"PenaltyWindow", BuildPenaltyWindow},
+    {"PlayRatingWindow", BuildPlayRatingWindow},
+    // Stand-ins until their windows come.
+    {"WafersWindow", BuildWafersStandIn},
+    {"StoreWindow", BuildStoreStandIn},
+    {"LeaderboardsWindow", BuildLeaderboardsStandIn},
+    {"DailyRewardWindow", BuildDailyRewardStandIn},
 };
 // clang-format on
 

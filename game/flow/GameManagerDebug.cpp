@@ -1,12 +1,15 @@
-// GameManager: the debug controls that change the course's pace while playing.
+// GameManager: the debug controls: the course's pace while playing, free chocos and cupcakes,
+// and a try of the reminders.
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/ui/InputField.h"
 #include "game/course/SpawnerBehaviour.h"
 #include "game/flow/GameManager.h"
+#include "game/session/SessionManager.h"
 
 namespace velmora {
 
@@ -34,6 +37,24 @@ void GameManager::SetObjectSpeed() {
 
 void GameManager::SetSpawnerInterval() {
     if (auto v = Typed(spawnerIntervalInput); v && spawner) spawner->intervalInSeconds = *v;
+}
+
+void GameManager::RefillChocoOnClick() {
+    if (!sesMan) return;
+    sesMan->ChocoAdjust(20);
+    sesMan->CupcakeAdjust(20);
+}
+
+void GameManager::NotificationTest() {
+    Log::Info("Reminders are not linked yet: no test notification");
+}
+
+void GameManager::CancelAllNotifTest() {
+    Log::Info("Reminders are not linked yet: nothing to cancel");
+}
+
+void GameManager::OpenWheel() {
+    Log::Info("Notification Request Sent!");
 }
 
 }  // namespace velmora

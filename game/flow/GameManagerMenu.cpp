@@ -2,9 +2,13 @@
 // fills; the window stack draws it over the screen and gives it the Back key.
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/AudioManager.h"
+#include "game/services/GameServicesManager.h"
+#include "game/session/SessionManager.h"
 
 namespace velmora {
 
@@ -54,6 +58,17 @@ Routine GameManager::StoreButtonClose() {
     if (storeWindowAnim) storeWindowAnim->SetTrigger(triggers::Back);
     co_await WaitForSeconds{0.3f};
     Close(storeWindow);
+}
+
+void GameManager::SocialButtonClick() {
+    Click(audioManager);
+    if (auto* services = scene().Find<GameServicesManager>(true)) services->ShowLeaderboardsUI();
+}
+
+void GameManager::SocialRejectOkay() {
+    if (GameObject* note = sesMan ? sesMan->notSignedInWindowReference : nullptr)
+        note->SetActive(false);
+    Click(audioManager);
 }
 
 }  // namespace velmora

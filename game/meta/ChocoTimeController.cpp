@@ -112,7 +112,8 @@ void ChocoTimeController::ShowTimeWarning() {
 
 void ChocoTimeController::Update() {
     if (!survivor_) return;
-    if (input().GetKeyDown(Key::L) && sesMan) {
+    // Developer shortcut: forget the time counted towards the hourly reward.
+    if (application().developerAids && input().GetKeyDown(Key::L) && sesMan) {
         sesMan->passedTimeForHR = 0;
         sesMan->totalWhileOffline = TimeSpan{};
     }

@@ -19,6 +19,8 @@ TEST(DeveloperAids, OneSettingSwitchesTheShortcutsTheDebugControlsAndTheDiagnost
         game.Settle();
         EXPECT_EQ(game.Shown("Canvas/FPS"), aids);
         EXPECT_EQ(game.Shown("Canvas/Debug"), aids);
+        EXPECT_EQ(game.Shown("Canvas/DeveloperTools"), aids);
+        EXPECT_EQ(game.Shown("Canvas/Diagnostics"), aids);
         const int32_t cupcakes = game.ses().cupcake;
         const int32_t chocos = game.ses().choco;
         game.ses().choco = 1;
