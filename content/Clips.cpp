@@ -20,11 +20,20 @@ std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop = 
 }  // namespace
 
 void SetUpWafer(Animator& anim) {
-    auto defeat = Clip("Defeat", 0.4f);
-    defeat->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.4f, {0.55f, 0.55f, 1}}});
+    // Defeat: the wafer jolts, cracks through under a red flash and shrinks away; it stays
+    // broken until the next run or a revive.
+    auto defeat = Clip("Defeat", 0.6f);
+    defeat->Track("", TrackProperty::Scale,
+                  {{0, {1, 1, 1}}, {0.08f, {1.3f, 1.3f, 1}}, {0.6f, {0.55f, 0.55f, 1}}});
+    defeat->Track("Broken", TrackProperty::Active, {{0, {1, 0, 0}}});
+    defeat->Track("Flash", TrackProperty::Active, {{0, {1, 0, 0}}, {0.5f, {0, 0, 0}}});
+    defeat->Track("Flash", TrackProperty::Scale, {{0, {0.8f, 0.8f, 1}}, {0.5f, {3, 3, 1}}});
+    defeat->Track("Flash", TrackProperty::Alpha, {{0, {0.9f, 0, 0}}, {0.5f, {0, 0, 0}}});
     anim.AddClip(defeat);
     auto restart = Clip("Restart", 0.3f);
     restart->Track("", TrackProperty::Scale, {{0, {0.55f, 0.55f, 1}}, {0.3f, {1, 1, 1}}});
+    restart->Track("Broken", TrackProperty::Active, {{0, {0, 0, 0}}});
+    restart->Track("Flash", TrackProperty::Active, {{0, {0, 0, 0}}});
     anim.AddClip(restart);
     anim.AddTransition(triggers::Defeat, "Defeat");
     anim.AddTransition(triggers::Restart, "Restart");

@@ -10,7 +10,8 @@ class Animator;
 
 namespace clips {
 
-// The player's wafer: "Defeat" shrinks it, "Restart" brings it back.
+// The player's wafer: "Defeat" cracks it under a red flash and shrinks it, "Restart" brings
+// it back whole.
 void SetUpWafer(Animator& anim);
 // A bar that slides out and back: "Exit" (and "Restart") away by `away`, "Enter" home; "Away"
 // holds it out of sight.

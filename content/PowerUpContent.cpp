@@ -1,6 +1,9 @@
 #include "content/PowerUpContent.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "content/ScreenParts.h"
 #include "engine/anim/Animator.h"
@@ -66,25 +69,25 @@ void MagnetField(Scene& scene, GameObject& wafer, SessionManager& ses) {
     ses.magnetAnim = anim;
 }
 
-// Light-speed on the wafer: a cold glow of streaks round it from the start until the wind-down
-// ends. Centred, so the wafer's turn does not carry it aside.
+// Light-speed on the wafer: a cold glow round it from the start until the wind-down ends.
+// Round and centred, so the wafer's turn neither carries it aside nor tips it.
 void Streaks(Scene& scene, GameObject& wafer, SessionManager& ses) {
     GameObject* trail = scene.CreateObject("SuperSpeedTrail", wafer.transform());
-    Sprite(scene, "Streaks", *trail, {}, Shape::Stripes, {2.4f, 2.4f}, Color::Hex(0xBFF4FF, 0.75f),
+    Sprite(scene, "Streaks", *trail, {}, Shape::Circle, {2.3f, 2.3f}, Color::Hex(0xBFF4FF, 0.45f),
            kStreakOrder);
     auto hidden = Clip("Hidden", 0.01f);
     hidden->Track("Streaks", TrackProperty::Active, {{0, {0, 0, 0}}});
     auto on = Clip("SuperSpeedOn", 0.3f);
     on->next = "SuperSpeedRush";
     on->Track("Streaks", TrackProperty::Active, {{0, {1, 0, 0}}});
-    on->Track("Streaks", TrackProperty::Scale, {{0, {1, 0.1f, 1}}, {0.3f, {1, 1, 1}}});
-    on->Track("Streaks", TrackProperty::Alpha, {{0, {0, 0, 0}}, {0.3f, {1, 0, 0}}});
+    on->Track("Streaks", TrackProperty::Scale, {{0, {0.3f, 0.3f, 1}}, {0.3f, {1, 1, 1}}});
+    on->Track("Streaks", TrackProperty::Alpha, {{0, {0, 0, 0}}, {0.3f, {0.45f, 0, 0}}});
     auto rush = Clip("SuperSpeedRush", 0.3f, true);
     rush->Track("Streaks", TrackProperty::Scale,
-                {{0, {1, 1, 1}}, {0.15f, {0.9f, 1.2f, 1}}, {0.3f, {1, 1, 1}}});
+                {{0, {1, 1, 1}}, {0.15f, {1.12f, 1.12f, 1}}, {0.3f, {1, 1, 1}}});
     auto off = Clip("SuperSpeedOff", 0.3f);
-    off->Track("Streaks", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.3f, {1, 0.1f, 1}}});
-    off->Track("Streaks", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
+    off->Track("Streaks", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.3f, {0.3f, 0.3f, 1}}});
+    off->Track("Streaks", TrackProperty::Alpha, {{0, {0.45f, 0, 0}}, {0.3f, {0, 0, 0}}});
     off->Track("Streaks", TrackProperty::Active, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
     auto* anim = trail->AddComponent<Animator>();
     for (auto& c : {hidden, on, rush, off}) anim->AddClip(c);
@@ -94,24 +97,47 @@ void Streaks(Scene& scene, GameObject& wafer, SessionManager& ses) {
     ses.superspeedAnim = anim;
 }
 
-// The light-speed backdrop: rushing stripes over the sky while the game runs at full speed.
-// Its exit clip fades it and then hides it.
+// The light-speed backdrop: thin lines of light rushing up past the course while the game runs
+// at full speed, over the sky and under the course, which stays in its own colours. Two copies
+// of the same lines, one above the other, loop seamlessly as they rise. The exit clip fades the
+// lines and then hides the backdrop.
 void Backdrop(Scene& scene, GameObject& camera, SessionManager& ses) {
     GameObject* back = scene.CreateObject("LightSpeedBackground", camera.transform());
     back->transform()->localPosition = {0, 0, kBackdropZ};
-    auto* s = back->AddComponent<SpriteRenderer>();
-    s->shape = Shape::Stripes;
-    s->size = {34, 34};
-    s->color = Color::Hex(0x9FE8FF, 0.35f);
-    s->sortingOrder = kBackdropOrder;
     back->AddComponent<LightSpeedBackground>();
+    GameObject* lines = scene.CreateObject("Lines", back->transform());
+
+    // x across the visible course, y within one period, length, thickness, brightness.
+    struct Line {
+        float x, y, length, width, alpha;
+    };
+    static constexpr float kPeriod = 24;
+    static constexpr Line kLines[] = {
+        {-5.6f, 3, 6, 0.07f, 0.5f},   {-4.3f, -7, 9, 0.1f, 0.6f},   {-3.1f, 8, 5, 0.06f, 0.4f},
+        {-1.8f, -2, 7, 0.08f, 0.45f}, {-0.6f, 10, 4, 0.05f, 0.35f}, {0.7f, -9, 8, 0.09f, 0.55f},
+        {1.9f, 4, 6, 0.06f, 0.4f},    {3.2f, -4, 10, 0.1f, 0.6f},   {4.4f, 9, 5, 0.07f, 0.45f},
+        {5.5f, -1, 7, 0.06f, 0.5f},
+    };
+    std::vector<std::pair<std::string, float>> faded;  // each line's path and brightness
+    for (int copy = 0; copy < 2; ++copy) {
+        int n = 0;
+        for (const Line& l : kLines) {
+            std::string name = "Line" + std::to_string(copy) + "_" + std::to_string(++n);
+            Sprite(scene, name.c_str(), *lines, {l.x, l.y - copy * kPeriod, 0}, Shape::Capsule,
+                   {l.width, l.length}, Color::Hex(0xE6FBFF, l.alpha), kBackdropOrder);
+            faded.emplace_back("Lines/" + name, l.alpha);
+        }
+    }
     auto enter = Clip("Enter", 0.3f);
     enter->next = "Rush";
-    enter->Track("", TrackProperty::Alpha, {{0, {0, 0, 0}}, {0.3f, {1, 0, 0}}});
-    auto rush = Clip("Rush", 0.25f, true);
-    rush->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.25f, {1, 1.08f, 1}}});
+    auto rush = Clip("Rush", 0.5f, true);
+    rush->Track("Lines", TrackProperty::Position, {{0, {0, 0, 0}}, {0.5f, {0, kPeriod, 0}}});
     auto exit = Clip("Exit", 0.4f);
-    exit->Track("", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.4f, {0, 0, 0}}});
+    for (const auto& [path, alpha] : faded) {
+        enter->Track(path, TrackProperty::Alpha, {{0, {0, 0, 0}}, {0.3f, {alpha, 0, 0}}});
+        rush->Track(path, TrackProperty::Alpha, {{0, {alpha, 0, 0}}});
+        exit->Track(path, TrackProperty::Alpha, {{0, {alpha, 0, 0}}, {0.4f, {0, 0, 0}}});
+    }
     exit->Event(0.4f, "Inactive");
     auto* anim = back->AddComponent<Animator>();
     for (auto& c : {enter, rush, exit}) anim->AddClip(c);

@@ -12,6 +12,7 @@
 
 #include "app/velmora/Commands.h"
 #include "app/velmora/DemoScreen.h"
+#include "app/velmora/ServicesSetup.h"
 #include "content/GameScreen.h"
 #include "engine/backend/Engine.h"
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -38,6 +39,7 @@ struct PlayOptions {
     bool headless = false;
     double seconds = 10;
     bool demo = false;
+    ServiceOptions services;
 };
 
 constexpr const char* kNoDisplay =
@@ -49,7 +51,13 @@ constexpr const char* kNoDisplay =
 ScreenBuilder Builder(const PlayOptions& o) {
     if (o.demo) return MakeDemoScreen();
     std::string error;
-    ScreenBuilder b = MakeGameScreen(GameSetup{o.assets}, &error);
+    GameSetup setup{o.assets};
+    if (!LoadServices(o.assets, o.dataDir.empty() ? DefaultDataFolder() : o.dataDir, o.services,
+                      setup, error)) {
+        std::cerr << "velmora: " << error << "\n";
+        return {};
+    }
+    ScreenBuilder b = MakeGameScreen(setup, &error);
     if (!b)
         std::cerr << "velmora: "
                   << (error.empty() ? "cannot read the game's data in " + o.assets : error) << "\n";
@@ -176,6 +184,10 @@ CommandRun SetUpPlay(CLI::App& app) {
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--demo", o->demo, "Show the demo screen of every shape, look and widget");
+    auto* server = app.add_option("--time-server", o->services.timeServer,
+                                  "Base address of the time server (over services.toml); plain "
+                                  "http only to this machine");
+    app.add_flag("--offline", o->services.offline, "Play without a time server")->excludes(server);
     CLI::App* appPtr = &app;
     return [o, appPtr] {
         Log::SetLevel(o->logLevel);

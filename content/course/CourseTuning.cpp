@@ -33,7 +33,6 @@ bool LoadCourseTuning(const std::string& path, CourseTuning& out, std::string& e
     r.Number("opening", "decreaseRate", t.decreaseRate);
     r.Require(t.decreaseRate > 0, "opening", "decreaseRate", "must be above 0");
     r.Triple("opening", "particleOffset", t.particleOffset);
-    r.Triple("opening", "mainCamPos", t.mainCamPos);
 
     if (!r.ok()) {
         error = r.error();

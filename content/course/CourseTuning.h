@@ -27,7 +27,6 @@ struct CourseTuning {
     float increaseRate = 0.15f;
     float decreaseRate = 0.05f;
     Vec3 particleOffset{0, 0.6f, -1};
-    Vec3 mainCamPos{10, -45, -10};
 };
 
 // Reads the file into `out`. On failure returns false and sets `error` to a message naming the

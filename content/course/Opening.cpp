@@ -1,6 +1,8 @@
 // The title and the opening on the game screen: the light that fades in and swells, the boy's
 // clips with their sounds and handlers, the camera's travel down to the run start position, the
 // hand-over to the player's wafer on the centre lane, and the menu bars brought in by the title.
+#include <memory>
+
 #include "content/GameScreen.h"
 #include "content/OpeningClips.h"
 #include "content/ScreenParts.h"
@@ -11,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "game/course/BoyDestroy.h"
 #include "game/course/CamReset.h"
+#include "game/course/CameraShake.h"
 #include "game/course/CourseSetFile.h"
 #include "game/course/TitleSound.h"
 #include "game/flow/GameManager.h"
@@ -35,13 +38,25 @@ void BuildOpening(Scene& scene, ScreenParts& parts, CourseContent& course) {
     const Tuning& t = parts.tuning;
     const CourseTuning& ct = course.tuning;
     GameManager* gm = parts.gameManager;
+    // The one run start position: the camera's throw clip ends there, the corrector keeps the
+    // camera there, and arriving there starts the run.
     const Vec3 runStart = GameManager::kRunStartPosition;
 
     Light* light = scene.Find<Light>(true);
     if (light) light->intensity = ct.titleIntensity;
 
-    if (Animator* cam = AnimatorOf(gm->mainCamera))
+    if (Animator* cam = AnimatorOf(gm->mainCamera)) {
         clips::SetUpOpeningCamera(*cam, t.titlePosition, runStart, t.openingSeconds);
+        // A hit shakes the camera: its clip hands the jolt to the code that owns the camera
+        // during the run.
+        gm->mainCamera->AddComponent<CameraShake>();
+        auto shake = std::make_shared<AnimationClip>();
+        shake->name = "Shake";
+        shake->length = 0.3f;
+        shake->Event(0, "ShakeCamera");
+        cam->AddClip(shake);
+        cam->AddTransition("Shake", "Shake");
+    }
     if (gm->mainCamera)
         if (auto* cr = gm->mainCamera->GetComponent<CamReset>()) cr->defaultPosition = runStart;
 
@@ -60,7 +75,7 @@ void BuildOpening(Scene& scene, ScreenParts& parts, CourseContent& course) {
         if (auto* bd = boy->GetComponent<BoyDestroy>()) {
             bd->boyParticles = &course.burst;
             bd->offset = ct.particleOffset;
-            bd->mainCamPos = ct.mainCamPos;
+            bd->mainCamPos = runStart;  // where the camera's throw clip ends
             bd->main = light;
             bd->increaseRate = ct.increaseRate;
             bd->decreaseRate = ct.decreaseRate;

@@ -8,10 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/player/Collectible.h"
 #include "game/player/WaferBehaviour.h"
 #include "game/player/WaferCollider.h"
+#include "game/player/WaferTopBreak.h"
 
 namespace velmora {
 
@@ -120,10 +122,34 @@ Collectible* MakeSpawnPoint(GameObject& point, const PickupTemplates& templates,
 WaferParts DressWafer(Scene& scene, GameObject& wafer, const PlayerTuning& t, Light* mainLight) {
     WaferParts parts;
 
-    // The top layer: the half of the wafer a first hit breaks off.
-    parts.top = Sprite(scene, "Top", wafer, Shape::RoundedRect, {1.15f, 1.15f},
-                       Color::Hex(0xFFE3A3), kTopOrder)
-                    ->gameObject();
+    // The top layer: the chocolate coat a first hit breaks off, dark on the golden wafer, so a
+    // whole wafer (two lives) and a bare one (one left) are told apart at a glance. Crumbs of
+    // it fly when it breaks.
+    SpriteRenderer* top =
+        Sprite(scene, "Top", wafer, Shape::Look, {1.3f, 1.3f}, Color::White(), kTopOrder);
+    top->look = "wafertop";
+    parts.top = top->gameObject();
+    GameObject* crumbs = scene.CreateObject("Crumbs", wafer.transform());
+    auto* burst = crumbs->AddComponent<ParticleBurst>();
+    burst->playOnEnable = false;
+    // Milk-chocolate crumbs, light enough to show on the dark course.
+    burst->count = 24;
+    burst->lifetime = 0.7f;
+    burst->speed = 4.5f;
+    burst->particleSize = 0.3f;
+    burst->color = Color::Hex(0xD9975B);
+    burst->sortingOrder = kShieldOrder + 1;
+    parts.top->AddComponent<WaferTopBreak>()->crumbs = burst;
+
+    // Shown by the "Defeat" clip: the wafer cracks through and a red flash spreads from it.
+    SpriteRenderer* broken =
+        Sprite(scene, "Broken", wafer, Shape::Look, {1.6f, 1.6f}, Color::White(), kTopOrder + 1);
+    broken->look = "wafercrack";
+    broken->gameObject()->SetActive(false);
+    Sprite(scene, "Flash", wafer, Shape::Ring, {1.8f, 1.8f}, Color::Hex(0xFF3B30, 0.9f),
+           kShieldOrder + 1)
+        ->gameObject()
+        ->SetActive(false);
 
     // The shield sits on its own object so its clips can show and hide the ring.
     parts.shieldEffect = scene.CreateObject("ShieldEffect", wafer.transform());
@@ -156,6 +182,7 @@ WaferParts DressWafer(Scene& scene, GameObject& wafer, const PlayerTuning& t, Li
     wb->waferMats.clear();
     for (SpriteRenderer* s : wafer.GetComponentsInChildren<SpriteRenderer>(true)) {
         if (s->transform()->IsChildOf(parts.shieldEffect->transform())) continue;
+        if (s->gameObject()->name() == "Flash") continue;  // the defeat clip fades it itself
         if (!s->material) {
             s->material = std::make_shared<Material>(s->gameObject()->name() + "Material");
         }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleBurst.h"
 #include "game/course/CourseSetFile.h"
 #include "game/flow/GameManager.h"
 #include "game/player/WaferBehaviour.h"
@@ -93,6 +94,36 @@ TEST_F(WaferOnScreen, SecondHitOpensTheRevivePrompt) {
     EXPECT_TRUE(game.gm().isGamePaused);
     EXPECT_TRUE(game.gm().isReviving);
     EXPECT_TRUE(game.Shown(paths::Revive));
+}
+
+TEST_F(WaferOnScreen, EveryHitShowsAndTheWaferShowsTheLivesLeft) {
+    GameObject* cam = game.gm().mainCamera;
+    const Vec3 home = cam->transform()->position();
+    auto* crumbs = wafer->FindChild("Crumbs")->GetComponent<ParticleBurst>();
+    ASSERT_NE(crumbs, nullptr);
+    EXPECT_FALSE(crumbs->isPlaying());
+
+    // First hit: the camera jolts and comes back exactly, the chocolate top breaks off in
+    // crumbs and the bare wafer stays bare.
+    Hit();
+    EXPECT_GT(Vec3::Distance(cam->transform()->position(), home), 0.1f);
+    EXPECT_TRUE(crumbs->isPlaying());
+    EXPECT_FALSE(collider->waferTop->activeInHierarchy());
+    game.StepSeconds(0.5);
+    EXPECT_EQ(cam->transform()->position(), home);
+    EXPECT_FALSE(game.run().IsShown("Wafer/Broken"));
+
+    // Defeat: the wafer cracks through under a red flash at once, a second before the prompt.
+    game.StepSeconds(2.5);
+    Hit();
+    EXPECT_TRUE(game.run().IsShown("Wafer/Broken"));
+    EXPECT_TRUE(game.run().IsShown("Wafer/Flash"));
+    EXPECT_GT(Vec3::Distance(cam->transform()->position(), home), 0.1f);
+    game.StepSeconds(0.7);
+    EXPECT_TRUE(game.run().IsShown("Wafer/Broken"));
+    EXPECT_FALSE(game.run().IsShown("Wafer/Flash"));
+    EXPECT_LT(wafer->transform()->localScale.x, 0.6f);
+    EXPECT_FALSE(game.gm().isReviving);
 }
 
 TEST_F(WaferOnScreen, TheCourseSpawnPointsBringPickups) {

@@ -39,6 +39,22 @@ const std::vector<Entry>& Table() {
           {S::Rect, 0.5f, 0.22f, 0.9f, 0.05f, 0xC48A3A},
           {S::Rect, 0.5f, 0.78f, 0.9f, 0.05f, 0xC48A3A}}},
         // A curled golden crisp: a wide oval with a paler middle and a few toasted spots.
+        // The chocolate coat on top of the player's wafer, the life a first hit breaks off.
+        {"wafertop",
+         {{S::RoundedRect, 0.5f, 0.5f, 1.0f, 1.0f, 0x5A2E14, false, 0, 0.18f},
+          {S::RoundedRect, 0.5f, 0.52f, 0.86f, 0.84f, 0x7B4324, true, 0, 0.18f},
+          {S::Capsule, 0.32f, 0.76f, 0.34f, 0.08f, 0xB07A52, false, 0},
+          {S::Capsule, 0.5f, 0.36f, 0.7f, 0.06f, 0xFFE7C2, false, 8},
+          {S::Capsule, 0.5f, 0.52f, 0.7f, 0.06f, 0xFFE7C2, false, -8},
+          {S::Capsule, 0.5f, 0.68f, 0.7f, 0.06f, 0xFFE7C2, false, 8}}},
+        // The wafer broken through at the end of a run: dark jagged cracks across it.
+        {"wafercrack",
+         {{S::Capsule, 0.24f, 0.62f, 0.34f, 0.07f, 0x2B160A, false, -35},
+          {S::Capsule, 0.44f, 0.5f, 0.3f, 0.07f, 0x2B160A, false, 40},
+          {S::Capsule, 0.62f, 0.56f, 0.28f, 0.07f, 0x2B160A, false, -30},
+          {S::Capsule, 0.8f, 0.44f, 0.3f, 0.07f, 0x2B160A, false, 35},
+          {S::Capsule, 0.5f, 0.28f, 0.26f, 0.06f, 0x2B160A, false, 70},
+          {S::Capsule, 0.56f, 0.76f, 0.24f, 0.06f, 0x2B160A, false, -65}}},
         {"chip",
          {{S::Circle, 0.5f, 0.5f, 1.0f, 0.9f, 0xF2C94C, true, -12},
           {S::Circle, 0.5f, 0.52f, 0.78f, 0.64f, 0xFBE38E, false, -12},

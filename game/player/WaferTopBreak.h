@@ -1,0 +1,17 @@
+#pragma once
+// WaferTopBreak: sits on the wafer's top layer. When a hit breaks the top off (the layer itself
+// is hidden, not the whole wafer), a shower of crumbs flies from where it was, so the player sees
+// the moment a life is lost.
+#include "engine/core/Component.h"
+
+namespace velmora {
+
+class ParticleBurst;
+
+class WaferTopBreak : public Component {
+  public:
+    ParticleBurst* crumbs = nullptr;  // on a sibling, so it stays shown when the top goes
+    void OnDisable() override;
+};
+
+}  // namespace velmora
