@@ -1,8 +1,8 @@
 // The main menu of the title: Play in the middle (the hourly reward joins it below), and the
 // bottom bar with a tile for each window of the menus: upgrades, wafers, quests, store, scores,
 // settings and about. Both groups slide away when a run begins and come back with the boy.
-#include "content/Clips.h"
 #include "content/MenuContent.h"
+#include "content/Clips.h"
 #include "content/ScreenParts.h"
 #include "content/UiKit.h"
 #include "engine/anim/Animator.h"
