@@ -13,6 +13,7 @@
 #include "app/velmora/Commands.h"
 #include "app/velmora/DemoScreen.h"
 #include "app/velmora/SafeAreaOption.h"
+#include "app/velmora/ServicesSetup.h"
 #include "content/GameScreen.h"
 #include "engine/backend/Engine.h"
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -40,6 +41,7 @@ struct PlayOptions {
     double seconds = 10;
     bool demo = false;
     std::string safeArea;  // "x,y,w,h"; empty: the whole window
+    ServiceOptions services;
 };
 
 void ApplySafeArea(const PlayOptions& o, Scene& scene) {
@@ -55,7 +57,13 @@ constexpr const char* kNoDisplay =
 ScreenBuilder Builder(const PlayOptions& o) {
     if (o.demo) return MakeDemoScreen();
     std::string error;
-    ScreenBuilder b = MakeGameScreen(GameSetup{o.assets}, &error);
+    GameSetup setup{o.assets};
+    if (!LoadServices(o.assets, o.dataDir.empty() ? DefaultDataFolder() : o.dataDir, o.services,
+                      setup, error)) {
+        std::cerr << "velmora: " << error << "\n";
+        return {};
+    }
+    ScreenBuilder b = MakeGameScreen(setup, &error);
     if (!b)
         std::cerr << "velmora: "
                   << (error.empty() ? "cannot read the game's data in " + o.assets : error) << "\n";
@@ -190,6 +198,10 @@ CommandRun SetUpPlay(CLI::App& app) {
         ->check([](const std::string& v) {
             return ParseSafeArea(v) ? std::string() : "expects x,y,width,height, e.g. 0,0,540,900";
         });
+    auto* server = app.add_option("--time-server", o->services.timeServer,
+                                  "Base address of the time server (over services.toml); plain "
+                                  "http only to this machine");
+    app.add_flag("--offline", o->services.offline, "Play without a time server")->excludes(server);
     CLI::App* appPtr = &app;
     return [o, appPtr] {
         Log::SetLevel(o->logLevel);

@@ -30,6 +30,9 @@ void BuildWafersStandIn(WindowKit&);
 void BuildStoreStandIn(WindowKit&);
 void BuildLeaderboardsStandIn(WindowKit&);
 void BuildDailyRewardStandIn(WindowKit&);
+void BuildTimeWarningWindow(WindowKit&);
+void BuildVersionUpdateWindow(WindowKit&);
+void BuildLoadingScreen(WindowKit&);
 
 namespace {
 
@@ -61,6 +64,9 @@ constexpr WindowRow kWindows[] = {
     {"StoreWindow", BuildStoreStandIn},
     {"LeaderboardsWindow", BuildLeaderboardsStandIn},
     {"DailyRewardWindow", BuildDailyRewardStandIn},
+    {"TimeWarningWindow", BuildTimeWarningWindow},
+    {"VersionUpdateWindow", BuildVersionUpdateWindow},
+    {"LoadingScreen", BuildLoadingScreen},
 };
 // clang-format on
 

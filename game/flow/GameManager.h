@@ -152,6 +152,8 @@ class GameManager : public Component {
     void ButtonSwitch(bool state);
     void OnPlayButtonClick();
     void OnWaferButtonClick();
+    // The hourly reward of the menu: a claimable reward starts the claim (GameManagerHourly.cpp).
+    void HourlyRewardButtonClick();
 
     // Pause window, its confirmation and the countdowns.
     void PauseButtonClick();

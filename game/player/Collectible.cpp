@@ -11,6 +11,7 @@
 #include "game/meta/quests/QuestStatLevels.h"
 #include "game/player/WaferCollider.h"
 #include "game/screens/AudioManager.h"
+#include "game/meta/upgrades/MagnetLightSpeed.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora {
@@ -212,7 +213,14 @@ void Collectible::CollectPowerup() {
         if (!s.doubleState) s.DoubleMultiplier(true, 2);
     } else if (self.CompareTag("C_Magnet")) {
         if (QuestStatLevels::magnetPickedUp.Has(level)) s.powerupsUsed += 1;
-        if (!s.magnetState && !s.superspeedState) s.MagnetOn(true);
+        // Lost while a magnet or light-speed already pulls the pickups in; at its last
+        // upgrade it may go light-speed instead.
+        if (!s.magnetState && !s.superspeedState) {
+            if (MagnetGoesLightSpeed(s.magnetLevel, random()))
+                s.SuperSpeedModeOn(true);
+            else
+                s.MagnetOn(true);
+        }
     } else if (self.CompareTag("C_SuperSpeed")) {
         if (QuestStatLevels::lightSpeedPickedUp.Has(level))
             s.powerupsUsed += 1;
