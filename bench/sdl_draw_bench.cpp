@@ -135,9 +135,13 @@ void BM_BareSdlLoop(benchmark::State& state) {
         Vec2 s = Bench::Size(i);
         int w = static_cast<int>(std::lround(s.x * kUnit)),
             h = static_cast<int>(std::lround(s.y * kUnit));
-        if (kShapes[i % 5] != Shape::Rect)
-            masks[static_cast<size_t>(i)] = m.shapes->Get(
-                kShapes[i % 5], w, h, static_cast<int>(std::lround(std::min(w, h) * 0.2f)));
+        if (kShapes[i % 5] == Shape::Rect) continue;
+        // Asked for twice, as two frames would: the colour is baked into the texture.
+        Color c = Bench::Tint(i);
+        Rgba8 c8 = ToRgba8(c);
+        int radius = static_cast<int>(std::lround(std::min(w, h) * 0.2f));
+        m.shapes->Get(kShapes[i % 5], w, h, radius, 0, c8);
+        masks[static_cast<size_t>(i)] = m.shapes->Get(kShapes[i % 5], w, h, radius, 0, c8).texture;
     }
     std::vector<TextCache::Label> text;
     std::vector<SDL_Rect> textAt;
@@ -145,7 +149,7 @@ void BM_BareSdlLoop(benchmark::State& state) {
         Text* t = b.labels[static_cast<size_t>(i)];
         // Keyed beside the backend's own entry, so neither disturbs the other's texture.
         const void* key = reinterpret_cast<const char*>(t) + 1;
-        text.push_back(m.text->Get(key, t->text, 36, false, TextAlign::MiddleCenter));
+        text.push_back(m.text->Get(key, t->text, 36, false, TextAlign::MiddleCenter, Rgba8{}));
         float cx = 270.0f + 540.0f * (i % 2), cy = kH - (60.0f + 45.0f * (i / 2));
         textAt.push_back({static_cast<int>(cx - text.back().width * 0.5f),
                           static_cast<int>(cy - text.back().height * 0.5f), text.back().width,
@@ -168,8 +172,6 @@ void BM_BareSdlLoop(benchmark::State& state) {
                   h = s.y * kUnit;
             Uint8 cr = ColorByte(c.r), cg = ColorByte(c.g), cb = ColorByte(c.b);
             if (SDL_Texture* t = masks[static_cast<size_t>(i)]) {
-                SDL_SetTextureColorMod(t, cr, cg, cb);
-                SDL_SetTextureAlphaMod(t, 255);
                 SDL_FRect d{cx - w * 0.5f, cy - h * 0.5f, w, h};
                 SDL_RenderCopyF(r, t, nullptr, &d);
             } else {
@@ -179,8 +181,6 @@ void BM_BareSdlLoop(benchmark::State& state) {
             }
         }
         for (int i = 0; i < kLabels; ++i) {
-            SDL_SetTextureColorMod(text[static_cast<size_t>(i)].texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(text[static_cast<size_t>(i)].texture, 255);
             SDL_RenderCopy(r, text[static_cast<size_t>(i)].texture, nullptr,
                            &textAt[static_cast<size_t>(i)]);
         }

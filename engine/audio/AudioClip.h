@@ -12,6 +12,7 @@ struct SynthRecipe {
     std::vector<float> frequencies;  // Hz: one for a tone, start/end for a sweep, notes for a chord or tune
     float noteSeconds = 0.15f;       // length of one note of a tune
     float volume = 0.5f;
+    bool operator==(const SynthRecipe&) const = default;
 };
 
 struct AudioClip {

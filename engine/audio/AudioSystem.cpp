@@ -9,6 +9,7 @@ namespace velmora {
 void AudioSystem::AddClip(AudioClip clip) {
     auto name = clip.name;
     clips_[name] = std::make_shared<const AudioClip>(std::move(clip));
+    ++revision_;
 }
 
 AudioClipPtr AudioSystem::GetClip(const std::string& name) const {

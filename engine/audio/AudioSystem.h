@@ -1,6 +1,7 @@
 #pragma once
 // AudioSystem: the clip library, the mixer, and the stream of playback commands that a backend
 // turns into sound (the headless backend records them for tests).
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     void AddClip(AudioClip clip);
     AudioClipPtr GetClip(const std::string& name) const;
     const std::unordered_map<std::string, AudioClipPtr>& clips() const { return clips_; }
+    // Counts the clips added, so a backend can tell the library has changed.
+    uint64_t revision() const { return revision_; }
 
     void Register(AudioSource* s) { sources_.push_back(s); }
     void Unregister(AudioSource* s);
@@ -44,6 +47,7 @@ public:
 
 private:
     std::unordered_map<std::string, AudioClipPtr> clips_;
+    uint64_t revision_ = 0;
     std::vector<AudioSource*> sources_;
     std::vector<AudioCommand> commands_;
 };

@@ -19,6 +19,7 @@ void Component::SetEnabled(bool enabled) {
     if (!gameObject_ || !awoken_ || !gameObject_->activeInHierarchy()) return;
     if (enabled && !live_) {
         live_ = true;
+        scene().BecameLive(*this);
         OnEnable();
     } else if (!enabled && live_) {
         live_ = false;

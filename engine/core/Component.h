@@ -2,6 +2,7 @@
 // Component: the unit of game behaviour. The scene calls its lifecycle in the frame order written
 // down in Scene.h. Handlers registered by name serve delayed calls, repeating calls, animation
 // events and SendMessage alike.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,10 +83,13 @@ private:
     friend class Scene;
 
     GameObject* gameObject_ = nullptr;
+    uint64_t order_ = 0;  // creation order in the scene: the order of Start and Update calls
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable called and OnDisable not yet
+    bool updates_ = true;       // has an Update of its own, so the frame calls it
+    bool waitingStart_ = false;  // in the scene's list of components to start
     std::vector<std::pair<std::string, std::function<void()>>> handlers_;
 };
 

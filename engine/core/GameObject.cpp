@@ -8,16 +8,18 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool updates) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->updates_ = updates;
     components_.push_back(std::move(component));
-    scene_->components_.push_back(raw);
+    scene_->Register(*raw);
     if (activeInHierarchy_ && !scene_->building()) {
         raw->awoken_ = true;
         raw->Awake();
         if (raw->enabled_ && activeInHierarchy_ && !raw->live_) {
             raw->live_ = true;
+            scene_->BecameLive(*raw);
             raw->OnEnable();
         }
     }

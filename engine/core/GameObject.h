@@ -38,7 +38,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
+        Attach(std::move(owned), HasOwnUpdate<T>());
         return raw;
     }
     template <class T>
@@ -73,7 +73,16 @@ public:
 private:
     friend class Scene;
     friend class Transform;
-    void Attach(std::unique_ptr<Component> component);
+    // Whether T (or a class between it and Component) declares Update: the frame calls only
+    // those. An Update that cannot be seen from here counts as one.
+    template <class T>
+    static constexpr bool HasOwnUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else
+            return true;
+    }
+    void Attach(std::unique_ptr<Component> component, bool updates);
     void RefreshActiveInHierarchy();
 
     Scene* scene_;

@@ -11,6 +11,10 @@ Scene::Scene() : physics_(std::make_unique<PhysicsWorld>()) {
     objects_.reserve(1024);
     components_.reserve(4096);
     animators_.reserve(64);
+    startQueue_.reserve(1024);
+    startLater_.reserve(256);
+    startedUpdaters_.reserve(256);
+    updaters_.reserve(1024);
 }
 
 Scene::~Scene() {
@@ -21,6 +25,8 @@ Scene::~Scene() {
         if (!o->transform()->parent()) DestroyNow(*o);
     objects_.clear();
     components_.clear();
+    updaters_.clear();
+    startQueue_.clear();
 }
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
@@ -68,6 +74,7 @@ void Scene::Wake(GameObject& go) {
         }
         if (c->enabled_ && !c->live_ && go.activeInHierarchy_) {
             c->live_ = true;
+            BecameLive(*c);
             c->OnEnable();
         }
     }
@@ -145,6 +152,54 @@ void Scene::RegisterAnimator(Animator* a) {
 
 void Scene::UnregisterAnimator(Animator* a) { animators_.erase(std::remove(animators_.begin(), animators_.end(), a), animators_.end()); }
 
+void Scene::Register(Component& c) {
+    c.order_ = nextOrder_++;
+    components_.push_back(&c);
+    index_.Add(&c);
+}
+
+void Scene::BecameLive(Component& c) {
+    if (c.started_ || c.waitingStart_) return;
+    c.waitingStart_ = true;
+    startQueue_.push_back(&c);
+    if (startPass_)
+        std::push_heap(startQueue_.begin(), startQueue_.end(),
+                       [](const Component* a, const Component* b) { return a->order_ > b->order_; });
+}
+
+void Scene::StartNewComponents() {
+    if (startQueue_.empty()) return;
+    // Earliest made first, as a scan of every component in creation order would start them.
+    auto later = [](const Component* a, const Component* b) { return a->order_ > b->order_; };
+    std::make_heap(startQueue_.begin(), startQueue_.end(), later);
+    startPass_ = true;
+    startCursor_ = 0;
+    while (!startQueue_.empty()) {
+        std::pop_heap(startQueue_.begin(), startQueue_.end(), later);
+        Component* c = startQueue_.back();
+        startQueue_.pop_back();
+        if (c->order_ < startCursor_) {  // became live behind the pass: its turn is next frame
+            startLater_.push_back(c);
+            continue;
+        }
+        startCursor_ = c->order_;
+        c->waitingStart_ = false;
+        if (c->started_ || !c->live_ || c->gameObject_->destroying_) continue;
+        c->started_ = true;
+        c->Start();
+        if (c->updates_) startedUpdaters_.push_back(c);
+    }
+    startPass_ = false;
+    startQueue_.swap(startLater_);
+    if (startedUpdaters_.empty()) return;
+    // They came out in creation order; the Update list stays in it.
+    size_t before = updaters_.size();
+    updaters_.insert(updaters_.end(), startedUpdaters_.begin(), startedUpdaters_.end());
+    startedUpdaters_.clear();
+    std::inplace_merge(updaters_.begin(), updaters_.begin() + static_cast<long>(before), updaters_.end(),
+                       [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+}
+
 void Scene::SendApplicationFocus(bool focused) {
     application_.isFocused = focused;
     for (size_t i = 0; i < components_.size(); ++i)
@@ -160,22 +215,16 @@ void Scene::Tick(double realSeconds) {
     mainLoop_.RunPending();
 
     // 2. Start, for components enabled since the last frame (and any they create).
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c->started_ && c->live_ && !c->gameObject_->destroying_) {
-            c->started_ = true;
-            c->Start();
-        }
-    }
+    StartNewComponents();
 
     // 3. Physics and trigger callbacks.
     physics_->Step(clock_.deltaTime);
 
-    // 4. Update. Components added during the pass wait for their Start next frame.
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->live_) c->Update();
+    // 4. Update. Components added during the pass wait for their Start next frame; the list
+    // changes only in the Start pass and at the end of the frame.
+    for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
+        Component* c = updaters_[i];
+        if (c->live_) c->Update();
     }
 
     // 5-7. Timers, routines, animators.
@@ -216,9 +265,11 @@ void Scene::DestroyNow(GameObject& go) {
 void Scene::Sweep() {
     if (!sweepNeeded_) return;
     sweepNeeded_ = false;
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](Component* c) { return c->gameObject_->destroying_; }),
-                      components_.end());
+    auto gone = [](Component* c) { return c->gameObject_->destroying_; };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+    updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), gone), updaters_.end());
+    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), gone), startQueue_.end());
+    index_.RemoveDestroyed();
     // Detach the roots of destroyed subtrees from surviving parents before freeing them.
     for (auto& o : objects_) {
         Transform* p = o->transform()->parent();

@@ -16,12 +16,11 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainLoopQueue.h"
 #include "engine/core/Random.h"
@@ -71,30 +70,24 @@ public:
     // returns, so their Awake and OnEnable see each other.
     void Build(const std::function<void()>& fn);
 
-    // Queries. Find skips inactive objects unless asked. With includeInactive, the answer is
-    // remembered per type until that component goes: components find their controllers this
-    // way each time a pickup or set appears, and a scan of every component each time costs.
+    // Queries, answered from the scene's index of components by type. Find skips inactive
+    // objects unless asked and gives the first made of its type; neither gives what is being
+    // destroyed.
     template <class T>
     T* Find(bool includeInactive = false) const {
-        if (includeInactive) {
-            Ref<Component>& cached = findCache_[std::type_index(typeid(T))];
-            if (Component* c = cached.Get(); c && !c->gameObject()->isDestroying()) return dynamic_cast<T*>(c);
-        }
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->gameObject()->isDestroying() &&
-                                              (includeInactive || c->gameObject()->activeInHierarchy())) {
-                if (includeInactive) findCache_[std::type_index(typeid(T))] = Ref<Component>(c);
-                return t;
-            }
+        for (Component* c : index_.Of<T>(components_))
+            if (!c->gameObject()->isDestroying() &&
+                (includeInactive || c->gameObject()->activeInHierarchy()))
+                return dynamic_cast<T*>(c);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->gameObject()->isDestroying() &&
-                                              (includeInactive || c->gameObject()->activeInHierarchy()))
-                out.push_back(t);
+        for (Component* c : index_.Of<T>(components_))
+            if (!c->gameObject()->isDestroying() &&
+                (includeInactive || c->gameObject()->activeInHierarchy()))
+                out.push_back(dynamic_cast<T*>(c));
         return out;
     }
     GameObject* FindWithTag(const std::string& tag) const;
@@ -130,6 +123,10 @@ public:
     const UiSystem& ui() const { return ui_; }
 
     void RegisterAnimator(Animator* a);
+    // A component has joined the scene; one has become live (enabled on an active object) and
+    // waits for its Start if it has not had it.
+    void Register(Component& c);
+    void BecameLive(Component& c);
     void UnregisterAnimator(Animator* a);
     bool building() const { return buildDepth_ > 0; }
 
@@ -143,6 +140,7 @@ private:
     void DestroyNow(GameObject& go);
     void MarkDestroying(GameObject& go);
     void Sweep();
+    void StartNewComponents();
 
     Clock clock_;
     Input input_;
@@ -156,10 +154,19 @@ private:
     UiSystem ui_;
     MainLoopQueue mainLoop_;
     std::vector<Animator*> animators_;
-    mutable std::unordered_map<std::type_index, Ref<Component>> findCache_;
+    mutable ComponentIndex index_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
+    std::vector<Component*> components_;  // in creation order
+    uint64_t nextOrder_ = 1;
+    // Live components waiting for their Start, and the pass's place in creation order: a scan of
+    // every component in that order would start one that becomes live behind it only next frame.
+    std::vector<Component*> startQueue_, startLater_, startedUpdaters_;
+    bool startPass_ = false;
+    uint64_t startCursor_ = 0;
+    // Started components with an Update of their own, in creation order: the frame's Update pass
+    // visits only these.
+    std::vector<Component*> updaters_;
     struct PendingDestroy {
         Ref<GameObject> object;
         double due;

@@ -17,7 +17,9 @@ Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localR
 void Transform::SetRotation(Quat world) { localRotation = parent_ ? parent_->rotation().Inverse() * world : world; }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 p = localPosition + localRotation * Vec3::Scale(localScale, local);
+    // Most objects are not turned: the turn is skipped for them (it would leave the point as is).
+    Vec3 scaled = Vec3::Scale(localScale, local);
+    Vec3 p = localPosition + (localRotation == Quat::Identity() ? scaled : localRotation * scaled);
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 

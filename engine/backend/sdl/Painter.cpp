@@ -17,11 +17,16 @@ void Painter::SetClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
 }
 
-void Painter::CopyMask(SDL_Texture* tex, const PixelBox& box, Color c, float fill) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    SDL_SetTextureColorMod(tex, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b));
-    SDL_SetTextureAlphaMod(tex, ColorByte(c.a));
+Rgba8 ToRgba8(Color c) {
+    return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)};
+}
+
+void Painter::CopyMask(const ShapeCache::Drawable& d, const PixelBox& box, Rgba8 c, float fill) {
+    const int tw = d.width, th = d.height;
+    if (!d.tinted) {
+        SDL_SetTextureColorMod(d.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(d.texture, c.a);
+    }
     // The mask is made at the box's own size (and turn), so it is copied one to one.
     SDL_FRect dst{box.cx - tw * 0.5f, box.cy - th * 0.5f, static_cast<float>(tw),
                   static_cast<float>(th)};
@@ -30,10 +35,37 @@ void Painter::CopyMask(SDL_Texture* tex, const PixelBox& box, Color c, float fil
         if (sw <= 0) return;
         SDL_Rect src{0, 0, sw, th};
         dst.w = static_cast<float>(sw);
-        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        SDL_RenderCopyF(renderer_, d.texture, &src, &dst);
         return;
     }
-    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, d.texture, nullptr, &dst);
+}
+
+void Painter::FillRect(const SDL_FRect& r, Rgba8 c) {
+    if (c.a == 255) {
+        // An opaque fill needs no blending, which the software renderer does pixel by pixel.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    // A see-through fill is a strip of that colour copied down the rectangle: a plain blended
+    // copy costs a quarter of a blended fill. Whole pixels, as the renderer takes a fill.
+    const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+    const int w = std::max(static_cast<int>(r.w), 1), h = std::max(static_cast<int>(r.h), 1);
+    const int strip = std::min(h, kStripRows), across = std::min(w, kStripColumns);
+    ShapeCache::Drawable d = shapes_.Get(Shape::Rect, across, strip, 0, 0, c);
+    if (!d.texture) return;
+    if (!d.tinted) {
+        SDL_SetTextureColorMod(d.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(d.texture, c.a);
+    }
+    for (int top = 0; top < h; top += strip)
+        for (int left = 0; left < w; left += across) {
+            int rows = std::min(strip, h - top), cols = std::min(across, w - left);
+            SDL_Rect src{0, 0, cols, rows}, dst{x + left, y + top, cols, rows};
+            SDL_RenderCopy(renderer_, d.texture, &src, &dst);
+        }
 }
 
 void Painter::DrawShape(Shape shape, const PixelBox& box, Color c, float angle, float cornerRadius,
@@ -51,20 +83,17 @@ void Painter::DrawShape(Shape shape, const PixelBox& box, Color c, float angle, 
     int degrees = static_cast<int>(std::lround(angle)) % 360;
     if (degrees < 0) degrees += 360;
     if (fill < 1) degrees = 0;  // bars are upright
+    const Rgba8 c8 = ToRgba8(c);
     if (shape == Shape::Rect && degrees % 180 == 0) {
-        Uint8 a = ColorByte(c.a);
-        // An opaque fill needs no blending, which the software renderer does pixel by pixel.
-        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), a);
         float w = box.w * Clamp01(fill);
-        SDL_FRect r{box.cx - box.w * 0.5f, box.cy - box.h * 0.5f, w, box.h};
-        SDL_RenderFillRectF(renderer_, &r);
+        FillRect({box.cx - box.w * 0.5f, box.cy - box.h * 0.5f, w, box.h}, c8);
         return;
     }
     int w = std::max(1, static_cast<int>(std::lround(box.w)));
     int h = std::max(1, static_cast<int>(std::lround(box.h)));
     int radius = static_cast<int>(std::lround(cornerRadius));
-    if (SDL_Texture* tex = shapes_.Get(shape, w, h, radius, degrees)) CopyMask(tex, box, c, fill);
+    ShapeCache::Drawable d = shapes_.Get(shape, w, h, radius, degrees, c8);
+    if (d.texture) CopyMask(d, box, c8, fill);
 }
 
 void Painter::DrawLook(std::string_view name, const PixelBox& box, Color tint, Color light,
@@ -104,13 +133,9 @@ void Painter::DrawPattern(Shape pattern, const PixelBox& box, Color c, Vec2 offs
         float period = box.h / bands;
         float shift = std::fmod(offset.y * box.h, period);
         if (shift < 0) shift += period;
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b),
-                               ColorByte(c.a));
-        for (float y = top - period + shift; y < top + box.h; y += period) {
-            SDL_FRect r{left, y, box.w, period * 0.5f};
-            SDL_RenderFillRectF(renderer_, &r);
-        }
+        const Rgba8 c8 = ToRgba8(c);
+        for (float y = top - period + shift; y < top + box.h; y += period)
+            FillRect({left, y, box.w, period * 0.5f}, c8);
     } else {
         // Staggered dots, six across at scale 1, in an even number of rows so the pattern wraps
         // without a seam when the offset passes a whole box.

@@ -39,7 +39,11 @@ class Painter {
     SDL_Renderer* renderer() const { return renderer_; }
 
   private:
-    void CopyMask(SDL_Texture* tex, const PixelBox& box, Color color, float fill);
+    // Rows of the strip a see-through rectangle is copied from.
+    static constexpr int kStripRows = 32, kStripColumns = 2048;
+    void CopyMask(const ShapeCache::Drawable& d, const PixelBox& box, Rgba8 color, float fill);
+    // A rectangle in one colour, as the renderer would fill it.
+    void FillRect(const SDL_FRect& r, Rgba8 color);
 
     SDL_Renderer* renderer_;
     ShapeCache& shapes_;
@@ -48,5 +52,6 @@ class Painter {
 };
 
 uint8_t ColorByte(float v);
+Rgba8 ToRgba8(Color c);
 
 }  // namespace velmora

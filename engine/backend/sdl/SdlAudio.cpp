@@ -16,8 +16,9 @@ namespace velmora {
 namespace {
 constexpr int kChannels = 32;
 
+// Mono: every clip is, and SDL spreads it over the device's own channels.
 bool OpenMixer() {
-    return Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+    return Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
 }
 
 bool Exists(const std::string& path) {
@@ -37,13 +38,20 @@ bool PlainlyNoSound() {
 }  // namespace
 
 SdlAudio::~SdlAudio() {
+    StopWorker();
     if (!open_) return;
     Mix_HaltChannel(-1);
-    for (auto& [clip, c] : clips_)
+    for (auto& [name, c] : clips_)
         for (auto& p : c.pitched)
             if (p->chunk) Mix_FreeChunk(p->chunk);  // the samples are ours; only the header goes
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::StopWorker() {
+    stop_ = true;
+    if (worker_.joinable()) worker_.join();
+    stop_ = false;
 }
 
 bool SdlAudio::Open(std::string& note) {
@@ -69,6 +77,7 @@ bool SdlAudio::Open(std::string& note) {
             std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "") == "dummy";
     }
     open_ = true;
+    makeAhead_ = !silent_;  // nobody hears a first play wait on the dummy driver
     Uint16 format = 0;
     Mix_QuerySpec(&rate_, &format, &channels_);
     Mix_AllocateChannels(kChannels);
@@ -76,18 +85,86 @@ bool SdlAudio::Open(std::string& note) {
     return true;
 }
 
-SdlAudio::Clip& SdlAudio::Synthesized(const AudioClipPtr& clip) {
-    auto [it, added] = clips_.try_emplace(clip.get());
-    if (added) {
-        it->second.keep = clip;
-        Synthesize(*clip, rate_, it->second.mono);
+void SdlAudio::FreeChunks(Clip& c) {
+    for (auto& p : c.pitched) {
+        if (!p->chunk) continue;
+        for (int ch = 0; ch < kChannels; ++ch)
+            if (Mix_Playing(ch) && Mix_GetChunk(ch) == p->chunk) Mix_HaltChannel(ch);
+        Mix_FreeChunk(p->chunk);
     }
-    return it->second;
+    c.pitched.clear();
+}
+
+SdlAudio::Clip& SdlAudio::Synthesized(const AudioClip& clip) {
+    Clip& c = clips_[clip.name];
+    if (c.made && c.length == clip.length && c.recipe == clip.recipe) return c;
+    FreeChunks(c);  // a clip of that name with another recipe: its sound is no longer this one
+    Synthesize(clip, rate_, c.mono);
+    c.length = clip.length;
+    c.recipe = clip.recipe;
+    c.made = true;
+    return c;
+}
+
+void SdlAudio::CollectLibrary(Scene& scene) {
+    std::vector<Made> made;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        made.swap(made_);
+    }
+    for (Made& m : made) {
+        Clip& c = clips_[m.name];
+        if (c.made) continue;  // played, and so made, before the worker came to it
+        c.mono = std::move(m.mono);
+        c.length = m.clip->length;
+        c.recipe = m.clip->recipe;
+        c.made = true;
+    }
+    const AudioSystem& audio = scene.audio();
+    if (audio.revision() == seenClips_ || !makeAhead_ || working_) return;
+    seenClips_ = audio.revision();
+    std::vector<AudioClipPtr> todo;
+    for (const auto& [name, clip] : audio.clips()) {
+        auto it = clips_.find(clip->name);
+        if (it == clips_.end() || !it->second.made || !(it->second.recipe == clip->recipe) ||
+            it->second.length != clip->length)
+            todo.push_back(clip);
+    }
+    if (todo.empty()) return;
+    if (worker_.joinable()) worker_.join();
+    working_ = true;
+    const int rate = rate_;
+    worker_ = std::thread([this, todo = std::move(todo), rate] {
+        for (const AudioClipPtr& clip : todo) {
+            if (stop_) break;
+            Made m{clip->name, clip, {}};
+            Synthesize(*clip, rate, m.mono);
+            std::lock_guard<std::mutex> hold(lock_);
+            made_.push_back(std::move(m));
+        }
+        working_ = false;
+    });
+}
+
+void SdlAudio::WaitForLibrary() {
+    if (worker_.joinable()) worker_.join();
+}
+
+size_t SdlAudio::synthesizedClips() const {
+    size_t n = 0;
+    for (const auto& [name, c] : clips_)
+        if (c.made) ++n;
+    std::lock_guard<std::mutex> hold(lock_);
+    for (const Made& m : made_) {
+        auto it = clips_.find(m.name);
+        if (it == clips_.end() || !it->second.made) ++n;
+    }
+    return n;
 }
 
 Mix_Chunk* SdlAudio::ChunkFor(const AudioClipPtr& clip, float pitch) {
     if (!open_ || !clip) return nullptr;
-    Clip& c = Synthesized(clip);
+    Clip& c = Synthesized(*clip);
     int key = static_cast<int>(std::lround(std::clamp(pitch, 0.05f, 8.0f) * 100));
     for (auto& p : c.pitched)
         if (p->pitchKey == key) return p->chunk;
@@ -99,12 +176,18 @@ Mix_Chunk* SdlAudio::ChunkFor(const AudioClipPtr& clip, float pitch) {
         mono = &scratch_;
     }
     const size_t ch = static_cast<size_t>(std::max(1, channels_));
-    p->samples.resize(mono->size() * ch);
-    for (size_t i = 0; i < mono->size(); ++i)
-        for (size_t k = 0; k < ch; ++k) p->samples[i * ch + k] = (*mono)[i];
-    if (!p->samples.empty())
-        p->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(p->samples.data()),
-                                     static_cast<Uint32>(p->samples.size() * sizeof(int16_t)));
+    const int16_t* data = c.mono.data();
+    size_t count = c.mono.size();
+    if (ch != 1 || key != 100) {  // the clip's own samples serve its own pitch on a mono device
+        p->samples.resize(mono->size() * ch);
+        for (size_t i = 0; i < mono->size(); ++i)
+            for (size_t k = 0; k < ch; ++k) p->samples[i * ch + k] = (*mono)[i];
+        data = p->samples.data();
+        count = p->samples.size();
+    }
+    if (count > 0)
+        p->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(data)),
+                                     static_cast<Uint32>(count * sizeof(int16_t)));
     c.pitched.push_back(std::move(p));
     return c.pitched.back()->chunk;
 }
@@ -138,11 +221,7 @@ void SdlAudio::Update(Scene& scene) {
         audio.commands().clear();
         return;
     }
-    // Synthesise the library up front, so the first play of a sound does not stall a frame.
-    if (audio.clips().size() != seenClips_) {
-        seenClips_ = audio.clips().size();
-        for (const auto& [name, clip] : audio.clips()) Synthesized(clip);
-    }
+    CollectLibrary(scene);
     for (const AudioCommand& cmd : audio.commands()) {
         AudioSource* s = cmd.source.Get();
         if (!s) continue;

@@ -1,14 +1,16 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
+#include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/SdlBackendImpl.h"
+#include "engine/backend/sdl/WindowFit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -32,7 +34,6 @@ SdlBackend::Impl::~Impl() {
     audio.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    if (img) IMG_Quit();
     if (ttf) TTF_Quit();
     if (sdl) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     // The last one out shuts SDL down fully, which also lets go of its desktop-bus connection.
@@ -103,13 +104,19 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, Failure& failure,
         return nullptr;
     }
     impl->ttf = true;
-    impl->img = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 
     impl->aspectW = o.width > 0 ? o.width : 540;
     impl->aspectH = o.height > 0 ? o.height : 960;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    impl->aspectW, impl->aspectH, flags);
+    WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, impl->aspectW, impl->aspectH};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    SDL_Rect area{};
+    // A window on screen fits the display; a hidden or virtual one keeps the size asked for.
+    if (!o.hidden && driver && std::strcmp(driver, "dummy") != 0 &&
+        std::strcmp(driver, "offscreen") != 0 && SDL_GetDisplayUsableBounds(0, &area) == 0)
+        place = FitWindow(impl->aspectW, impl->aspectH, area.x, area.y, area.w, area.h);
+    impl->window =
+        SDL_CreateWindow(o.title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (!impl->window) {
         failure = Failure::NoDisplay;
         message = std::string("cannot open a window: ") + SDL_GetError();
@@ -180,12 +187,14 @@ double SdlBackend::FrameSeconds() {
 
 void SdlBackend::Present(Scene& scene) {
     Impl& m = *impl_;
-    m.audio->Update(scene);
     m.Draw(scene);
     SDL_RenderPresent(m.renderer);
+    if (!m.lastScene) Log::Info("First frame shown");
+    m.lastScene = &scene;
+    // Sound after the picture: the first frame is not held back by the first sounds being made.
+    m.audio->Update(scene);
     m.text->EndFrame();
     m.shapes->EndFrame();
-    m.lastScene = &scene;
 }
 
 void SdlBackend::WaitForNextFrame(const Scene& scene) {
@@ -225,8 +234,8 @@ bool SdlBackend::Capture(const std::string& path) {
     if (!s) return false;
     bool ok = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels,
                                    s->pitch) == 0 &&
-              IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Warn("Cannot write the picture {}: {}", path, SDL_GetError());
+              WritePng(path, static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch);
+    if (!ok) Log::Warn("Cannot write the picture {}", path);
     SDL_FreeSurface(s);
     return ok;
 }

@@ -40,7 +40,7 @@ struct SdlBackend::Impl {
     Scene* lastScene = nullptr;
     Uint64 lastFrameCall = 0;
     Uint64 frameStart = 0;
-    bool ttf = false, img = false, sdl = false;
+    bool ttf = false, sdl = false;
 
     // Reads the window's size and fits the drawing area to it.
     void Refit();

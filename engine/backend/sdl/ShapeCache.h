@@ -1,7 +1,10 @@
 #pragma once
-// ShapeCache: each basic shape at each pixel size rasterised once into a white texture with the
-// shape's coverage as alpha; drawing tints it with the wanted colour. One texture serves every
-// colour, and moving sprites hit the cache every frame. Sizes not drawn for a while are let go.
+// ShapeCache: each basic shape at each pixel size rasterised once into a coverage mask. A shape
+// drawn in the same colour for a few frames running gets a texture of its own with that colour
+// baked in, so the copy needs no tint: the software renderer blends a plain texture about eight times
+// faster than one it has to tint on the way (and a fill it has to blend about four times slower).
+// A shape whose colour changes every frame (a fade) is drawn from a white mask tinted per draw,
+// as one texture serves every colour. Sizes and colours not drawn for a while are let go.
 #include <SDL.h>
 
 #include <cstdint>
@@ -12,32 +15,85 @@
 
 namespace velmora {
 
+// A colour as the renderer takes it, one byte a channel.
+struct Rgba8 {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    uint32_t Packed() const {
+        return (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) |
+               (static_cast<uint32_t>(g) << 8) | b;
+    }
+    bool operator==(const Rgba8&) const = default;
+};
+
 class ShapeCache {
   public:
-    explicit ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) { entries_.reserve(512); }
+    explicit ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {
+        masks_.reserve(512);
+        tinted_.reserve(512);
+    }
     ~ShapeCache();
     ShapeCache(const ShapeCache&) = delete;
     ShapeCache& operator=(const ShapeCache&) = delete;
 
-    // The mask of that shape at that size (pixels, at most 4096 a side), turned counter-clockwise
-    // by whole degrees; null when it cannot be made. A turned mask is larger than the shape: the
-    // texture's own size says by how much. Turns are drawn into the mask because the software
-    // renderer turns a texture at every copy, at a cost far above a plain copy.
-    SDL_Texture* Get(Shape shape, int width, int height, int cornerRadius, int degrees = 0);
+    // What to copy for that shape at that size (pixels, at most 4096 a side), turned
+    // counter-clockwise by whole degrees, in that colour: a texture with the colour baked in
+    // (`tinted` true: copy it as it is), or the white mask (`tinted` false: tint it at the copy).
+    // A turned mask is larger than the shape: the texture's own size says by how much. Turns are
+    // drawn into the mask because the software renderer turns a texture at every copy, at a cost
+    // far above a plain copy. A null texture when it cannot be made.
+    struct Drawable {
+        SDL_Texture* texture = nullptr;
+        bool tinted = false;
+        int width = 0, height = 0;
+    };
+    Drawable Get(Shape shape, int width, int height, int cornerRadius, int degrees, Rgba8 color);
+    // The white mask alone (tinted at every copy).
+    SDL_Texture* Mask(Shape shape, int width, int height, int cornerRadius, int degrees = 0);
 
-    // Called once a frame: drops sizes unused for a few seconds when the cache has grown.
+    // Called once a frame: lets go of masks and colours unused for a few seconds.
     void EndFrame();
-    size_t size() const { return entries_.size(); }
+    size_t size() const { return masks_.size(); }
+    size_t tintedCount() const { return tinted_.size(); }
     long rasterizations() const { return rasterizations_; }
 
   private:
-    struct Entry {
-        SDL_Texture* texture;
-        long lastUsed;
+    struct Mask_ {
+        std::vector<uint8_t> coverage;
+        int width = 0, height = 0;
+        SDL_Texture* white = nullptr;  // made when a copy tinted on the way is asked for
+        long lastUsed = 0, whiteUsed = 0;
     };
+    struct Tinted {
+        SDL_Texture* texture = nullptr;
+        long lastUsed = 0;
+    };
+    struct TintKey {
+        uint64_t mask;
+        uint32_t color;
+        bool operator==(const TintKey&) const = default;
+    };
+    struct TintHash {
+        size_t operator()(const TintKey& k) const {
+            return std::hash<uint64_t>()(k.mask * 0x9E3779B97F4A7C15ull ^ k.color);
+        }
+    };
+    SDL_Texture* White(Mask_& m);
+    // Whether this shape has been asked for in this colour in every frame of the last few,
+    // remembering it now. A fixed table, so a fade (a new colour every frame or two) costs no
+    // allocation, and no texture for each step of it.
+    bool HeldSteady(const TintKey& key);
+    Mask_* Find(Shape shape, int& width, int& height, int cornerRadius, int degrees, uint64_t& key);
+    SDL_Texture* MakeTexture(const Mask_& m, Rgba8 color);
+
     SDL_Renderer* renderer_;
-    std::unordered_map<uint64_t, Entry> entries_;
-    std::vector<uint8_t> mask_;
+    std::unordered_map<uint64_t, Mask_> masks_;
+    std::unordered_map<TintKey, Tinted, TintHash> tinted_;
+    static constexpr long kSteadyFrames = 8;
+    struct Sighting {
+        TintKey key{~0ull, 0};
+        long first = -2, last = -2;  // frames of the first and latest sighting of a run of them
+    };
+    std::vector<Sighting> sightings_ = std::vector<Sighting>(4096);
     std::vector<uint32_t> pixels_;
     long frame_ = 0;
     long rasterizations_ = 0;

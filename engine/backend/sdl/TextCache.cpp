@@ -82,10 +82,11 @@ TTF_Font* TextCache::Font(int px, bool bold) {
     return f;
 }
 
-void TextCache::Rasterize(Entry& e) {
+void TextCache::Rasterize(Entry& e, Rgba8 color) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
     e.width = e.height = 0;
+    e.coverage.clear();
     ++rasterizations_;
     if (e.text.empty()) return;
     TTF_Font* font = Font(e.pixelSize, e.bold);
@@ -95,15 +96,43 @@ void TextCache::Rasterize(Entry& e) {
     SDL_Surface* s =
         TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!s) return;
-    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = converted;
+        if (!s) return;
+    }
     e.width = s->w;
     e.height = s->h;
+    e.coverage.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            static_cast<ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            e.coverage[static_cast<size_t>(y) * static_cast<size_t>(s->w) +
+                       static_cast<size_t>(x)] = static_cast<uint8_t>(row[x] >> 24);
+    }
     SDL_FreeSurface(s);
-    if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                  e.width, e.height);
+    if (!e.texture) return;
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    Colour(e, color);
+}
+
+void TextCache::Colour(Entry& e, Rgba8 c) {
+    e.color = c;
+    if (!e.texture) return;
+    pixels_.resize(e.coverage.size());
+    const uint32_t rgb = c.Packed() & 0x00FFFFFFu;
+    // The alpha a tint at the copy would give: the glyph's coverage times the colour's alpha.
+    for (size_t i = 0; i < e.coverage.size(); ++i)
+        pixels_[i] = ((static_cast<uint32_t>(e.coverage[i]) * c.a / 255u) << 24) | rgb;
+    SDL_UpdateTexture(e.texture, nullptr, pixels_.data(), e.width * 4);
 }
 
 TextCache::Label TextCache::Get(const void* owner, const std::string& text, int px, bool bold,
-                                TextAlign align) {
+                                TextAlign align, Rgba8 color) {
     px = std::clamp(px, kMinPixels, kMaxPixels);
     int lineAlign = LineAlign(align);
     auto [it, added] = entries_.try_emplace(owner);
@@ -115,7 +144,9 @@ TextCache::Label TextCache::Get(const void* owner, const std::string& text, int 
         e.pixelSize = px;
         e.bold = bold;
         e.lineAlign = lineAlign;
-        Rasterize(e);
+        Rasterize(e, color);
+    } else if (!(e.color == color)) {
+        Colour(e, color);
     }
     return {e.texture, e.width, e.height};
 }

@@ -1,14 +1,18 @@
 #pragma once
 // TextCache: labels rasterised once and drawn as textures. Each label (keyed by the object that
-// shows it) keeps its texture until its text, pixel size, weight or line alignment changes. The
-// glyphs are white, and colour and fading are a tint at drawing time, so a label that changes
-// colour (a flashing counter) is not rasterised again. Labels not drawn for a while are let go.
+// shows it) keeps its glyphs until its text, pixel size, weight or line alignment changes. The
+// texture carries the label's colour, so it is copied without a tint (the software renderer
+// tints a copy at several times the cost of the copy); a label that changes colour or fades has
+// its kept glyph coverage coloured again, which is far cheaper than rasterising it again. Labels
+// not drawn for a while are let go.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/backend/sdl/ShapeCache.h"
 #include "engine/ui/Text.h"
 
 namespace velmora {
@@ -30,9 +34,10 @@ class TextCache {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
     };
-    // The label of `owner` showing this text; a texture of null for empty text.
-    Label Get(const void* owner, const std::string& text, int pixelSize, bool bold,
-              TextAlign align);
+    // The label of `owner` showing this text in that colour, ready to copy as it is; a texture
+    // of null for empty text.
+    Label Get(const void* owner, const std::string& text, int pixelSize, bool bold, TextAlign align,
+              Rgba8 color);
 
     void EndFrame();
     long rasterizations() const { return rasterizations_; }
@@ -47,14 +52,18 @@ class TextCache {
         bool bold = false;
         int lineAlign = 0;
         long lastUsed = 0;
+        std::vector<uint8_t> coverage;  // the glyphs, one byte a pixel
+        Rgba8 color;                    // the colour the texture is in
     };
     TTF_Font* Font(int pixelSize, bool bold);
-    void Rasterize(Entry& e);
+    void Rasterize(Entry& e, Rgba8 color);
+    void Colour(Entry& e, Rgba8 color);
 
     SDL_Renderer* renderer_;
     std::string regularPath_, boldPath_;
     std::unordered_map<int, TTF_Font*> fonts_;
     std::unordered_map<const void*, Entry> entries_;
+    std::vector<uint32_t> pixels_;
     long frame_ = 0;
     long rasterizations_ = 0;
 };

@@ -115,7 +115,7 @@ void UiDrawer::DrawImage(const Image& img, const PixelBox& box, Color tint, floa
 int UiDrawer::DrawLabel(const void* owner, const std::string& text, int px, bool bold,
                         TextAlign align, const PixelBox& box, Color color) {
     if (text.empty() || color.a <= 0.002f) return 0;
-    TextCache::Label l = text_.Get(owner, text, px, bold, align);
+    TextCache::Label l = text_.Get(owner, text, px, bold, align, ToRgba8(color));
     if (!l.texture) return 0;
     float left = box.cx - box.w * 0.5f, top = box.cy - box.h * 0.5f;
     float x = box.cx - l.width * 0.5f, y = box.cy - l.height * 0.5f;
@@ -147,8 +147,6 @@ int UiDrawer::DrawLabel(const void* owner, const std::string& text, int px, bool
         default:
             break;
     }
-    SDL_SetTextureColorMod(l.texture, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b));
-    SDL_SetTextureAlphaMod(l.texture, ColorByte(color.a));
     // Whole pixels keep the glyphs sharp.
     SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), l.width,
                  l.height};

@@ -96,11 +96,10 @@ void WorldDrawer::DrawSprite(const SpriteRenderer& s, const Camera& cam, int wid
     }
     if (!s.label.empty()) {
         int pxSize = std::max(8, static_cast<int>(box.h * 0.5f));
-        TextCache::Label l = text_.Get(&s, s.label, pxSize, true, TextAlign::MiddleCenter);
+        Color tc = Color::Hex(0x3A2A20, c.a) * light;
+        TextCache::Label l =
+            text_.Get(&s, s.label, pxSize, true, TextAlign::MiddleCenter, ToRgba8(tc));
         if (l.texture) {
-            Color tc = Color::Hex(0x3A2A20, c.a) * light;
-            SDL_SetTextureColorMod(l.texture, ColorByte(tc.r), ColorByte(tc.g), ColorByte(tc.b));
-            SDL_SetTextureAlphaMod(l.texture, ColorByte(tc.a));
             SDL_FRect dst{box.cx - l.width * 0.5f, box.cy - l.height * 0.5f,
                           static_cast<float>(l.width), static_cast<float>(l.height)};
             SDL_RenderCopyF(painter_.renderer(), l.texture, nullptr, &dst);

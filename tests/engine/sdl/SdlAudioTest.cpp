@@ -60,7 +60,30 @@ TEST(SdlAudio, ClipsAreSynthesisedAtTheirLengthAndResampledOncePerPitch) {
     EXPECT_EQ(audio.ChunkFor(blip, 1.001f), audio.ChunkFor(blip, 1.0f))
         << "pitches are told apart to a hundredth";
     w.Frames(1);
-    EXPECT_EQ(audio.synthesizedClips(), 2u) << "the whole library is made at the first frame";
+    EXPECT_EQ(audio.synthesizedClips(), 1u) << "on the dummy driver only what plays is made";
+}
+
+TEST(SdlAudio, WithTheLibraryMadeAheadEveryClipIsMadeAfterTheFirstFrameAndOnceOnly) {
+    Band band;
+    DummyWindow w(band.Builder());
+    ASSERT_TRUE(w.backend);
+    SdlAudio& audio = *w.impl().audio;
+    audio.MakeLibraryAhead(true);  // as with a sound device
+    EXPECT_EQ(audio.synthesizedClips(), 0u) << "nothing is made before the first frame";
+    w.Frames(1);
+    audio.WaitForLibrary();
+    EXPECT_EQ(audio.synthesizedClips(), 2u);
+    Mix_Chunk* tune = audio.ChunkFor(w.scene->audio().GetClip("Tune"), 1.0f);
+    ASSERT_NE(tune, nullptr);
+    EXPECT_NEAR(static_cast<double>(tune->alen), 1.0 * BytesPerSecond(audio), 8);
+
+    // A reloaded screen brings the same library again: nothing is made twice, and what was
+    // made still plays.
+    w.scene->Reload();
+    w.Frames(2);
+    audio.WaitForLibrary();
+    EXPECT_EQ(audio.synthesizedClips(), 2u);
+    EXPECT_EQ(audio.ChunkFor(w.scene->audio().GetClip("Tune"), 1.0f), tune);
 }
 
 TEST(SdlAudio, CommandsPlayPauseAndStopAndAreConsumedEachFrame) {

@@ -1,0 +1,47 @@
+#include "engine/core/ComponentIndex.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace velmora {
+
+size_t ComponentIndex::NextSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
+const std::vector<Component*>& ComponentIndex::Build(size_t slot,
+                                                     const std::vector<Component*>& all,
+                                                     Matcher matches) {
+    if (slot >= lists_.size()) lists_.resize(slot + 1);
+    auto list = std::make_unique<List>();
+    list->matches = matches;
+    for (Component* c : all)
+        if (matches(c)) list->members.push_back(c);
+    lists_[slot] = std::move(list);
+    built_.push_back(static_cast<uint32_t>(slot));
+    return lists_[slot]->members;
+}
+
+void ComponentIndex::Add(Component* c) {
+    if (built_.empty()) return;
+    ClassLists& cl = classes_[&typeid(*c)];
+    // Lists made since this class was last seen: one type check each, with this component.
+    for (; cl.known < built_.size(); ++cl.known) {
+        uint32_t slot = built_[cl.known];
+        if (lists_[slot]->matches(c)) cl.slots.push_back(slot);
+    }
+    for (uint32_t slot : cl.slots) lists_[slot]->members.push_back(c);
+}
+
+void ComponentIndex::RemoveDestroyed() {
+    for (uint32_t slot : built_) {
+        auto& m = lists_[slot]->members;
+        m.erase(std::remove_if(m.begin(), m.end(),
+                               [](const Component* c) { return c->gameObject()->isDestroying(); }),
+                m.end());
+    }
+}
+
+}  // namespace velmora
