@@ -5,8 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "game/course/SpawnerBehaviour.h"
 #include "game/flow/GameManager.h"
-#include "game/meta/ChocoTimeController.h"
-#include "game/meta/DeviceClock.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/services/AdManager.h"
 #include "game/services/GameServicesManager.h"
@@ -49,8 +47,6 @@ void BuildControllers(Scene& scene, ScreenParts& parts) {
         t.intervalInSeconds;
 
     GameObject* services = scene.CreateObject("Services");
-    services->AddComponent<DeviceClock>()->reading = parts.setup.deviceClock;
-    services->AddComponent<ChocoTimeController>();
     services->AddComponent<AdManager>();
     services->AddComponent<VideoAdsManager>();
     services->AddComponent<GameServicesManager>();

@@ -46,6 +46,7 @@ ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
         BuildWorld(scene, parts);
         BuildHud(scene, parts);
         BuildWindows(scene, parts);
+        BuildTimeContent(scene, parts);
         // The power-ups' looks hang on the wafer, the camera and the score panel.
         BuildPowerUpLooks(scene, parts);
         BuildCourse(scene, parts, *course);

@@ -10,12 +10,23 @@
 
 namespace velmora {
 
+class DeviceClock;
+class LocalNotifications;
 class SaveFiles;
+class WebClient;
 
 struct GameSetup {
     std::string assetFolder;  // tuning.toml, course sets, texts
-    // The device's clock in UTC; empty: the system clock. Tests set it.
-    std::function<DateTime()> deviceClock;
+    // The device's clock; empty: the system clock. Tests and the simulation move it.
+    std::shared_ptr<DeviceClock> deviceClock;
+    // The web client that reaches the time server; empty: the real one (libcurl).
+    std::shared_ptr<WebClient> web;
+    // Base address of the time server (services.toml); empty: the game plays offline.
+    std::string timeServer;
+    // The device's reminders; empty: desktop reminders kept in the data folder.
+    std::shared_ptr<LocalNotifications> notifications;
+    // The game's store page, followed by the game's identifier.
+    std::string storeAddress = "market://details?id=";
     // The file operations the save store uses; empty: the real file system. The simulation
     // injects failing ones.
     std::shared_ptr<SaveFiles> saveFiles;

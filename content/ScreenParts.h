@@ -15,7 +15,9 @@ struct CourseContent;
 class Canvas;
 class GameManager;
 class GameObject;
+class LocalNotifications;
 class SessionManager;
+class WebClient;
 struct GameSetup;
 struct QuestBook;
 
@@ -23,6 +25,10 @@ struct QuestBook;
 struct ScreenTemplates {
     Template wappleTransfer;
     PickupTemplates pickups;
+    // Outside services made by the screen itself when the program gave none: made once, at the
+    // first build, and kept for every return to the title.
+    std::shared_ptr<LocalNotifications> notifications;
+    std::shared_ptr<WebClient> web;
 };
 
 struct ScreenParts {
@@ -36,7 +42,7 @@ struct ScreenParts {
     AudioManager* audioManager = nullptr;
     GameObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;
-    MaterialPtr waferMaterial;  // the player's wafer, coloured by the chosen wafer
+    MaterialPtr waferMaterial;        // the player's wafer, coloured by the chosen wafer
     CourseContent* course = nullptr;  // the course sets and the title sky (content/course)
     const QuestBook* questBook = nullptr;  // the quests of every level (assets/quests.toml)
 };
@@ -51,5 +57,7 @@ void BuildControllers(Scene& scene, ScreenParts& parts);
 void BuildHud(Scene& scene, ScreenParts& parts);
 // The windows, each on the window stack, from the table in content/windows/WindowTable.cpp.
 void BuildWindows(Scene& scene, ScreenParts& parts);
+// The choco timer and time manager, the outside services, the hourly reward and the refill bar.
+void BuildTimeContent(Scene& scene, ScreenParts& parts);
 
 }  // namespace velmora

@@ -63,6 +63,8 @@ bool LoadTuning(const std::string& path, Tuning& out, std::string& error) {
     r.Number("clouds", "frontSpeed", t.cloudFrontSpeed);
     r.Number("course", "intervalInSeconds", t.intervalInSeconds);
     r.Require(t.intervalInSeconds > 0, "course", "intervalInSeconds", "must be above 0");
+    r.Whole("time", "timeTolerance", t.timeTolerance);
+    r.Require(t.timeTolerance >= 0, "time", "timeTolerance", "must not be below 0");
 
     struct {
         const char* table;

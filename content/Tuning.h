@@ -40,6 +40,9 @@ struct Tuning {
     // Course.
     float intervalInSeconds = 2;
 
+    // Clock checks.
+    int32_t timeTolerance = 60;
+
     // The player's wafer and the pickups.
     PlayerTuning player;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
 #include "game/player/WaferCollider.h"
 
@@ -35,7 +36,7 @@ void CrashWatch::AfterFrame(Scene& scene, SimReport& report) {
     WaferCollider* c = collider_.Get();
     auto* gm = scene.Find<GameManager>(true);
     if (!c || !gm) return;
-    bool defeat = gm->IsInvoking("PromptRevive");
+    bool defeat = gm->IsInvoking(timers::PromptRevive);
     bool lost = c->waferLife < lastLife_ || (defeat && !lastDefeat_);
     Listener* l = listener_.Get();
     if (lost && l && l->lastFrame == scene.clock().frameCount) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/flow/GameManager.h"
 #include "game/player/WaferBehaviour.h"
+#include "game/session/GameModes.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora::sim {
@@ -200,7 +201,7 @@ void SimPlayer::Send(Move move, const SessionManager& ses) {
         return;
     }
     const float y = h * 0.45f;
-    if (ses.controlMode == 1.0f) {
+    if (IsTapControl(ses.controlMode)) {
         // TAP: a short press in the outer part of the screen's half.
         run_.Tap({left ? w * 0.12f : w * 0.88f, y});
     } else {

@@ -9,12 +9,14 @@
 #include "app/sim/CrashWatch.h"
 #include "app/sim/Invariants.h"
 #include "app/sim/SimPlayer.h"
+#include "app/sim/SimTimeServer.h"
 #include "content/GameScreen.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "game/persistence/FaultySaveFiles.h"
 #include "game/persistence/SaveFiles.h"
 #include "game/session/SessionManager.h"
+#include "platform/clock/DeviceClock.h"
 
 namespace velmora::sim {
 
@@ -55,6 +57,26 @@ struct DataFolder {
     }
 };
 
+// The device clock follows the simulated time, so runs are the same on every machine.
+class SimulatedClock : public DeviceClock {
+  public:
+    SimulatedClock(DateTime start, std::shared_ptr<HeadlessRunner*> run)
+        : start_(start), run_(std::move(run)) {}
+    DateTime UtcNow() const override {
+        double t = *run_ ? (*run_)->scene().clock().realtimeSinceStartup : 0.0;
+        return start_ + TimeSpan{static_cast<int64_t>(t * 1e7)};
+    }
+    DateTime LocalNow() const override {
+        DateTime local = UtcNow();
+        local.kind = DateTimeKind::Local;
+        return local;
+    }
+
+  private:
+    DateTime start_;
+    std::shared_ptr<HeadlessRunner*> run_;
+};
+
 }  // namespace
 
 SimReport Simulate(const SimOptions& options, std::ostream* progress, std::string& startError) {
@@ -72,10 +94,10 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     auto clock = std::make_shared<HeadlessRunner*>(nullptr);
     const DateTime start = DateTime::FromSystemClock(
         std::chrono::system_clock::time_point(std::chrono::seconds(1780315200)));
-    setup.deviceClock = [clock, start] {
-        double t = *clock ? (*clock)->scene().clock().realtimeSinceStartup : 0.0;
-        return start + TimeSpan{static_cast<int64_t>(t * 1e7)};
-    };
+    auto deviceClock = std::make_shared<SimulatedClock>(start, clock);
+    setup.deviceClock = deviceClock;
+    SimTimeServer timeServer(options.faults.noTimeServer, start);
+    setup.timeServer = timeServer.address();
     setup.saveFiles = faulty;
     ScreenBuilder builder = MakeGameScreen(setup, &startError);
     if (!builder) return report;
@@ -102,6 +124,7 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
            run.scene().clock().realtimeSinceStartup < budget) {
         player.Act();
         run.StepFrames(1);
+        timeServer.Follow(deviceClock->UtcNow());
         const int64_t frame = run.scene().clock().frameCount;
         invariants.Check(run.scene(), frame, report);
         crashes.AfterFrame(run.scene(), report);

@@ -12,6 +12,7 @@
 
 #include "app/velmora/Commands.h"
 #include "app/velmora/DemoScreen.h"
+#include "app/velmora/ServicesSetup.h"
 #include "content/GameScreen.h"
 #include "engine/backend/Engine.h"
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -39,6 +40,7 @@ struct PlayOptions {
     double seconds = 10;
     bool demo = false;
     bool showColliders = false;
+    ServiceOptions services;
 };
 
 constexpr const char* kNoDisplay =
@@ -50,7 +52,13 @@ constexpr const char* kNoDisplay =
 ScreenBuilder Builder(const PlayOptions& o) {
     if (o.demo) return MakeDemoScreen();
     std::string error;
-    ScreenBuilder b = MakeGameScreen(GameSetup{o.assets}, &error);
+    GameSetup setup{o.assets};
+    if (!LoadServices(o.assets, o.dataDir.empty() ? DefaultDataFolder() : o.dataDir, o.services,
+                      setup, error)) {
+        std::cerr << "velmora: " << error << "\n";
+        return {};
+    }
+    ScreenBuilder b = MakeGameScreen(setup, &error);
     if (!b)
         std::cerr << "velmora: "
                   << (error.empty() ? "cannot read the game's data in " + o.assets : error) << "\n";
@@ -181,6 +189,10 @@ CommandRun SetUpPlay(CLI::App& app) {
     app.add_flag("--demo", o->demo, "Show the demo screen of every shape, look and widget");
     app.add_flag("--show-colliders", o->showColliders,
                  "Developer aid: outline every collider over the game (red: obstacles)");
+    auto* server = app.add_option("--time-server", o->services.timeServer,
+                                  "Base address of the time server (over services.toml); plain "
+                                  "http only to this machine");
+    app.add_flag("--offline", o->services.offline, "Play without a time server")->excludes(server);
     CLI::App* appPtr = &app;
     return [o, appPtr] {
         Log::SetLevel(o->logLevel);

@@ -37,7 +37,8 @@ bool LoadQuestBook(const std::string& path, QuestBook& out, std::string& error) 
     for (const toml::node& node : *levels) {
         const toml::table* level = node.as_table();
         const auto number = level ? (*level)["number"].value<int64_t>() : std::nullopt;
-        if (!number || !QuestBook::HasQuests(static_cast<int32_t>(std::clamp<int64_t>(*number, 0, 1000)))) {
+        if (!number ||
+            !QuestBook::HasQuests(static_cast<int32_t>(std::clamp<int64_t>(*number, 0, 1000)))) {
             error = At(path, node) + "'number' must be a level from 1 to 29";
             return false;
         }

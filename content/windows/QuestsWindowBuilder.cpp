@@ -4,9 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "content/UiKit.h"
 #include "content/ScreenParts.h"
-#include "content/windows/MetaWindows.h"
 #include "content/windows/WindowKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +16,7 @@
 #include "game/meta/quests/QuestSlots.h"
 #include "game/meta/quests/QuestsController.h"
 #include "game/meta/quests/QuestsPerLevel.h"
+#include "game/screens/WrapLines.h"
 
 namespace velmora {
 
@@ -36,7 +35,8 @@ void SetUpPanelClips(Animator& anim) {
     auto up = std::make_shared<AnimationClip>();
     up->name = "LevelUp";
     up->length = 1;
-    up->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.4f, {1.12f, 1.12f, 1}}, {1, {0.2f, 0.2f, 1}}});
+    up->Track("", TrackProperty::Scale,
+              {{0, {1, 1, 1}}, {0.4f, {1.12f, 1.12f, 1}}, {1, {0.2f, 0.2f, 1}}});
     anim.AddClip(open);
     anim.AddClip(up);
     anim.SetEntryClip("Open");
@@ -48,7 +48,8 @@ void SetUpBarClips(Animator& anim) {
     auto done = std::make_shared<AnimationClip>();
     done->name = "Completed";
     done->length = 0.5f;
-    done->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.15f, {1.08f, 1.25f, 1}}, {0.5f, {1, 1, 1}}});
+    done->Track("", TrackProperty::Scale,
+                {{0, {1, 1, 1}}, {0.15f, {1.08f, 1.25f, 1}}, {0.5f, {1, 1, 1}}});
     done->Track(quests::kStampName, TrackProperty::Active, {{0, {1, 0, 0}}});
     done->Track(quests::kStampName, TrackProperty::Scale, {{0, {2, 2, 1}}, {0.3f, {1, 1, 1}}});
     done->Track(quests::kStampName, TrackProperty::Alpha, {{0, {0, 0, 0}}, {0.3f, {1, 0, 0}}});
@@ -56,12 +57,13 @@ void SetUpBarClips(Animator& anim) {
     anim.AddTransition("Completed", "Completed");
 }
 
-void QuestRow(UiKit& ui, GameObject* panel, QuestsPerLevel& quests, int32_t slot, const QuestSlot& q) {
+void QuestRow(UiKit& ui, GameObject* panel, QuestsPerLevel& quests, int32_t slot,
+              const QuestSlot& q) {
     const float y = kSlotTop - kSlotStep * static_cast<float>(slot);
     GameObject* row = ui.Node("Quest" + std::to_string(slot), panel, {0, y}, {820, 260});
     Image* card = ui.Panel("Card", row, {0, 0}, {820, 260}, palette::White.WithAlpha(0.55f));
     card->raycastTarget = false;
-    ui.Label("Description", row, {0, 55}, {780, 130}, WrapWords(q.description, 30), 44, palette::Ink);
+    ui.Label("Description", row, {0, 55}, {780, 130}, WrapLines(q.description, 30), 44, palette::Ink);
 
     GameObject* barObject = ui.Node("Bar", row, {0, -65}, {720, 70});
     auto* bar = barObject->AddComponent<Slider>();
@@ -73,14 +75,16 @@ void QuestRow(UiKit& ui, GameObject* panel, QuestsPerLevel& quests, int32_t slot
     bar->backgroundColor = palette::ChocoLight.WithAlpha(0.35f);
     bar->SetValueWithoutNotify(0.2f);
     quests.progressSlider[slot] = bar;
+    // The count sits at the bar's left end, clear of the stamp at its right end.
     quests.progressNumber[slot] =
-        ui.Label("Progress", barObject, {0, 0}, {700, 70}, "0/" + std::to_string(q.target), 40, palette::Ink);
+        ui.Label("Progress", barObject, {0, 0}, {680, 70}, "0/" + std::to_string(q.target), 40,
+                 palette::Ink, Anchor::Center, TextAlign::MiddleLeft);
     quests.progressNumber[slot]->bold = true;
 
-    Image* stamp = ui.Panel(quests::kStampName, barObject, {250, 55}, {300, 70}, palette::Berry);
+    Image* stamp = ui.Panel(quests::kStampName, barObject, {250, 0}, {260, 64}, palette::Berry);
     stamp->raycastTarget = false;
-    stamp->transform()->SetLocalEulerAngles({0, 0, -8});
-    ui.Label("Label", stamp->gameObject(), {0, 0}, {300, 70}, "COMPLETED", 40, palette::White)->bold = true;
+    ui.Label("Label", stamp->gameObject(), {0, 0}, {260, 64}, "COMPLETED", 40, palette::White)
+        ->bold = true;
     stamp->gameObject()->SetActive(false);
 
     auto* anim = barObject->AddComponent<Animator>();
@@ -91,17 +95,20 @@ void QuestRow(UiKit& ui, GameObject* panel, QuestsPerLevel& quests, int32_t slot
 
 GameObject* LevelPanel(UiKit& ui, GameObject* parent, int32_t level, const QuestBook& book) {
     GameObject* panel = ui.Node("Level" + std::to_string(level), parent, {0, 0}, kPanelSize);
-    ui.Label("Heading", panel, {0, 560}, {800, 100}, "LEVEL " + std::to_string(level), 72, palette::Choco);
+    ui.Label("Heading", panel, {0, 560}, {800, 100}, "LEVEL " + std::to_string(level), 72,
+             palette::Choco);
     if (QuestBook::HasQuests(level)) {
         auto* quests = panel->AddComponent<QuestsPerLevel>();
         const auto& slots = book.Level(level);
-        for (int32_t slot = 0; slot < quests::kSlots; ++slot) QuestRow(ui, panel, *quests, slot, slots[slot]);
+        for (int32_t slot = 0; slot < quests::kSlots; ++slot)
+            QuestRow(ui, panel, *quests, slot, slots[slot]);
     } else {
         Image* trophy = ui.Panel("Trophy", panel, {0, 200}, {320, 320}, palette::Wapple);
         trophy->shape = Shape::Look;
         trophy->look = "trophy";
         trophy->raycastTarget = false;
-        ui.Label("Message", panel, {0, -120}, {820, 240}, "You reached the top level!\nEvery quest is done.", 52);
+        ui.Label("Message", panel, {0, -120}, {820, 240},
+                 "You reached the top level!\nEvery quest is done.", 52);
     }
     auto* anim = panel->AddComponent<Animator>();
     SetUpPanelClips(*anim);
@@ -128,7 +135,8 @@ GameObject* Celebration(UiKit& ui, GameObject* parent) {
         const float reach = i % 2 ? 620.0f : 480.0f;
         clip->Track(name, TrackProperty::Position,
                     {{0, {0, 0, 0}}, {1.2f, {std::cos(a) * reach, std::sin(a) * reach, 0}}});
-        clip->Track(name, TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.8f, {1, 0, 0}}, {1.2f, {0, 0, 0}}});
+        clip->Track(name, TrackProperty::Alpha,
+                    {{0, {1, 0, 0}}, {0.8f, {1, 0, 0}}, {1.2f, {0, 0, 0}}});
         clip->Track(name, TrackProperty::Rotation, {{0, {0, 0, 0}}, {1.2f, {0, 0, 180}}});
     }
     auto* anim = burst->AddComponent<Animator>();
@@ -140,32 +148,6 @@ GameObject* Celebration(UiKit& ui, GameObject* parent) {
 
 }  // namespace
 
-std::string WrapWords(const std::string& text, size_t width) {
-    std::string out, line, word;
-    auto flushWord = [&] {
-        if (word.empty()) return;
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
-            out += line + "\n";
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        word.clear();
-    };
-    for (char c : text) {
-        if (c == ' ') {
-            flushWord();
-        } else if (c == '\n') {
-            flushWord();
-            out += line + "\n";
-            line.clear();
-        } else {
-            word += c;
-        }
-    }
-    flushWord();
-    return out + line;
-}
-
 void BuildQuestsWindow(WindowKit& kit) {
     const QuestBook& book = *kit.parts.questBook;
     UiKit& ui = kit.ui;
@@ -174,7 +156,8 @@ void BuildQuestsWindow(WindowKit& kit) {
     qc->sliderSpeed = book.sliderSpeed;
     GameObject* levels = ui.Node("Levels", p, {0, -40}, kPanelSize);
     qc->questLevel.assign(quests::kTopLevel + 1, nullptr);
-    for (int32_t level = 1; level <= quests::kTopLevel; ++level) qc->questLevel[level] = LevelPanel(ui, levels, level, book);
+    for (int32_t level = 1; level <= quests::kTopLevel; ++level)
+        qc->questLevel[level] = LevelPanel(ui, levels, level, book);
     qc->particleEffect = Celebration(ui, p);
     Button* close = ui.MakeButton("Continue", p, {0, -660}, {460, 140}, "CONTINUE", palette::Mint,
                                   [qc] { qc->QuestClose(); });

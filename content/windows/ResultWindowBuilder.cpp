@@ -31,9 +31,10 @@ void BuildResultWindow(WindowKit& kit) {
         "DoubleOffer", p, {0, -190}, {700, 140}, "DOUBLE WAPPLES", palette::Wapple,
         [gm] { gm->RewardedCode(RewardCode::DoubleWapples); }, 52);
     ses->doubleOfferButton = offer->gameObject();
-    ui.MakeButton("Restart", p, {-190, -400}, {330, 150}, "RESTART", palette::Mint,
+    // Wide enough that "RESTART" keeps clear of its button's rounded ends.
+    ui.MakeButton("Restart", p, {-200, -400}, {370, 150}, "RESTART", palette::Mint,
                   [gm] { gm->RestartGame(); });
-    ui.MakeButton("MainMenu", p, {190, -400}, {330, 150}, "MENU", palette::Berry,
+    ui.MakeButton("MainMenu", p, {200, -400}, {370, 150}, "MENU", palette::Berry,
                   [gm] { gm->G_MainMenuButtonClick(); });
     gm->gameoverWindow = w;
 }

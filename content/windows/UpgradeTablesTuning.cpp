@@ -15,7 +15,8 @@ void ReadUpgradeTables(TuningReader& r, UpgradeTables& out) {
         {"magnetCosts", &out.magnetCosts, "magnetIncrease", &out.magnetIncrease},
         {"doubleCosts", &out.doubleCosts, "doubleIncrease", &out.doubleIncrease},
         {"superspeedCosts", &out.superspeedCosts, "superspeedIncrease", &out.superspeedIncrease},
-        {"rareWapplesCosts", &out.rareWapplesCosts, "rareWapplesIncrease", &out.rareWapplesIncrease},
+        {"rareWapplesCosts", &out.rareWapplesCosts, "rareWapplesIncrease",
+         &out.rareWapplesIncrease},
     };
     for (const Row& row : rows) {
         if (r.Wholes("upgrades", row.costs, *row.costTable)) {

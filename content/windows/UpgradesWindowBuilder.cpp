@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "content/UiKit.h"
 #include "content/ScreenParts.h"
+#include "content/UiKit.h"
 #include "content/windows/WindowKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/GameManager.h"
-#include "game/meta/upgrades/UpgradeTables.h"
 #include "game/meta/upgrades/UpgradePopUp.h"
+#include "game/meta/upgrades/UpgradeTables.h"
 #include "game/meta/upgrades/UpgradesController.h"
 
 namespace velmora {
@@ -24,7 +24,7 @@ namespace {
 constexpr Vec2 kPanelSize{980, 1640};
 
 struct RowLook {
-    const char* name;   // object name and shown name
+    const char* name;  // object name and shown name
     const char* title;
     const char* look;
     Color color;
@@ -76,7 +76,8 @@ RowParts UpgradeRow(UiKit& ui, GameObject* panel, int32_t type, UpgradesControll
     icon->raycastTarget = false;
 
     ui.Label("Name", row, {-70, 75}, {440, 64}, look.title, 46, palette::Choco, Anchor::Center,
-             TextAlign::MiddleLeft)->bold = true;
+             TextAlign::MiddleLeft)
+        ->bold = true;
     GameObject* barObject = ui.Node("Bar", row, {-70, 15}, {440, 36});
     auto* bar = barObject->AddComponent<Slider>();
     bar->interactable = false;
@@ -86,8 +87,8 @@ RowParts UpgradeRow(UiKit& ui, GameObject* panel, int32_t type, UpgradesControll
     // What the next level brings, across the whole row.
     Text* description = ui.Label("Description", row, {0, -75}, {860, 64}, "", 40, palette::Ink);
 
-    Button* buy = ui.MakeButton(
-        "Buy", row, {320, 35}, {230, 140}, "", palette::Wapple, [uc, type] { uc->ShowConfirmation(type); });
+    Button* buy = ui.MakeButton("Buy", row, {320, 35}, {230, 140}, "", palette::Wapple,
+                                [uc, type] { uc->ShowConfirmation(type); });
     Image* wapple = ui.Panel("Wapple", buy->gameObject(), {0, 34}, {52, 52}, palette::White);
     wapple->shape = Shape::Look;
     wapple->look = "wapple";
@@ -98,7 +99,8 @@ RowParts UpgradeRow(UiKit& ui, GameObject* panel, int32_t type, UpgradesControll
 }
 
 // A pop-up over the window, on the stack as a window of its own.
-UpgradePopUp* PopUp(WindowKit& kit, const char* name, const char* title, UpgradesController* uc, Text*& message) {
+UpgradePopUp* PopUp(WindowKit& kit, const char* name, const char* title, UpgradesController* uc,
+                    Text*& message) {
     WindowKit popKit = kit;
     popKit.name = name;
     auto* w = popKit.Make<UpgradePopUp>(title, {860, 700});
@@ -121,25 +123,30 @@ void BuildUpgradesWindow(WindowKit& kit) {
         &UpgradesController::doubleDescription, &UpgradesController::superspeedDescription,
         &UpgradesController::rareWapplesDescription};
     Text* UpgradesController::*prices[] = {
-        &UpgradesController::shieldPrice, &UpgradesController::magnetPrice, &UpgradesController::doublePrice,
-        &UpgradesController::superspeedPrice, &UpgradesController::rareWapplesPrice};
+        &UpgradesController::shieldPrice, &UpgradesController::magnetPrice,
+        &UpgradesController::doublePrice, &UpgradesController::superspeedPrice,
+        &UpgradesController::rareWapplesPrice};
     Slider* UpgradesController::*bars[] = {
-        &UpgradesController::shieldSlider, &UpgradesController::magnetSlider, &UpgradesController::doubleSlider,
-        &UpgradesController::superspeedSlider, &UpgradesController::rareWapplesSlider};
+        &UpgradesController::shieldSlider, &UpgradesController::magnetSlider,
+        &UpgradesController::doubleSlider, &UpgradesController::superspeedSlider,
+        &UpgradesController::rareWapplesSlider};
     for (int32_t type = 1; type <= 5; ++type) {
         RowParts row = UpgradeRow(ui, p, type, uc);
         uc->*descriptions[type - 1] = row.description;
         uc->*prices[type - 1] = row.price;
         uc->*bars[type - 1] = row.bar;
     }
-    ui.MakeButton("Back", p, {0, -700}, {440, 140}, "BACK", palette::Berry, [uc] { uc->BackButtonOnClick(); });
+    ui.MakeButton("Back", p, {0, -700}, {440, 140}, "BACK", palette::Berry,
+                  [uc] { uc->BackButtonOnClick(); });
     p->AddComponent<CanvasGroup>();  // so the "Back" clip fades the whole panel
     SetUpWindowClips(*w->AddComponent<Animator>());
 
     UpgradePopUp* confirm = PopUp(kit, "UpgradeConfirmation", "UPGRADE", uc, uc->confirmationText);
     GameObject* c = WindowKit::PanelOf(confirm);
-    ui.MakeButton("Confirm", c, {-180, -230}, {300, 140}, "YES", palette::Mint, [uc] { uc->UpgradeConfirmed(); });
-    ui.MakeButton("Cancel", c, {180, -230}, {300, 140}, "NO", palette::Berry, [uc] { uc->CancelUpgrade(); });
+    ui.MakeButton("Confirm", c, {-180, -230}, {300, 140}, "YES", palette::Mint,
+                  [uc] { uc->UpgradeConfirmed(); });
+    ui.MakeButton("Cancel", c, {180, -230}, {300, 140}, "NO", palette::Berry,
+                  [uc] { uc->CancelUpgrade(); });
     uc->confirmationWindow = confirm->gameObject();
 
     UpgradePopUp* reject = PopUp(kit, "UpgradeRejection", "SORRY", uc, uc->rejectionText);

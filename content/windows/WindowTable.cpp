@@ -23,6 +23,9 @@ void BuildSettingsWindow(WindowKit&);
 void BuildMagicWheelWindow(WindowKit&);
 void BuildNoChocoWindow(WindowKit&);
 void BuildChocoRejection(WindowKit&);
+void BuildTimeWarningWindow(WindowKit&);
+void BuildVersionUpdateWindow(WindowKit&);
+void BuildLoadingScreen(WindowKit&);
 
 namespace {
 
@@ -31,15 +34,26 @@ struct WindowRow {
     void (*build)(WindowKit&);
 };
 
+// clang-format off: one window a row
 constexpr WindowRow kWindows[] = {
-    {"PauseWindow", BuildPauseWindow},       {"PauseConfirmation", BuildPauseConfirmation},
-    {"ResultWindow", BuildResultWindow},     {"DoubleOfferRejection", BuildDoubleOfferRejection},
-    {"TutorialWindow", BuildTutorialWindow}, {"ReviveWindow", BuildReviveWindow},
-    {"ReviveAdFail", BuildReviveAdFail},     {"QuestsWindow", BuildQuestsWindow},
+    {"PauseWindow", BuildPauseWindow},
+    {"PauseConfirmation", BuildPauseConfirmation},
+    {"ResultWindow", BuildResultWindow},
+    {"DoubleOfferRejection", BuildDoubleOfferRejection},
+    {"TutorialWindow", BuildTutorialWindow},
+    {"ReviveWindow", BuildReviveWindow},
+    {"ReviveAdFail", BuildReviveAdFail},
+    {"QuestsWindow", BuildQuestsWindow},
     {"UpgradesWindow", BuildUpgradesWindow},
-    {"SettingsWindow", BuildSettingsWindow}, {"MagicWheelWindow", BuildMagicWheelWindow},
-    {"NoChocoWindow", BuildNoChocoWindow},   {"ChocoRejection", BuildChocoRejection},
+    {"SettingsWindow", BuildSettingsWindow},
+    {"MagicWheelWindow", BuildMagicWheelWindow},
+    {"NoChocoWindow", BuildNoChocoWindow},
+    {"ChocoRejection", BuildChocoRejection},
+    {"TimeWarningWindow", BuildTimeWarningWindow},
+    {"VersionUpdateWindow", BuildVersionUpdateWindow},
+    {"LoadingScreen", BuildLoadingScreen},
 };
+// clang-format on
 
 }  // namespace
 

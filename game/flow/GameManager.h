@@ -2,8 +2,9 @@
 // GameManager: the controller that owns the run. It prepares the title screen, keeps the
 // run-phase flags every moving part consults (chiefly isGamePaused), holds the wafer at its
 // working height, scrolls the background, ramps the course speed, starts the run when the
-// opening brings the camera to its run position, and handles Play, pause, resume, restart, the
-// return to the title and the device Back key.
+// opening brings the camera to its run position, and handles Play, pause, resume, restart and the
+// return to the title. Its windows live on the window stack, which gives the device Back key to
+// the top window; GameManager answers the key only while no window is open.
 //
 // The phase of a run is never stored: it is the combination of isGamePaused, openingsCleared,
 // isReviving, isGameOver and isGameRestarting.
@@ -146,6 +147,8 @@ class GameManager : public Component {
     void ButtonSwitch(bool state);
     void OnPlayButtonClick();
     void OnWaferButtonClick();
+    // The hourly reward of the menu: a claimable reward starts the claim (GameManagerHourly.cpp).
+    void HourlyRewardButtonClick();
 
     // Pause window, its confirmation and the countdowns.
     void PauseButtonClick();
@@ -189,9 +192,9 @@ class GameManager : public Component {
     // A run allows this many video revives; the prompt's video button is off after them.
     int32_t maxVideoRevives = 4;
 
-    // Asks for a rewarded video with its reward code (1 choco, 2 wheel spin, 3 revive, 4 doubled
-    // wapples). No video network is linked yet, so the game answers as it does offline: with
-    // the feature's failure handler.
+    // Asks for a rewarded video with its reward code (RewardCode.h). No video network is linked
+    // yet, so the game answers as it does offline: with the feature's failure handler, and with
+    // nothing for the doubled wapples, which have none.
     void RewardedCode(int32_t code);
 
     void TurnOnSuperSpeed();
@@ -223,8 +226,6 @@ class GameManager : public Component {
     bool ReviveOffered() const;
     // A restart or a return to the title: the prompt of the run left behind never opens.
     void CancelPendingRevivePrompt();
-    // The last life was lost while the game was paused: the prompt opens when the run goes on.
-    bool revivePromptHeld_ = false;
     void DeveloperKeys();
     void HoldWafer();
     void ScrollBackground(float dt);
@@ -236,6 +237,9 @@ class GameManager : public Component {
     void StartRevivalCountdown();
     void PlayQuestCounters();
     Routine MenuMusicFadeOut();
+
+    // The last life was lost while the game was paused: the prompt opens when the run goes on.
+    bool revivePromptHeld_ = false;
 };
 
 }  // namespace velmora

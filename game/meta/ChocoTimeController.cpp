@@ -1,58 +1,141 @@
 #include "game/meta/ChocoTimeController.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
-#include "game/meta/DeviceClock.h"
-#include "game/session/Saturating.h"
+#include "game/meta/OutsideServices.h"
+#include "game/meta/TimeManager.h"
+#include "game/meta/TimeWindows.h"
+#include "game/screens/AudioManager.h"
 #include "game/session/SessionManager.h"
+#include "platform/clock/DeviceClock.h"
+#include "platform/notify/LocalNotifications.h"
 
 namespace velmora {
+
+ChocoTimeController::ChocoTimeController() = default;
+
+void ChocoTimeController::Awake() {
+    for (ChocoTimeController* other : scene().FindAll<ChocoTimeController>(true))
+        if (other != this && other->survivor_) {
+            // The copy a reloaded screen brings: the one already living goes on.
+            scene().Destroy(gameObject());
+            return;
+        }
+    survivor_ = true;
+    scene().DontDestroyOnLoad(gameObject());
+}
+
+void ChocoTimeController::Start() {
+    if (!survivor_) return;
+    TakeOutsideServices();
+    StartRoutine(StartUpRoutine());
+}
+
+void ChocoTimeController::TakeOutsideServices() {
+    if (auto* outside = scene().Find<OutsideServices>(true)) {
+        clock_ = outside->clock;
+        notifications_ = outside->notifications;
+    }
+    if (!clock_) clock_ = std::make_shared<SystemDeviceClock>();
+}
+
+DateTime ChocoTimeController::DeviceUtcNow() const {
+    return clock_ ? clock_->UtcNow() : DateTime::UtcNow();
+}
+
+DateTime ChocoTimeController::DeviceLocalNow() const {
+    return clock_ ? clock_->LocalNow() : SystemDeviceClock().LocalNow();
+}
 
 void ChocoTimeController::SetReferences() {
     gameManager = scene().Find<GameManager>(true);
     sesMan = scene().Find<SessionManager>(true);
-}
+    timeManager = scene().Find<TimeManager>(true);
 
-void ChocoTimeController::Start() {
-    StartRoutine(StartUp());
-}
+    hourlyReward = scene().FindWithTag("HourlyReward");
+    hourlyRewardPanel = hourlyReward ? hourlyReward->GetComponent<Image>() : nullptr;
+    hourlyRewardButton = hourlyReward ? hourlyReward->GetComponent<Button>() : nullptr;
+    hourlyRewardText = hourlyReward ? hourlyReward->GetComponentInChildren<Text>(true) : nullptr;
 
-Routine ChocoTimeController::StartUp() {
-    SetReferences();
-    // Like the check against the time server, the catch-up comes a moment after the screen
-    // starts, once the player's record has been loaded.
-    co_await WaitForSeconds{0.1f};
-    CatchUpEnergy();
-    isGameInitialized = true;
-}
-
-void ChocoTimeController::CatchUpEnergy() {
-    if (!sesMan) return;
-    auto* clock = scene().Find<DeviceClock>(true);
-    DateTime now = clock ? clock->UtcNow() : DateTime::UtcNow();
-    // A first start, whose last check is "never", gets the largest count and so a full bar.
-    int32_t elapsed = (now - sesMan->appStart).WholeSeconds();
-    int32_t refills = elapsed / 300;
-    sesMan->choco = SaturatingAdd(SaturatingAdd(sesMan->cachedChocoAmount, refills),
-                                  -sesMan->offlineGameplayAmount);
-    sesMan->ChocoTextMatch();
-    sesMan->offlineGameplayAmount = 0;
-    chocoTimerValue = elapsed - 300 * refills + sesMan->cachedChocoSliderValue;
-    if (chocoTimerValue >= 301) {
-        sesMan->ChocoAdjust(1);
-        chocoTimerValue -= 300;
+    if (sesMan) {
+        loadingScreen = sesMan->loadingScreenReference;
+        magicWheelWindow = sesMan->magicWheelReference;
+        notSignedInWindow = sesMan->notSignedInWindowReference;
     }
-    if (sesMan->choco >= sesMan->maxChoco) {
-        chocoTimerValue = 0;
-        sesMan->ChocoAdjust(0);
-    } else if (sesMan->choco < -100000) {
-        sesMan->choco = sesMan->maxChoco;
-        sesMan->ChocoTextMatch();
+    GameObject* timer = scene().FindWithTag("ChocoTimer");
+    chocoTimerSlider = timer ? timer->GetComponent<Slider>() : nullptr;
+    timeWarningWindow = scene().Find<TimeWarningWindow>(true);
+    versionUpdateWindow = scene().Find<VersionUpdateWindow>(true);
+    ShowChocoTimer();
+
+    if (isGameInitialized) {
+        if (sesMan && sesMan->isHourlyRewardAvailable)
+            AddAvailability();
+        else
+            RemoveAvailability();
     }
-    sesMan->cachedChocoAmount = sesMan->choco;
-    sesMan->cachedChocoSliderValue = chocoTimerValue;
-    sesMan->appStart = now;
-    sesMan->SavePlayer();
+}
+
+void ChocoTimeController::AddAvailability() {
+    if (hourlyRewardPanel) hourlyRewardPanel->color = availableColor;
+    if (hourlyRewardText) hourlyRewardText->color = Color::Black();
+}
+
+void ChocoTimeController::RemoveAvailability() {
+    if (hourlyRewardPanel) hourlyRewardPanel->color = unavailableColor;
+    if (hourlyRewardText) hourlyRewardText->color = Color::White();
+}
+
+void ChocoTimeController::SetHourlyText(const char* text) {
+    if (hourlyRewardText) hourlyRewardText->text = text;
+}
+
+void ChocoTimeController::ShowChocoTimer() {
+    if (!chocoTimerSlider) return;
+    chocoTimerSlider->maxValue = static_cast<float>(kSecondsPerChoco);
+    chocoTimerSlider->SetValueWithoutNotify(static_cast<float>(chocoTimerValue));
+}
+
+void ChocoTimeController::ShowTimeWarning() {
+    if (timeWarningWindow) timeWarningWindow->Open();
+    if (AudioManager* a = audioManager.Get(); a && a->buttonClick) a->buttonClick->Play();
+    if (sesMan) sesMan->isWarningOpen = true;
+}
+
+void ChocoTimeController::Update() {
+    if (!survivor_) return;
+    if (input().GetKeyDown(Key::L) && sesMan) {
+        sesMan->passedTimeForHR = 0;
+        sesMan->totalWhileOffline = TimeSpan{};
+    }
+    // On the desktop the game's own frame shows the reminders that come due while it is away;
+    // in front of the player there is nothing to show, and no clock to read.
+    if (notifications_ && !application().isFocused)
+        notifications_->Deliver(DeviceLocalNow(), false);
+}
+
+void ChocoTimeController::OnApplicationFocus(bool hasFocus) {
+    if (!survivor_ || hasFocus == focused_) return;
+    focused_ = hasFocus;
+    // Before the first check has finished there is nothing to pause or to check again.
+    if (!isGameInitialized) return;
+    if (hasFocus) {
+        Log::Info("InApp");
+        StartRoutine(StartUpRoutine());
+        return;
+    }
+    if (GameManager* gm = gameManager.Get();
+        gm && !gm->IsGamePaused() && !gm->isGameOver && !gm->isReviving && !gm->isGameRestarting)
+        gm->PauseButtonClick();
+    ScheduleReminders();
 }
 
 }  // namespace velmora

@@ -29,7 +29,8 @@ std::optional<std::string> QuotedValue(const std::string& rest) {
 
 }  // namespace
 
-std::optional<std::string> PicturesFolderFrom(const std::string& configHome, const std::string& home) {
+std::optional<std::string> PicturesFolderFrom(const std::string& configHome,
+                                              const std::string& home) {
     std::ifstream in(configHome + "/user-dirs.dirs");
     if (!in) return std::nullopt;
     std::optional<std::string> found;

@@ -9,7 +9,8 @@ namespace velmora {
 // The pictures folder named in `configHome`/user-dirs.dirs ("$HOME/…" or an absolute path).
 // Nothing when the file or the line is missing, or when the line names the home folder itself,
 // which is how the desktop says the folder is switched off.
-std::optional<std::string> PicturesFolderFrom(const std::string& configHome, const std::string& home);
+std::optional<std::string> PicturesFolderFrom(const std::string& configHome,
+                                              const std::string& home);
 
 // The same for the current user: XDG_CONFIG_HOME (else ~/.config) and HOME.
 std::optional<std::string> DesktopPicturesFolder();

@@ -50,7 +50,8 @@ std::string ScreenshotTaker::TakeScreenshot() {
     // A picture from before (a save started over, another copy of the game) is never written
     // over: the count moves on past it.
     std::error_code ec;
-    while (fs::exists(PictureAt(where, sesMan->screenshotsTaken), ec) && sesMan->screenshotsTaken < INT32_MAX)
+    while (fs::exists(PictureAt(where, sesMan->screenshotsTaken), ec) &&
+           sesMan->screenshotsTaken < INT32_MAX)
         sesMan->screenshotsTaken += 1;
     const std::string path = PictureAt(where, sesMan->screenshotsTaken).string();
     const bool ok = application().CaptureScreenshot(path);

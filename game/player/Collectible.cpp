@@ -11,6 +11,7 @@
 #include "game/meta/quests/QuestStatLevels.h"
 #include "game/player/WaferCollider.h"
 #include "game/screens/AudioManager.h"
+#include "game/meta/upgrades/MagnetLightSpeed.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora {
@@ -185,13 +186,14 @@ void Collectible::Collect() {
     } else if (self.CompareTag("C_Wapplex3")) {
         sesMan->AddWapple(3);
         // The triple wapples are the purple ones, counted for a quest of level 20.
-        if (sesMan->gameMultiplier == 20) sesMan->purpleWapplesCollected += 1;
+        if (QuestStatLevels::purpleWapplesCollected.Has(sesMan->gameMultiplier))
+            sesMan->purpleWapplesCollected += 1;
         WappleSound();
     } else if (self.CompareTag("C_Cupcake")) {
         sesMan->CupcakeAdjust(1);
         WappleSound();
         const int32_t level = sesMan->gameMultiplier;
-        if (level == 15 || level == 20 || level == 27) sesMan->cupcakesCollected += 1;
+        if (QuestStatLevels::cupcakesCollected.Has(level)) sesMan->cupcakesCollected += 1;
     } else {
         CollectPowerup();
     }
@@ -200,26 +202,33 @@ void Collectible::Collect() {
 void Collectible::CollectPowerup() {
     SessionManager& s = *sesMan;
     const int32_t level = s.gameMultiplier;
-    if (level == 2 || level == 14)
+    if (QuestStatLevels::anyPowerUp.Has(level))
         s.powerupsUsed += 1;
-    else if (level == 22 && !s.isCrashed)
+    else if (QuestStatLevels::anyPowerUpBeforeCrash.Has(level) && !s.isCrashed)
         s.powerupsUsed += 1;
     // A power-up that is already on is used up without effect.
     const GameObject& self = *gameObject();
     if (self.CompareTag("C_Double")) {
-        if (level == 18) s.powerupsUsed += 1;
+        if (QuestStatLevels::doublerPickedUp.Has(level)) s.powerupsUsed += 1;
         if (!s.doubleState) s.DoubleMultiplier(true, 2);
     } else if (self.CompareTag("C_Magnet")) {
-        if (level == 8 || level == 25) s.powerupsUsed += 1;
-        if (!s.magnetState && !s.superspeedState) s.MagnetOn(true);
+        if (QuestStatLevels::magnetPickedUp.Has(level)) s.powerupsUsed += 1;
+        // Lost while a magnet or light-speed already pulls the pickups in; at its last
+        // upgrade it may go light-speed instead.
+        if (!s.magnetState && !s.superspeedState) {
+            if (MagnetGoesLightSpeed(s.magnetLevel, random()))
+                s.SuperSpeedModeOn(true);
+            else
+                s.MagnetOn(true);
+        }
     } else if (self.CompareTag("C_SuperSpeed")) {
-        if (level == 20)
+        if (QuestStatLevels::lightSpeedPickedUp.Has(level))
             s.powerupsUsed += 1;
-        else if (level == 23 && s.shieldState)
+        else if (QuestStatLevels::lightSpeedWhileShielded.Has(level) && s.shieldState)
             s.powerupsUsed += 1;
         if (!s.superspeedState) s.SuperSpeedModeOn(true);
     } else if (self.CompareTag("C_Shield")) {
-        if (level == 9) s.powerupsUsed += 1;
+        if (QuestStatLevels::shieldPickedUp.Has(level)) s.powerupsUsed += 1;
         if (!s.shieldState)
             if (auto* wc = scene().Find<WaferCollider>(true)) wc->ShieldOn(true);
     }

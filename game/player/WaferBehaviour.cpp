@@ -11,7 +11,9 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/screens/AudioManager.h"
+#include "game/session/GameModes.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora {
@@ -72,7 +74,7 @@ void WaferBehaviour::ReadTouch() {
     // A press on a widget (the pause button) is for the widget, not a steer.
     if (scene().ui().IsFingerOnUi(touch.fingerId)) return;
     const Vec3 at{touch.position.x, touch.position.y, 0};
-    const bool tapMode = sesMan && sesMan->controlMode == 1.0f;
+    const bool tapMode = sesMan && IsTapControl(sesMan->controlMode);
     if (tapMode) {
         // Only the first frame of a touch counts; a long press is one tap.
         if (touch.phase != TouchPhase::Began || movingState) return;
@@ -264,7 +266,7 @@ void WaferBehaviour::ResetTransparency() {
         if (m) m->color.a = 1;
     // The crash quest of level 24 times from the moment the wafer is whole to the eye again;
     // level 26 keeps the moment as well.
-    if (sesMan && (sesMan->gameMultiplier == 24 || sesMan->gameMultiplier == 26))
+    if (sesMan && QuestStatLevels::waferOpaqueTime.Has(sesMan->gameMultiplier))
         sesMan->referenceTime = static_cast<float>(time().time);
 }
 

@@ -12,7 +12,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Light.h"
+#include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/player/WaferBehaviour.h"
 #include "game/screens/AudioManager.h"
 #include "game/session/SessionManager.h"
@@ -75,14 +77,14 @@ void WaferCollider::Update() {
 void WaferCollider::CountCrash(const GameObject& obstacle) {
     const int32_t level = sesMan->gameMultiplier;
     const float now = static_cast<float>(time().time);
-    if ((level == 7 || level == 19 || level == 24) &&
+    if (QuestStatLevels::crashSoonAfterReference.Has(level) &&
         now - sesMan->referenceTime <= sesMan->allowedDifference) {
         sesMan->crashCount += 1;
-    } else if (level == 9 || level == 21 || level == 28 ||
-               (level == 13 && obstacle.CompareTag("O_Cookie")) ||
-               (level == 25 && obstacle.CompareTag("O_Stick"))) {
+    } else if (QuestStatLevels::anyCrash.Has(level) ||
+               (QuestStatLevels::cookieCrash.Has(level) && obstacle.CompareTag("O_Cookie")) ||
+               (QuestStatLevels::stickCrash.Has(level) && obstacle.CompareTag("O_Stick"))) {
         sesMan->crashCount += 1;
-    } else if (level == 8) {
+    } else if (QuestStatLevels::beforeFirstCrash.Has(level)) {
         sesMan->isCrashed = true;
     }
 }
@@ -103,7 +105,9 @@ void WaferCollider::OnTriggerEnter2D(Collider2D& other) {
             waferBehaviour->TemporaryInvisible();
         }
         ShieldOn(false);
-        if (level == 11 || (level == 12 && obstacle.CompareTag("O_Donut"))) sesMan->crashCount += 1;
+        if (QuestStatLevels::shieldedCrash.Has(level) ||
+            (QuestStatLevels::shieldedDonutCrash.Has(level) && obstacle.CompareTag("O_Donut")))
+            sesMan->crashCount += 1;
         return;
     }
     if (waferLife == 2) {
@@ -128,7 +132,7 @@ void WaferCollider::Defeat() {
     Fire(waferAnim, "Defeat");
     Fire(cameraAnim, "Shake");
     // The course runs on for a second before the revive prompt opens.
-    if (gameManager) gameManager->Invoke("PromptRevive", 1.0f);
+    if (gameManager) gameManager->Invoke(timers::PromptRevive, 1.0f);
     waferLife = 2;  // ready for a revive
 }
 
@@ -175,7 +179,8 @@ void WaferCollider::ShieldOn(bool state) {
     sesMan->shieldDurationCounter = 0;
     CancelInvoke("UndoShield");
     // A quest of level 19 times crashes from the moment the shield is gone.
-    if (sesMan->gameMultiplier == 19) sesMan->referenceTime = static_cast<float>(time().time);
+    if (QuestStatLevels::shieldEndTime.Has(sesMan->gameMultiplier))
+        sesMan->referenceTime = static_cast<float>(time().time);
 }
 
 void WaferCollider::UndoShield() {

@@ -210,7 +210,7 @@ void SessionManager::UnlockAchievements() {
 void SessionManager::NewWafer(int32_t id) {
     if (id < 0 || id >= static_cast<int32_t>(isWaferObtained.size())) return;
     isWaferObtained[static_cast<size_t>(id)] = true;
-    if (newWaferWindow) newWaferWindow->SetActive(true);
+    if (newWaferWindow) newWaferWindow->Open();
     if (isWaferObtained.size() > 14 && isWaferObtained[10] && isWaferObtained[14])
         GameServicesManager::UnlockAchievement(GPGSIds::achievement_collect_all_wafers);
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "game/flow/Window.h"
 
 namespace velmora {
 
@@ -137,7 +138,7 @@ class SessionManager : public Component {
     Text* goWapples = nullptr;
     Text* highScoreHeading = nullptr;
     GameObject* doubleOfferButton = nullptr;
-    GameObject* doubleOfferRejection = nullptr;
+    Ref<Window> doubleOfferRejection;  // on the window stack
     Text* chocoText = nullptr;
     Text* wappleText = nullptr;
     Text* cupcakeText = nullptr;
@@ -150,7 +151,7 @@ class SessionManager : public Component {
     const Template* wappleTransfer = nullptr;
     GameObject* wappleParent = nullptr;
     GameObject* superspeedBackground = nullptr;
-    GameObject* newWaferWindow = nullptr;
+    Ref<Window> newWaferWindow;  // on the window stack
     GameObject* magicWheelReference = nullptr;
     GameObject* loadingScreenReference = nullptr;
     GameObject* notSignedInWindowReference = nullptr;

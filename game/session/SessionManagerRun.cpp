@@ -166,11 +166,11 @@ void SessionManager::DoubleOfferAccepted() {
 }
 
 void SessionManager::DoubleOfferFailed() {
-    if (doubleOfferRejection) doubleOfferRejection->SetActive(true);
+    if (doubleOfferRejection) doubleOfferRejection->Open();
 }
 
 void SessionManager::DoubleOfferRejectionWindowConfirm() {
-    if (doubleOfferRejection) doubleOfferRejection->SetActive(false);
+    if (doubleOfferRejection) doubleOfferRejection->Close();
 }
 
 void SessionManager::MaxOutEverything() {

@@ -8,6 +8,8 @@
 #include "game/course/SetMover.h"
 #include "game/course/SpawnerBehaviour.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/ChocoTimeController.h"
+#include "game/meta/TimeManager.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/GameServicesManager.h"
 #include "game/session/SessionManager.h"
@@ -45,12 +47,19 @@ GameHarness::GameHarness(Options options) {
     } else {
         dataFolder_ = options.dataFolder;
     }
-    now_ = std::make_shared<DateTime>(options.now.ticks == 0 ? DefaultNow() : options.now);
+    clock_ = std::make_shared<TestClock>();
+    clock_->utc = options.now.ticks == 0 ? DefaultNow() : options.now;
+    clock_->zoneOffset = options.zoneOffset;
+    server_ = std::make_shared<TestTimeServer>(clock_);
+    server_->Reachable(options.serverReachable);
+    reminders_ = std::make_shared<RecordingNotifications>();
 
     GameSetup setup;
     setup.assetFolder = options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder;
-    std::shared_ptr<DateTime> clock = now_;
-    setup.deviceClock = [clock] { return *clock; };
+    setup.deviceClock = clock_;
+    setup.web = options.web ? options.web : server_;
+    setup.timeServer = options.web ? options.timeServer : "https://time.velmora.test";
+    setup.notifications = reminders_;
     std::string error;
     ScreenBuilder builder = MakeGameScreen(setup, &error);
     if (!builder) throw std::runtime_error("game screen: " + error);
@@ -76,6 +85,18 @@ AudioManager& GameHarness::audio() {
 }
 GameServicesManager& GameHarness::services() {
     return Need<GameServicesManager>(scene());
+}
+
+ChocoTimeController& GameHarness::ctc() {
+    return Need<ChocoTimeController>(scene());
+}
+TimeManager& GameHarness::timeManager() {
+    return Need<TimeManager>(scene());
+}
+
+void GameHarness::Focus(bool focused) {
+    run_->backend().Focus(focused);
+    run_->StepFrames(1);
 }
 
 void GameHarness::CompleteTutorial() {

@@ -8,12 +8,15 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/DateTime.h"
 #include "tests/harness/TempFolder.h"
+#include "tests/harness/TestServices.h"
 
 namespace velmora {
 class AudioManager;
+class ChocoTimeController;
 class GameManager;
 class GameServicesManager;
 class SessionManager;
+class TimeManager;
 }  // namespace velmora
 
 namespace velmora::test {
@@ -75,9 +78,14 @@ class GameHarness {
         int width = 1080;
         int height = 1920;
         uint64_t seed = 7;
-        std::string assetFolder;  // empty: the repository's assets/
-        std::string dataFolder;   // empty: a fresh temporary folder
-        DateTime now;             // device clock; default 2026-06-01 12:00 UTC
+        std::string assetFolder;       // empty: the repository's assets/
+        std::string dataFolder;        // empty: a fresh temporary folder
+        DateTime now;                  // device clock; default 2026-06-01 12:00 UTC
+        TimeSpan zoneOffset;           // the device's time zone: local time minus UTC
+        bool serverReachable = false;  // whether the time server answers (offline by default)
+        // A real web client and server address in place of the test's time server.
+        std::shared_ptr<WebClient> web;
+        std::string timeServer;
     };
     GameHarness();
     explicit GameHarness(Options options);
@@ -89,9 +97,17 @@ class GameHarness {
     SessionManager& ses();
     AudioManager& audio();
     GameServicesManager& services();
+    ChocoTimeController& ctc();
+    TimeManager& timeManager();
 
     // The device clock; a test may move it before the next start-up check.
-    DateTime& now() { return *now_; }
+    DateTime& now() { return clock_->utc; }
+    TestClock& clock() { return *clock_; }
+    // The time server the game asks, and the reminders it schedules.
+    TestTimeServer& server() { return *server_; }
+    RecordingNotifications& reminders() { return *reminders_; }
+    // The app loses focus (minimised, covered) or gets it back, as the backend reports it.
+    void Focus(bool focused);
     const std::string& dataFolder() const { return dataFolder_; }
 
     // Lets start-up finish: the record is loaded, the volumes applied, the chocos caught up.
@@ -124,7 +140,9 @@ class GameHarness {
   private:
     std::unique_ptr<TempFolder> temp_;
     std::string dataFolder_;
-    std::shared_ptr<DateTime> now_;
+    std::shared_ptr<TestClock> clock_;
+    std::shared_ptr<TestTimeServer> server_;
+    std::shared_ptr<RecordingNotifications> reminders_;
     std::unique_ptr<HeadlessRunner> run_;
 };
 

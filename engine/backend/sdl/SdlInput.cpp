@@ -31,9 +31,17 @@ bool SdlInput::Handle(const SDL_Event& e, Scene& scene, const Letterbox& box, in
             scene.application().Quit();
             return true;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            // A minimised or hidden window is out of focus as much as one behind another; the
+            // game hears of each change once, however many of these events report it.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
+                focused_ = true;
                 scene.application().QueueFocus(true);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            }
+            if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                 e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                 e.window.event == SDL_WINDOWEVENT_HIDDEN) &&
+                focused_) {
+                focused_ = false;
                 scene.application().QueueFocus(false);
                 // A press cannot end while we are away; it ends here rather than stick.
                 if (mouseDown_) in.QueueFingerCancel(0);

@@ -31,6 +31,7 @@ class SdlInput {
     };
     std::array<Slot, 10> slots_{};  // slot 0 stays the mouse's
     bool mouseDown_ = false;
+    bool focused_ = true;  // the focus last reported to the game
     float pixelScale_ = 1;
 };
 

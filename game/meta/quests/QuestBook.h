@@ -21,7 +21,9 @@ struct QuestBook {
     float sliderSpeed = 3;  // fill speed of the bars, in bar units per second
 
     static bool HasQuests(int32_t level) { return level >= 1 && level <= kLevelsWithQuests; }
-    const std::array<QuestSlot, quests::kSlots>& Level(int32_t level) const { return levels[level - 1]; }
+    const std::array<QuestSlot, quests::kSlots>& Level(int32_t level) const {
+        return levels[level - 1];
+    }
     quests::Progress Targets(int32_t level) const {
         const auto& slots = Level(level);
         return {slots[0].target, slots[1].target, slots[2].target};

@@ -12,6 +12,9 @@ namespace velmora::quests {
 
 namespace {
 
+// The highest score of a run that counts as lost at once, at level 12.
+constexpr int32_t kQuickLossScore = 2999;
+
 void Set(int32_t& slot, int32_t value) {
     slot = value;
 }
@@ -127,7 +130,10 @@ void ApplyLevelRules(int32_t level, const SessionManager& s, Progress& p) {
             break;
         case 12:
             RaiseTo(p[0], wapples);
-            SetIf(p[1], score <= 999);
+            // A run lost at once: a first crash, the two untouchable seconds after it, the fatal
+            // crash and the second before the revive prompt take some five seconds, which at 12
+            // points a step is past 1500 points, so the bound sits at 2999.
+            SetIf(p[1], score <= kQuickLossScore);
             Add(p[2], s.crashCount);
             break;
         case 13:

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/meta/quests/QuestStatLevels.h"
+
 namespace velmora {
 
 class SessionManager;
@@ -13,7 +15,7 @@ class SessionManager;
 namespace quests {
 
 inline constexpr int32_t kSlots = 3;
-inline constexpr int32_t kTopLevel = 30;  // the end of the ladder: no quests
+inline constexpr int32_t kTopLevel = velmora::kTopLevel;  // the end of the ladder: no quests
 using Progress = std::array<int32_t, kSlots>;
 
 // Moves `progress` by the rules of `level` (1..29) for the run `s` just finished. Level 30 and

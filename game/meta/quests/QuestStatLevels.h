@@ -34,10 +34,10 @@ inline constexpr LevelSet waferEaten{1, 6, 14, 26};
 inline constexpr LevelSet gameplayCount{2, 18};
 
 // referenceTime, by the moment it marks.
-inline constexpr LevelSet runStartTime{16};      // Play and restart
-inline constexpr LevelSet lightSpeedEndTime{7};  // light-speed over
-inline constexpr LevelSet shieldEndTime{19};     // the shield gone
-inline constexpr LevelSet waferOpaqueTime{26};   // the wafer whole to the eye again
+inline constexpr LevelSet runStartTime{16};         // Play and restart
+inline constexpr LevelSet lightSpeedEndTime{7};     // light-speed over
+inline constexpr LevelSet shieldEndTime{19};        // the shield gone
+inline constexpr LevelSet waferOpaqueTime{24, 26};  // the wafer whole to the eye again
 
 // powerupsUsed, by the power-up picked up.
 inline constexpr LevelSet anyPowerUp{2, 14};
@@ -62,6 +62,8 @@ inline constexpr LevelSet cupcakeSpent{15, 29};
 inline constexpr LevelSet spinCupcakeSpent{10};
 // cupcakesCollected: cupcakes picked up.
 inline constexpr LevelSet cupcakesCollected{15, 20, 27};
+// purpleWapplesCollected: the triple wapples picked up.
+inline constexpr LevelSet purpleWapplesCollected{20};
 // pulledWapples: pickups caught by the magnet.
 inline constexpr LevelSet pulledWapples{11, 23};
 // pointsBeforeCrash and wapplesBeforeCrash, until the run's first crash sets isCrashed.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/meta/quests/QuestRules.h"
 #include "game/meta/quests/QuestsPerLevel.h"
@@ -39,6 +40,11 @@ void QuestsController::OnOpen() {
     // After a run the player watches the evaluation before the window can be closed.
     const bool afterRun = gameManager && gameManager->isGameOver;
     Show(closeButton, !afterRun);
+    // After a run the button leads on to the result; from the menu it only closes.
+    if (closeButton)
+        if (GameObject* label = closeButton->FindChild("Label"))
+            if (auto* text = label->GetComponent<Text>())
+                text->text = afterRun ? "CONTINUE" : "CLOSE";
     sesMan = scene().Find<SessionManager>(true);
     GameObject* panel = sesMan ? PanelOf(sesMan->gameMultiplier) : nullptr;
     Show(panel, true);

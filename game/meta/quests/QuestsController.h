@@ -20,8 +20,8 @@ class QuestsController : public Window {
   public:
     QuestsController();
 
-    float sliderSpeed = 1;                 // bar units per second of the fill
-    std::vector<GameObject*> questLevel;   // index = level, 31 entries; 0 has no panel
+    float sliderSpeed = 1;                // bar units per second of the fill
+    std::vector<GameObject*> questLevel;  // index = level, 31 entries; 0 has no panel
     GameObject* closeButton = nullptr;
     GameObject* particleEffect = nullptr;  // the celebration of a level-up
     bool isLevelingUp = false;

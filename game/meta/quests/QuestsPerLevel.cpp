@@ -73,7 +73,8 @@ void QuestsPerLevel::OnEnable() {
 
 void QuestsPerLevel::CheckForProgress() {
     Log::Info("Current Level : {}", level);
-    quests::Progress p{sesMan->progressQuest[0], sesMan->progressQuest[1], sesMan->progressQuest[2]};
+    quests::Progress p{sesMan->progressQuest[0], sesMan->progressQuest[1],
+                       sesMan->progressQuest[2]};
     quests::ApplyLevelRules(level, *sesMan, p);
     quests::ClampToTargets(p, targetProgress);
     for (int32_t slot = 0; slot < quests::kSlots; ++slot) sesMan->progressQuest[slot] = p[slot];
@@ -101,7 +102,8 @@ Routine QuestsPerLevel::Upgrade() {
             const float shown = std::min(value, kFullBar);
             if (bar) bar->SetValue(shown);
             if (Text* label = progressNumber[slot]) {
-                const auto counted = static_cast<int32_t>(std::floor((shown - kEmptyBar) * static_cast<float>(target)));
+                const auto counted = static_cast<int32_t>(
+                    std::floor((shown - kEmptyBar) * static_cast<float>(target)));
                 label->text = Fraction(counted, target);
             }
             co_await WaitForSeconds{0.03f};

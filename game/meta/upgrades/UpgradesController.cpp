@@ -25,9 +25,9 @@ void Show(GameObject* o, bool shown) {
 }
 
 struct TypeTexts {
-    const char* locked;     // level 0
-    const char* gain;       // levels 1..4, before the percentage
-    const char* name;       // in the confirmation
+    const char* locked;  // level 0
+    const char* gain;    // levels 1..4, before the percentage
+    const char* name;    // in the confirmation
 };
 
 // By type − 1.
@@ -64,12 +64,48 @@ void UpgradesController::SetTables(const UpgradeTables& t) {
 
 bool UpgradesController::RowOf(int32_t type, Row& out) const {
     switch (type) {
-        case 1: out = {&SessionManager::shieldLevel, &shieldCosts, &shieldIncrease, shieldDescription, shieldPrice, shieldSlider}; return true;
-        case 2: out = {&SessionManager::magnetLevel, &magnetCosts, &magnetIncrease, magnetDescription, magnetPrice, magnetSlider}; return true;
-        case 3: out = {&SessionManager::doubleLevel, &doubleCosts, &doubleIncrease, doubleDescription, doublePrice, doubleSlider}; return true;
-        case 4: out = {&SessionManager::superspeedLevel, &superspeedCosts, &superspeedIncrease, superspeedDescription, superspeedPrice, superspeedSlider}; return true;
-        case 5: out = {&SessionManager::rareWapplesLevel, &rareWapplesCosts, &rareWapplesIncrease, rareWapplesDescription, rareWapplesPrice, rareWapplesSlider}; return true;
-        default: return false;
+        case 1:
+            out = {&SessionManager::shieldLevel,
+                   &shieldCosts,
+                   &shieldIncrease,
+                   shieldDescription,
+                   shieldPrice,
+                   shieldSlider};
+            return true;
+        case 2:
+            out = {&SessionManager::magnetLevel,
+                   &magnetCosts,
+                   &magnetIncrease,
+                   magnetDescription,
+                   magnetPrice,
+                   magnetSlider};
+            return true;
+        case 3:
+            out = {&SessionManager::doubleLevel,
+                   &doubleCosts,
+                   &doubleIncrease,
+                   doubleDescription,
+                   doublePrice,
+                   doubleSlider};
+            return true;
+        case 4:
+            out = {&SessionManager::superspeedLevel,
+                   &superspeedCosts,
+                   &superspeedIncrease,
+                   superspeedDescription,
+                   superspeedPrice,
+                   superspeedSlider};
+            return true;
+        case 5:
+            out = {&SessionManager::rareWapplesLevel,
+                   &rareWapplesCosts,
+                   &rareWapplesIncrease,
+                   rareWapplesDescription,
+                   rareWapplesPrice,
+                   rareWapplesSlider};
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -194,3 +194,17 @@ TEST(SdlInput, LosingFocusMidPressCancelsTheFinger) {
     f.Frame();
     EXPECT_TRUE(f.Frame().empty()) << "the release after coming back is not a second end";
 }
+
+TEST(SdlInput, AMinimisedOrHiddenWindowIsOutOfFocusOnce) {
+    Feed f;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    for (auto ev : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN,
+                    SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED,
+                    SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED}) {
+        e.window.event = static_cast<Uint8>(ev);
+        f.Send(e);
+    }
+    f.Frame();
+    EXPECT_EQ(f.scene.application().TakeFocusEvents(), (std::vector<bool>{false, true, false}));
+}

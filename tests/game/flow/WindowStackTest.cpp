@@ -181,3 +181,21 @@ TEST(StackBack, TheTopWindowAnswersTheBackKey) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Stack, AMenuWindowClosesAMomentAfterItsBackClipStarts) {
+    GameObject* object =
+        game.scene().CreateObject("MenuStandIn", game.run().Find(kLayer)->transform());
+    auto* w = object->AddComponent<Window>();
+    w->Open();
+    EXPECT_EQ(gm().windows->Top(), w);
+    w->CloseWithBackClip();
+    game.StepSeconds(0.25);
+    EXPECT_TRUE(w->IsOpen());
+    game.StepSeconds(0.1);
+    EXPECT_FALSE(w->IsOpen());
+    EXPECT_NE(gm().windows->Top(), w);
+}
+
+}  // namespace

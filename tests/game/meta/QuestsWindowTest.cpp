@@ -37,7 +37,8 @@ struct QuestsWindow : ::testing::Test {
     QuestsController& qc() { return *game.scene().Find<QuestsController>(true); }
     GameObject* Object(const std::string& path) { return game.scene().FindByPath(path); }
     Slider* Bar(int32_t level, int slot) {
-        return Object(PanelPath(level) + "/Quest" + std::to_string(slot) + "/Bar")->GetComponent<Slider>();
+        return Object(PanelPath(level) + "/Quest" + std::to_string(slot) + "/Bar")
+            ->GetComponent<Slider>();
     }
     bool Stamped(int32_t level, int slot) {
         auto* anim = Bar(level, slot)->GetComponent<Animator>();

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "content/Tuning.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
-#include "game/screens/AudioManager.h"
 #include "game/meta/upgrades/UpgradesController.h"
+#include "game/screens/AudioManager.h"
 #include "game/session/SessionManager.h"
 #include "tests/harness/GameHarness.h"
 
@@ -47,16 +47,17 @@ struct Upgrades : ::testing::Test {
         ASSERT_TRUE(game.Shown(kWindow));
     }
     void SetLevel(int type, int32_t level) {
-        int32_t* levels[] = {&s().shieldLevel, &s().magnetLevel, &s().doubleLevel, &s().superspeedLevel,
-                             &s().rareWapplesLevel};
+        int32_t* levels[] = {&s().shieldLevel, &s().magnetLevel, &s().doubleLevel,
+                             &s().superspeedLevel, &s().rareWapplesLevel};
         *levels[type - 1] = level;
     }
 };
 
 TEST_F(Upgrades, AFreshPlayerSeesEveryPowerUpLocked) {
     Open();
-    const char* locked[] = {"Start protecting yourself!", "Activate magnetic field", "Start doubling your score!",
-                            "You'll be faster than light!", "Triple amount of Wapples"};
+    const char* locked[] = {"Start protecting yourself!", "Activate magnetic field",
+                            "Start doubling your score!", "You'll be faster than light!",
+                            "Triple amount of Wapples"};
     const char* names[] = {"Shield", "Magnet", "Doubler", "Light-Speed", "Rare Wapples"};
     for (int type = 1; type <= 5; ++type) {
         SCOPED_TRACE(type);
@@ -64,8 +65,8 @@ TEST_F(Upgrades, AFreshPlayerSeesEveryPowerUpLocked) {
         EXPECT_EQ(game.Label(Row(type, "Buy/Price")), uc().PriceFor(type, 0));
         EXPECT_FLOAT_EQ(Bar(type), 0);
         ASSERT_TRUE(game.Click(Row(type, "Buy")));
-        EXPECT_EQ(game.Label(kConfirmText),
-                  std::string("Confirm unlocking\n") + names[type - 1] + " for\n" + uc().PriceFor(type, 0) + " Wapples?");
+        EXPECT_EQ(game.Label(kConfirmText), std::string("Confirm unlocking\n") + names[type - 1] +
+                                                " for\n" + uc().PriceFor(type, 0) + " Wapples?");
         EXPECT_EQ(uc().upgradeType, type);
         uc().CancelUpgrade();
     }
@@ -92,8 +93,10 @@ TEST_F(Upgrades, TheMagnetsLastStepPromisesLightSpeedAndTheOthersTheirGain) {
     SetLevel(4, 1);
     Open();
     EXPECT_EQ(game.Label(Row(2, "Description")), "50% chance to go Light-Speed");
-    EXPECT_EQ(game.Label(Row(1, "Description")), "Increase duration by " + std::to_string(uc().shieldIncrease[1]) + "%");
-    EXPECT_EQ(game.Label(Row(4, "Description")), "Increase speed by " + std::to_string(uc().superspeedIncrease[0]) + "%");
+    EXPECT_EQ(game.Label(Row(1, "Description")),
+              "Increase duration by " + std::to_string(uc().shieldIncrease[1]) + "%");
+    EXPECT_EQ(game.Label(Row(4, "Description")),
+              "Increase speed by " + std::to_string(uc().superspeedIncrease[0]) + "%");
     EXPECT_NEAR(Bar(2), 0.8f, 1e-6);
 }
 
@@ -113,7 +116,8 @@ TEST_F(Upgrades, TooFewWapplesAreRefusedAndABalanceEqualToThePriceBuysAndIsSaved
     EXPECT_EQ(uc().upgradeType, 0);
     // The labels already show the next step; the bar grows to it in steps of 0.01.
     EXPECT_EQ(game.Label(Row(1, "Buy/Price")), std::to_string(uc().shieldCosts[1]));
-    EXPECT_EQ(game.Label(Row(1, "Description")), "Increase duration by " + std::to_string(uc().shieldIncrease[0]) + "%");
+    EXPECT_EQ(game.Label(Row(1, "Description")),
+              "Increase duration by " + std::to_string(uc().shieldIncrease[0]) + "%");
     game.StepFrames(1);
     const float early = Bar(1);
     EXPECT_GT(early, 0);
@@ -152,7 +156,9 @@ TEST_F(Upgrades, AConfirmationWithNothingPendingChangesNothing) {
     const int32_t wapples = s().totalWapples;
     uc().UpgradeConfirmed();
     EXPECT_EQ(s().totalWapples, wapples);
-    EXPECT_EQ(s().shieldLevel + s().magnetLevel + s().doubleLevel + s().superspeedLevel + s().rareWapplesLevel, 0);
+    EXPECT_EQ(s().shieldLevel + s().magnetLevel + s().doubleLevel + s().superspeedLevel +
+                  s().rareWapplesLevel,
+              0);
     EXPECT_TRUE(game.audio().purchase->isPlaying());
     EXPECT_TRUE(game.audio().buttonClick->isPlaying());
 }
@@ -200,11 +206,16 @@ TEST(UpgradeGains, EveryPercentageIsTheRealGainOfItsStep) {
         float SessionManager::*value;
         const UpgradeTables::Increases& shown;
     } powers[] = {
-        {"shield", &SessionManager::shieldLevel, &SessionManager::shieldDuration, t.upgrades.shieldIncrease},
-        {"magnet", &SessionManager::magnetLevel, &SessionManager::magnetMaxDistance, t.upgrades.magnetIncrease},
-        {"doubler", &SessionManager::doubleLevel, &SessionManager::doubleDuration, t.upgrades.doubleIncrease},
-        {"light-speed", &SessionManager::superspeedLevel, &SessionManager::superspeedTimeScale, t.upgrades.superspeedIncrease},
-        {"rare wapples", &SessionManager::rareWapplesLevel, &SessionManager::rareWapplesChance, t.upgrades.rareWapplesIncrease},
+        {"shield", &SessionManager::shieldLevel, &SessionManager::shieldDuration,
+         t.upgrades.shieldIncrease},
+        {"magnet", &SessionManager::magnetLevel, &SessionManager::magnetMaxDistance,
+         t.upgrades.magnetIncrease},
+        {"doubler", &SessionManager::doubleLevel, &SessionManager::doubleDuration,
+         t.upgrades.doubleIncrease},
+        {"light-speed", &SessionManager::superspeedLevel, &SessionManager::superspeedTimeScale,
+         t.upgrades.superspeedIncrease},
+        {"rare wapples", &SessionManager::rareWapplesLevel, &SessionManager::rareWapplesChance,
+         t.upgrades.rareWapplesIncrease},
     };
     for (const Power& p : powers) {
         for (int32_t level = 1; level <= 4; ++level) {
@@ -216,7 +227,8 @@ TEST(UpgradeGains, EveryPercentageIsTheRealGainOfItsStep) {
             s.SetPowerUps();
             const float next = s.*p.value;
             ASSERT_GT(now, 0);
-            EXPECT_EQ(p.shown[level - 1], static_cast<int32_t>(std::lround(100.0 * (next - now) / now)));
+            EXPECT_EQ(p.shown[level - 1],
+                      static_cast<int32_t>(std::lround(100.0 * (next - now) / now)));
         }
     }
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The simulation's time server: the real velmora-timeserver, in this process on a free port of
+// this machine, whose clock follows the simulated device clock, so that the game's start-up check
+// and hourly claims go over the real web client as in play. With the no-time-server fault it
+// answers every request with a server error, and the game plays its offline road.
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "engine/core/DateTime.h"
+
+namespace velmora {
+class TimeServer;
+}
+
+namespace velmora::sim {
+
+class SimTimeServer {
+  public:
+    SimTimeServer(bool failing, DateTime start);
+    ~SimTimeServer();
+    // The base address the game is given; empty when no port could be had (the game is offline).
+    const std::string& address() const { return address_; }
+    // The simulated time now; called by the simulation after each frame.
+    void Follow(DateTime now) { now_.store(now.ticks); }
+
+  private:
+    std::atomic<int64_t> now_;
+    std::unique_ptr<TimeServer> server_;
+    std::string address_;
+};
+
+}  // namespace velmora::sim

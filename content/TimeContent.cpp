@@ -1,0 +1,84 @@
+// The time side of the game screen: the choco timer and the time manager that live for the whole
+// app, the services they reach, the hourly-reward button of the menu and the refill bar under
+// the choco counter. Their windows are in content/windows/TimeWindowBuilders.cpp.
+#include "content/GameScreen.h"
+#include "content/ScreenParts.h"
+#include "content/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Window.h"
+#include "game/meta/ChocoTimeController.h"
+#include "game/meta/OutsideServices.h"
+#include "game/meta/TimeManager.h"
+#include "game/session/SessionManager.h"
+#include "platform/clock/DeviceClock.h"
+#include "platform/notify/DesktopNotifications.h"
+#include "platform/web/CurlWebClient.h"
+
+namespace velmora {
+
+namespace {
+
+void BuildOutsideServices(Scene& scene, ScreenParts& parts) {
+    const GameSetup& setup = parts.setup;
+    auto* outside = scene.CreateObject("OutsideServices")->AddComponent<OutsideServices>();
+    outside->clock = setup.deviceClock ? setup.deviceClock : std::make_shared<SystemDeviceClock>();
+    ScreenTemplates& made = parts.templates;
+    if (!setup.notifications && !made.notifications)
+        made.notifications = std::make_shared<DesktopNotifications>(
+            scene.application().persistentDataPath, std::make_unique<LibnotifyPopup>());
+    if (!setup.web && !made.web) made.web = std::make_shared<CurlWebClient>();
+    outside->notifications = setup.notifications ? setup.notifications : made.notifications;
+    outside->web = setup.web ? setup.web : made.web;
+    outside->timeServer = setup.timeServer;
+    outside->storeAddress = setup.storeAddress;
+
+    auto* tm = scene.CreateObject("TimeManager")->AddComponent<TimeManager>();
+    tm->SetServer(outside->timeServer, outside->web);
+    scene.CreateObject("ChocoTimeController")->AddComponent<ChocoTimeController>()->timeTolerance =
+        parts.tuning.timeTolerance;
+}
+
+void BuildHourlyReward(UiKit& ui, ScreenParts& parts) {
+    GameManager* gm = parts.gameManager;
+    GameObject* buttons = parts.canvasObject->FindChild("Menu/Buttons");
+    Button* b = ui.MakeButton(
+        "HourlyReward", buttons, {0, 160}, {560, 100}, "no connection...", Color::Hex(0x514957),
+        [gm] { gm->HourlyRewardButtonClick(); }, 44);
+    b->gameObject()->tag = "HourlyReward";
+}
+
+void BuildChocoTimer(UiKit& ui, ScreenParts& parts) {
+    GameObject* chocos = parts.canvasObject->FindChild("TopBar/Bar/Chocos");
+    GameObject* holder = ui.Node("Timer", chocos, {0, -72}, {260, 22});
+    holder->tag = "ChocoTimer";
+    auto* slider = holder->AddComponent<Slider>();
+    slider->minValue = 0;
+    slider->maxValue = static_cast<float>(ChocoTimeController::kSecondsPerChoco);
+    slider->wholeNumbers = true;
+    slider->interactable = false;
+    slider->showHandle = false;
+    slider->fillColor = palette::Wapple;
+}
+
+// The hourly claim opens the wheel of the menu's windows.
+void LinkMagicWheel(ScreenParts& parts) {
+    SessionManager* ses = parts.sesMan;
+    if (!ses->magicWheelReference && parts.gameManager->magicWheelWindow)
+        ses->magicWheelReference = parts.gameManager->magicWheelWindow->gameObject();
+}
+
+}  // namespace
+
+void BuildTimeContent(Scene& scene, ScreenParts& parts) {
+    BuildOutsideServices(scene, parts);
+    UiKit ui(scene);
+    BuildHourlyReward(ui, parts);
+    BuildChocoTimer(ui, parts);
+    LinkMagicWheel(parts);
+}
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+// GameManager: the hourly-reward button of the menu. The claim itself belongs to the choco timer;
+// this only starts it, and only while the reward can be claimed.
+#include "game/flow/GameManager.h"
+#include "game/meta/ChocoTimeController.h"
+#include "game/session/SessionManager.h"
+
+namespace velmora {
+
+void GameManager::HourlyRewardButtonClick() {
+    if (!sesMan || !sesMan->isHourlyRewardAvailable) return;
+    if (ChocoTimeController* c = ctc.Get()) StartRoutine(c->HourlyRewardOnClick());
+}
+
+}  // namespace velmora

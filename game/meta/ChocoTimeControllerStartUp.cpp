@@ -1,0 +1,161 @@
+// ChocoTimeController: the start-up check, at every launch and every return to the game. It asks
+// the time server for the time, brings the chocos up to date, tests the device clock three ways
+// (set back since the last check; away from the server on a return; the time counted while
+// offline against the server's gap), decides whether the hourly reward is due and, once per
+// launch, asks whether a newer version is out.
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Application.h"
+#include "game/flow/Window.h"
+#include "game/meta/ChocoTimeController.h"
+#include "game/meta/ServerReplies.h"
+#include "game/meta/TimeManager.h"
+#include "game/screens/AudioManager.h"
+#include "game/session/SessionManager.h"
+#include "platform/clock/Calendar.h"
+#include "platform/notify/LocalNotifications.h"
+#include "platform/web/WebClient.h"
+
+namespace velmora {
+
+namespace {
+
+TimeSpan Abs(TimeSpan d) {
+    return d.ticks < 0 ? TimeSpan{d.ticks == INT64_MIN ? INT64_MAX : -d.ticks} : d;
+}
+
+}  // namespace
+
+Routine ChocoTimeController::StartUpRoutine() {
+    if (notifications_) notifications_->CancelAll();
+    SetReferences();
+    TimeManager* tm = timeManager.Get();
+    if (!tm) {
+        Log::Error("The start-up check has no TimeManager on the screen");
+        co_return;
+    }
+    tm->isCheckingDone = false;
+    audioManager = scene().Find<AudioManager>(true);
+    tm->StartRoutine(tm->getTime());
+    // The first look comes 0.1 s in, once the player's record has been loaded.
+    for (;;) {
+        co_await WaitForSeconds{0.1f};
+        if (timeManager && timeManager->isCheckingDone) {
+            serverCurrentTime = timeManager->GetServerTime();
+            StartRoutine(InitializeApp());
+            co_return;
+        }
+    }
+}
+
+Routine ChocoTimeController::InitializeApp() {
+    SessionManager* ses = sesMan.Get();
+    TimeManager* tm = timeManager.Get();
+    if (!ses || !tm) co_return;
+    isOnlineOnStart = !tm->isNotConnected;
+    const DateTime now = DeviceUtcNow();
+    const TimeSpan tolerance = TimeSpan::FromSeconds(timeTolerance);
+
+    if (!ses->isFlagged) {
+        if ((now - ses->appStart) < TimeSpan{-tolerance.ticks}) {
+            ses->isFlagged = true;
+            Log::Info("is Flagged");
+        }
+        if (ses->appStart == DateTime::MinValue())
+            Log::Info("No Save Data");
+        else
+            ses->totalWhileOffline = ses->totalWhileOffline + Abs(now - ses->appStart);
+    }
+
+    CatchUpEnergy(now);
+    ses->appStart = now;
+    Log::Info(FormatDateTime(ses->appStart) + "recorded start time check");
+
+    if (isOnlineOnStart) {
+        ses->allowDailyReward = true;
+        isCurrentlyOnline = true;
+        const float drift = static_cast<float>((serverCurrentTime - ses->appStart).TotalSeconds());
+        if (std::fabs(drift) > static_cast<float>(timeTolerance) && isGameInitialized) {
+            // A return to the game with the device clock away from the server's.
+            ses->isFlagged = true;
+            ses->totalWhileOffline = TimeSpan{};
+            ShowTimeWarning();
+        } else {
+            ses->appStart = serverCurrentTime;
+            if (ses->lastOnline == DateTime::MinValue()) {
+                Log::Info("No Data");
+            } else {
+                // The server's gap since the last check with server time against the time the
+                // device counted over the checks since: they differ when the clock was moved.
+                const int64_t gap = (ses->appStart - ses->lastOnline).WholeSeconds();
+                const int64_t counted = ses->totalWhileOffline.WholeSeconds();
+                if (std::llabs(gap - counted) > timeTolerance) {
+                    ses->isFlagged = true;
+                    Log::Info("is Flagged");
+                }
+                ses->totalWhileOffline = TimeSpan{};
+            }
+            CheckHourlyRewardAtStart();
+        }
+        if (ses->isHourlyRewardAvailable) {
+            SetHourlyText("CLAIM NOW!");
+            AddAvailability();
+        } else {
+            RemoveAvailability();
+        }
+        if (!isGameInitialized) StartRoutine(CountdownHourlyReward());
+        ses->lastOnline = ses->appStart;
+
+        if (!isGameInitialized) {
+            const std::string installed = application().version;
+            std::shared_ptr<WebRequest> request;
+            if (tm->web() && !tm->_versionUrl.empty())
+                request = tm->web()->Get(tm->_versionUrl, TimeManager::kVersionTimeoutSeconds);
+            // A plain pointer in the wait: see TimeManager::getTime.
+            WebRequest* pending = request.get();
+            if (pending) co_await WaitUntil{[pending] { return pending->Done(); }};
+            ses = sesMan.Get();
+            if (!ses) co_return;
+            auto web = request && request->Response().Succeeded()
+                           ? ParseVersion(request->Response().body)
+                           : std::nullopt;
+            auto local = ParseVersion(installed);
+            // An answer that is not a version counts as no answer, and the check goes on.
+            if (!web || !local) {
+                Log::Error("Version error!");
+            } else {
+                if (VersionAsksForUpdate(*web, *local)) {
+                    if (versionUpdateWindow) versionUpdateWindow->Open();
+                    ses->isUpdateDue = true;
+                    // Kept so that an offline launch of the same version still asks.
+                    ses->lastRecordedVersion = installed;
+                }
+                Log::Info("Splitted version code : {}-{}-{}-{}-{}-{}", (*web)[0], (*web)[1],
+                          (*web)[2], (*local)[0], (*local)[1], (*local)[2]);
+                Log::Info("Current version {} Web {}", installed, request->Response().body);
+            }
+        }
+    } else {
+        ses->allowDailyReward = false;
+        RemoveAvailability();
+        SetHourlyText("no connection...");
+        if (ses->isUpdateDue && ses->lastRecordedVersion == application().version) {
+            if (versionUpdateWindow) versionUpdateWindow->Open();
+        } else {
+            ses->isUpdateDue = false;
+        }
+    }
+
+    if (!isGameInitialized) {
+        isGameInitialized = true;
+        ses->timesOpened += 1;
+    }
+    ses->SavePlayer();
+    if (loadingScreen) loadingScreen->SetActive(false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,25 @@
+#pragma once
+// OutsideServices: what the game reaches outside itself, handed in by the program (or a test):
+// the device clock, the web client and the time server's address, the device's reminders, the
+// store page. The screen's set-up puts one on the screen; the controllers that need these find it
+// by type when they start and keep what they take, so it may go with the screen.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "platform/clock/DeviceClock.h"
+#include "platform/notify/LocalNotifications.h"
+#include "platform/web/WebClient.h"
+
+namespace velmora {
+
+class OutsideServices : public Component {
+  public:
+    std::shared_ptr<DeviceClock> clock;
+    std::shared_ptr<WebClient> web;
+    std::shared_ptr<LocalNotifications> notifications;
+    std::string timeServer;    // base address; empty: offline
+    std::string storeAddress;  // followed by the game's identifier
+};
+
+}  // namespace velmora

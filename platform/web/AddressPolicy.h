@@ -1,0 +1,14 @@
+#pragma once
+// Which addresses the game may ask: https anywhere (with the server's certificate checked), plain
+// http only to this machine (the local time server), nothing else.
+#include <string>
+
+namespace velmora {
+
+// Empty when the address may be asked; else why not, for the log.
+std::string RefuseAddress(const std::string& url);
+
+// Whether a host name or address is this machine: localhost, 127.0.0.0/8, ::1.
+bool IsLoopbackHost(const std::string& host);
+
+}  // namespace velmora

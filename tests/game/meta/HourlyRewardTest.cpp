@@ -1,0 +1,168 @@
+// The hourly reward (its countdown, when it becomes claimable, the claim online and offline) and
+// the reminders scheduled when the player leaves the game.
+#include <gtest/gtest.h>
+
+#include "game/flow/GameManager.h"
+#include "game/meta/ChocoTimeController.h"
+#include "game/session/SessionManager.h"
+#include "tests/harness/GameHarness.h"
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+constexpr const char* kHourly = "Canvas/Menu/Buttons/HourlyReward";
+constexpr const char* kWheel = "Canvas/Windows/MagicWheelWindow";
+
+TimeSpan Hours(int64_t h) {
+    return TimeSpan::FromSeconds(h * 3600);
+}
+
+// A launched game whose last claim was five hours ago, with the menu in.
+void ClaimableAfterLaunch(GameHarness& g) {
+    g.Settle();
+    g.ses().lastHRClaimed = g.now() - Hours(5);
+    g.StepSeconds(1.2);
+}
+
+TEST(HourlyReward, BecomesClaimableOnlyWhileOnline) {
+    for (bool online : {true, false}) {
+        SCOPED_TRACE(online);
+        GameHarness::Options o;
+        o.serverReachable = online;
+        GameHarness g(o);
+        ClaimableAfterLaunch(g);
+        EXPECT_EQ(g.ses().isHourlyRewardAvailable, online);
+        EXPECT_EQ(g.Label(kHourly), online ? "CLAIM NOW!" : "no connection...");
+        // Without server time at launch the countdown does not even start in this app life.
+        EXPECT_EQ(g.ses().passedTimeForHR, online ? 5 * 3600 : 0);
+    }
+}
+
+TEST(HourlyReward, AClaimOnlineOpensTheWheelWithOneSpin) {
+    GameHarness::Options o;
+    o.serverReachable = true;
+    GameHarness g(o);
+    ClaimableAfterLaunch(g);
+    ASSERT_TRUE(g.ses().isHourlyRewardAvailable);
+    g.ses().availableSpins = 3;
+    g.server().offset = TimeSpan::FromSeconds(1);
+    ASSERT_TRUE(g.Click(kHourly));
+    g.StepSeconds(0.3);
+    EXPECT_EQ(g.ses().availableSpins, 1) << "set, not added";
+    EXPECT_TRUE(g.Shown(kWheel));
+    EXPECT_FALSE(g.Shown("Canvas/Windows/LoadingScreen"));
+    EXPECT_FALSE(g.ses().isHourlyRewardAvailable);
+    EXPECT_EQ(g.ses().lastHRClaimed, g.now() + TimeSpan::FromSeconds(1)) << "the server's time";
+    g.StepSeconds(1.1);
+    EXPECT_EQ(g.Label(kHourly), "04 : 00 : 01") << "counted from the server's time, 1 s ahead";
+}
+
+TEST(HourlyReward, AClaimThatCannotReachTheServerKeepsTheReward) {
+    GameHarness::Options o;
+    o.serverReachable = true;
+    GameHarness g(o);
+    ClaimableAfterLaunch(g);
+    ASSERT_TRUE(g.ses().isHourlyRewardAvailable);
+    g.server().Reachable(false);
+    const DateTime claimedBefore = g.ses().lastHRClaimed;
+    ASSERT_TRUE(g.Click(kHourly));
+    g.StepSeconds(0.3);
+    EXPECT_EQ(g.Label(kHourly), "no connection...");
+    EXPECT_FALSE(g.ctc().isCurrentlyOnline);
+    EXPECT_TRUE(g.ses().isHourlyRewardAvailable) << "the next press tries again";
+    EXPECT_FALSE(g.Shown(kWheel));
+    EXPECT_EQ(g.ses().lastHRClaimed, claimedBefore);
+
+    g.server().Reachable(true);
+    ASSERT_TRUE(g.Click(kHourly));
+    g.StepSeconds(0.3);
+    EXPECT_TRUE(g.Shown(kWheel));
+}
+
+TEST(HourlyReward, PressesWhileNotClaimableDoNothing) {
+    GameHarness::Options o;
+    o.serverReachable = true;
+    GameHarness g(o);
+    g.Settle();
+    g.StepSeconds(0.5);
+    const int before = g.server().timeRequests;
+    ASSERT_TRUE(g.Click(kHourly));
+    g.StepSeconds(0.3);
+    EXPECT_EQ(g.server().timeRequests, before);
+    EXPECT_FALSE(g.Shown(kWheel));
+}
+
+struct Leaving {
+    const char* what;
+    TimeSpan sinceDailyClaim;
+    size_t reminders;
+};
+
+TEST(Reminders, LeavingSchedulesTheWheelTheComeBackAndTheDailyAfterAClaimYesterday) {
+    for (const Leaving& c :
+         {Leaving{"claimed yesterday", Hours(24), 3},
+          Leaving{"claimed three days ago", Hours(72), 2}, Leaving{"claimed today", Hours(1), 2}}) {
+        SCOPED_TRACE(c.what);
+        GameHarness::Options o;
+        o.serverReachable = true;
+        o.zoneOffset = Hours(-5);
+        GameHarness g(o);
+        g.Settle();
+        g.ses().lastClaimed = g.now() - c.sinceDailyClaim;
+        g.ses().passedTimeForHR = 4000;
+        g.Focus(false);
+        const auto& r = g.reminders().scheduled;
+        ASSERT_EQ(r.size(), c.reminders);
+        const DateTime local = g.clock().LocalNow();
+        EXPECT_EQ(r.front().title, "Your Magic Wheel is ready!");
+        EXPECT_EQ(r.front().text, "Win lots of prizes!");
+        EXPECT_EQ(r.front().channel, "notification");
+        EXPECT_EQ(r.front().smallIcon, "small_icon");
+        EXPECT_EQ(r.front().largeIcon, "large_icon");
+        EXPECT_EQ(r.front().fireTime, local + TimeSpan::FromSeconds(14400 - 4000));
+        EXPECT_EQ(r.back().title, "Please come back!");
+        EXPECT_EQ(r.back().text, "Bob and his wafer are waiting for you...");
+        EXPECT_EQ(r.back().fireTime, local + Hours(7 * 24));
+        if (c.reminders == 3) {
+            EXPECT_EQ(r[1].title, "Daily Reward is now available");
+            EXPECT_EQ(r[1].text, "Claim now and get a great prize!");
+            EXPECT_EQ(r[1].channel, "dailyreward");
+            EXPECT_EQ(r[1].fireTime, g.ses().lastClaimed + Hours(24 - 5));
+        }
+        // Both channels exist, so no reminder goes to a channel nobody made.
+        ASSERT_GE(g.reminders().channels.size(), 2u);
+        EXPECT_EQ(g.reminders().channels[0].id, "notification");
+        EXPECT_EQ(g.reminders().channels[0].name, "Regular Channel");
+        EXPECT_EQ(g.reminders().channels[1].id, "dailyreward");
+
+        g.Focus(true);
+        g.StepSeconds(0.3);
+        EXPECT_TRUE(g.reminders().scheduled.empty()) << "the return cancels them";
+    }
+}
+
+TEST(Reminders, FocusChangesBeforeTheFirstCheckDoNothing) {
+    GameHarness g;
+    g.Focus(false);
+    EXPECT_TRUE(g.reminders().scheduled.empty());
+    g.Focus(true);
+    g.Settle();
+    EXPECT_EQ(g.reminders().cancelCount, 1) << "only the launch's own check ran";
+}
+
+TEST(Reminders, LeavingPausesARunningRunButNotTheRevivePromptOrGameOver) {
+    for (int phase = 0; phase < 3; ++phase) {
+        SCOPED_TRACE(phase);
+        GameHarness g;
+        ASSERT_TRUE(g.StartRunOnClearCourse());
+        if (phase == 1) g.gm().isReviving = true;
+        if (phase == 2) g.gm().isGameOver = true;
+        g.Focus(false);
+        g.StepFrames(2);
+        EXPECT_EQ(g.Shown(paths::PauseWindow), phase == 0);
+    }
+}
+
+}  // namespace
