@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "content/DeveloperContent.h"
 #include "content/PowerUpContent.h"
+#include "content/ScreenFitting.h"
 #include "content/ScreenParts.h"
 #include "content/Tuning.h"
 #include "content/course/CourseContent.h"
@@ -51,6 +53,9 @@ ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
         BuildPowerUpLooks(scene, parts);
         BuildCourse(scene, parts, *course);
         BuildOpening(scene, parts, *course);
+        BuildDeveloperTools(scene, parts);
+        KeepInsideSafeArea(parts);
+        AddButtonFeedback(scene);
     };
 }
 

@@ -30,6 +30,8 @@ struct GameSetup {
     // The file operations the save store uses; empty: the real file system. The simulation
     // injects failing ones.
     std::shared_ptr<SaveFiles> saveFiles;
+    // The donation page of the about window (services.toml); empty: its button is off.
+    std::string donationAddress;
 };
 
 // The builder the scene runs at start and at every return to the title. The data files are read

@@ -2,6 +2,7 @@
 // menu, the top bar with the chocos, wapples and cupcakes, the run's score panel, the pause
 // button, the boosts prompt and the countdown label.
 #include "content/Clips.h"
+#include "content/MenuContent.h"
 #include "content/ScreenParts.h"
 #include "content/UiKit.h"
 #include "game/screens/SaveNoticeBanner.h"
@@ -72,28 +73,7 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
 
     gm->title = Title(ui, parts, canvasObject);
 
-    // Main menu: Play (the other menu buttons join it with their windows).
-    GameObject* menu = ui.Fill("Menu", canvasObject);
-    GameObject* buttons = ui.Node("Buttons", menu, {0, -420}, {700, 400});
-    ui.MakeButton(
-        "PlayButton", buttons, {0, 0}, {560, 180}, "PLAY", palette::Mint,
-        [gm] { gm->OnPlayButtonClick(); }, 96);
-    // The quests and the upgrades, until the full menu brings their buttons.
-    ui.MakeButton("QuestsButton", buttons, {-150, -175}, {290, 120}, "QUESTS", palette::Wapple,
-                  [gm] { gm->QuestButtonClick(); }, 42);
-    ui.MakeButton("UpgradesButton", buttons, {150, -175}, {290, 120}, "UPGRADES", palette::Cupcake,
-                  [gm] { gm->UpgradesButtonClick(); }, 42);
-    auto* menuAnim = menu->AddComponent<Animator>();
-    clips::SetUpSlidingBar(*menuAnim, "Buttons", {0, -420}, {0, -1500});
-    gm->buttonAnim = menuAnim;
-
-    GameObject* bottom = ui.Fill("BottomBar", canvasObject);
-    GameObject* hint = ui.Node("Bar", bottom, {0, 110}, {1000, 90}, Anchor::Bottom);
-    ui.Label("Hint", hint, {0, 0}, {1000, 90}, "Tap the wafer to share a bite", 44,
-             palette::Cream.WithAlpha(0.85f));
-    auto* bottomAnim = bottom->AddComponent<Animator>();
-    clips::SetUpSlidingBar(*bottomAnim, "Bar", {0, 110}, {0, -300});
-    gm->buttomButtonAnim = bottomAnim;
+    BuildMenu(ui, parts);
 
     // The run's score panel.
     GameObject* score = ui.Node("ScorePanel", canvasObject, {0, -24}, {700, 220}, Anchor::Top);

@@ -12,6 +12,7 @@
 
 #include "app/velmora/Commands.h"
 #include "app/velmora/DemoScreen.h"
+#include "app/velmora/SafeAreaOption.h"
 #include "app/velmora/ServicesSetup.h"
 #include "content/GameScreen.h"
 #include "engine/backend/Engine.h"
@@ -40,8 +41,13 @@ struct PlayOptions {
     double seconds = 10;
     bool demo = false;
     bool showColliders = false;
+    std::string safeArea;  // "x,y,w,h"; empty: the whole window
     ServiceOptions services;
 };
+
+void ApplySafeArea(const PlayOptions& o, Scene& scene) {
+    if (!o.safeArea.empty()) scene.screen().SetFixedSafeArea(ParseSafeArea(o.safeArea));
+}
 
 constexpr const char* kNoDisplay =
     "velmora: there is no display to open a window on.\n"
@@ -92,6 +98,7 @@ int RunHeadless(const PlayOptions& o, uint64_t seed) {
     HeadlessRunner run(std::move(builder),
                        {.width = o.width, .height = o.height, .seed = seed, .dataFolder = data});
     run.scene().audio().record = true;
+    ApplySafeArea(o, run.scene());
     if (o.frames > 0)
         run.StepFrames(static_cast<int>(o.frames));
     else
@@ -126,6 +133,7 @@ int RunWindow(const PlayOptions& o, uint64_t seed) {
     }
     Scene scene;
     backend->Attach(scene);
+    ApplySafeArea(o, scene);
     scene.random().Seed(seed);
     scene.application().persistentDataPath = DataFolder(o);
     if (scene.application().persistentDataPath.empty()) return 1;
@@ -189,6 +197,12 @@ CommandRun SetUpPlay(CLI::App& app) {
     app.add_flag("--demo", o->demo, "Show the demo screen of every shape, look and widget");
     app.add_flag("--show-colliders", o->showColliders,
                  "Developer aid: outline every collider over the game (red: obstacles)");
+    app.add_option("--safe-area", o->safeArea,
+                   "Rehearse a notch: the safe part of the window as x,y,width,height in pixels "
+                   "from its lower-left corner")
+        ->check([](const std::string& v) {
+            return ParseSafeArea(v) ? std::string() : "expects x,y,width,height, e.g. 0,0,540,900";
+        });
     auto* server = app.add_option("--time-server", o->services.timeServer,
                                   "Base address of the time server (over services.toml); plain "
                                   "http only to this machine");

@@ -45,7 +45,7 @@ void BuildDebug(Scene& scene, ScreenParts& parts) {
     GameManager* gm = parts.gameManager;
     const Color faint = palette::Cream.WithAlpha(0.4f);
     GameObject* debug =
-        ui.Node("Debug", parts.canvasObject, {16, 220}, {360, 330}, Anchor::BottomLeft);
+        ui.Node("Debug", parts.canvasObject, {16, 700}, {360, 330}, Anchor::BottomLeft);
     gm->setText = ui.Label("SetText", debug, {0, 260}, {360, 64}, "Set Type", 40, faint,
                            Anchor::BottomLeft, TextAlign::LowerLeft);
     gm->objectSpeedInput = DebugField(ui, debug, "ObjectSpeed", 176, "object speed");

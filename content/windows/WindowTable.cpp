@@ -23,6 +23,13 @@ void BuildSettingsWindow(WindowKit&);
 void BuildMagicWheelWindow(WindowKit&);
 void BuildNoChocoWindow(WindowKit&);
 void BuildChocoRejection(WindowKit&);
+void BuildAboutWindow(WindowKit&);
+void BuildPenaltyWindow(WindowKit&);
+void BuildPlayRatingWindow(WindowKit&);
+void BuildWafersStandIn(WindowKit&);
+void BuildStoreStandIn(WindowKit&);
+void BuildLeaderboardsStandIn(WindowKit&);
+void BuildDailyRewardStandIn(WindowKit&);
 void BuildTimeWarningWindow(WindowKit&);
 void BuildVersionUpdateWindow(WindowKit&);
 void BuildLoadingScreen(WindowKit&);
@@ -49,6 +56,14 @@ constexpr WindowRow kWindows[] = {
     {"MagicWheelWindow", BuildMagicWheelWindow},
     {"NoChocoWindow", BuildNoChocoWindow},
     {"ChocoRejection", BuildChocoRejection},
+    {"AboutWindow", BuildAboutWindow},
+    {"PenaltyWindow", BuildPenaltyWindow},
+    {"PlayRatingWindow", BuildPlayRatingWindow},
+    // Stand-ins until their windows come.
+    {"WafersWindow", BuildWafersStandIn},
+    {"StoreWindow", BuildStoreStandIn},
+    {"LeaderboardsWindow", BuildLeaderboardsStandIn},
+    {"DailyRewardWindow", BuildDailyRewardStandIn},
     {"TimeWarningWindow", BuildTimeWarningWindow},
     {"VersionUpdateWindow", BuildVersionUpdateWindow},
     {"LoadingScreen", BuildLoadingScreen},

@@ -14,7 +14,10 @@ public:
     bool isFocused = true;
 
     // Opens a web or store address; the backend decides how (the headless one records it).
-    void OpenURL(const std::string& url);
+    // Only web and store addresses are opened (http, https, market): anything else, a file or
+    // a program's own scheme, is refused and logged. True when the address was handed on.
+    bool OpenURL(const std::string& url);
+    static bool IsOpenableAddress(const std::string& url);
     std::function<void(const std::string&)> urlOpener;
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 

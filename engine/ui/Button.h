@@ -22,6 +22,8 @@ public:
 
     // What a completed press does; the UI system calls it, and so can tests.
     void Click();
+    // A pointer enters the button when a press goes down on it (or slides back onto it) and
+    // leaves it when the press slides off or ends.
     void PointerEnter();
     void PointerExit();
     bool pressed() const { return pressed_; }

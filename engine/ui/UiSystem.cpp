@@ -117,7 +117,10 @@ void UiSystem::ProcessInput(Input& input) {
                 if (!h || !GroupInteractable(*h->gameObject())) break;
                 press.target = Ref<Component>(h);
                 if (auto* b = dynamic_cast<Button*>(h)) {
-                    if (b->interactable) b->pressed_ = true;
+                    if (b->interactable) {
+                        b->pressed_ = true;
+                        b->PointerEnter();
+                    }
                 } else if (auto* s = dynamic_cast<Slider*>(h)) {
                     if (s->interactable) SetSliderFromPixel(*s, touch.position);
                 } else if (auto* f = dynamic_cast<InputField*>(h)) {
@@ -133,7 +136,12 @@ void UiSystem::ProcessInput(Input& input) {
                 Component* t = press.target.Get();
                 if (!t) break;
                 if (auto* b = dynamic_cast<Button*>(t)) {
-                    b->pressed_ = b->interactable && HandlerFor(RaycastTop(touch.position)) == b;
+                    const bool over =
+                        b->interactable && HandlerFor(RaycastTop(touch.position)) == b;
+                    if (over != b->pressed_) {
+                        b->pressed_ = over;
+                        over ? b->PointerEnter() : b->PointerExit();
+                    }
                 } else if (auto* s = dynamic_cast<Slider*>(t)) {
                     if (s->interactable) SetSliderFromPixel(*s, touch.position);
                 } else if (auto* r = dynamic_cast<ScrollRect*>(t)) {
@@ -148,6 +156,7 @@ void UiSystem::ProcessInput(Input& input) {
                 Component* t = press.target.Get();
                 if (auto* b = dynamic_cast<Button*>(t)) {
                     bool over = HandlerFor(RaycastTop(touch.position)) == b;
+                    if (b->pressed_) b->PointerExit();
                     b->pressed_ = false;
                     if (touch.phase == TouchPhase::Ended && over && b->interactable && b->gameObject()->activeInHierarchy())
                         b->Click();
@@ -167,9 +176,11 @@ void UiSystem::Hover(Vec2 pixel) {
     auto* b = dynamic_cast<Button*>(h);
     Component* current = hovered_.Get();
     if (current == b) return;
-    if (auto* old = dynamic_cast<Button*>(current)) old->PointerExit();
+    // Hovering only marks the button: a pointer enters a button by pressing on it, as a
+    // finger does, so a mouse passing over the menu does not set the buttons off.
+    if (auto* old = dynamic_cast<Button*>(current)) old->hovered_ = false;
     hovered_ = Ref<Component>(b);
-    if (b) b->PointerEnter();
+    if (b) b->hovered_ = true;
 }
 
 }  // namespace velmora

@@ -114,7 +114,9 @@ void BoyDestroy::CallReverseOffset() {
 
 void BoyDestroy::ButtonSwitchCall() {
     // The menu buttons come in; the first time after a launch the menu's prompt joins here.
-    if (gameManager) gameManager->ButtonSwitch(true);
+    if (!gameManager) return;
+    gameManager->ButtonSwitch(true);
+    gameManager->DailyRewardOrFlag();
 }
 
 }  // namespace velmora

@@ -120,10 +120,15 @@ class GameManager : public Component {
     Ref<Window> wafersWindow;
     Ref<Window> questsWindow;
     Ref<Window> magicWheelWindow;
-    Ref<Window> dailyRewardWindow;
+    // The daily reward's container, shown whenever the menu comes in; its DailyRewardsController
+    // opens the reward's own window.
+    Ref<GameObject> dailyRewardWindow;
     Ref<Window> playRatingWindow;
     Ref<Window> penaltyWindow;
     int32_t penaltyID = 0;
+    // The game's store page, followed by the game's identifier (a setting of the outside
+    // services); the rating prompt's Yes opens it.
+    std::string storeAddress = "market://details?id=";
     Text* setText = nullptr;
     std::string setString;
     InputField* objectSpeedInput = nullptr;
@@ -169,6 +174,19 @@ class GameManager : public Component {
     void AboutsButtonClick();
     void StoreButtonClick();
     void StoreCloseOnClick();
+    void SocialButtonClick();
+    void SocialRejectOkay();
+
+    // The first menu after a launch shows one prompt: the penalty for a moved clock, the daily
+    // reward or the request to rate the game (GameManagerPrompts.cpp).
+    void DailyRewardOrFlag();
+    void SendPenalty();
+    void PenaltyConfirm();
+    void RatingYesOnClick();
+    void RatingNoOnClick();
+    void RatingLaterOnClick();
+    // The three texts of the penalty window, by penaltyID.
+    static const char* PenaltyMessage(int32_t id);
 
     // The revive prompt, game over and the energy gate (GameManagerRevive.cpp).
     void PromptRevive();
@@ -192,18 +210,24 @@ class GameManager : public Component {
     // A run allows this many video revives; the prompt's video button is off after them.
     int32_t maxVideoRevives = 4;
 
-    // Asks for a rewarded video with its reward code (RewardCode.h). No video network is linked
-    // yet, so the game answers as it does offline: with the feature's failure handler, and with
-    // nothing for the doubled wapples, which have none.
+    // Asks for a rewarded video with its reward code (1 choco, 2 wheel spin, 3 revive, 4 doubled
+    // wapples): online, the ad manager plays one; offline, the feature's failure handler answers
+    // at once (GameManagerVideos.cpp).
     void RewardedCode(int32_t code);
 
     void TurnOnSuperSpeed();
     void ReverseMatOffset();
 
     // Debug controls: the number typed into objectSpeedInput or spawnerIntervalInput becomes
-    // the course's base speed or the spawn interval; a text that is not a number changes nothing.
+    // the course's base speed or the spawn interval; a text that is not a number changes
+    // nothing. The developer's buttons top the balances up, try the reminders and log a wheel
+    // request (GameManagerDebug.cpp).
     void SetObjectSpeed();
     void SetSpawnerInterval();
+    void RefillChocoOnClick();
+    void NotificationTest();
+    void CancelAllNotifTest();
+    void OpenWheel();
 
     void SetBackgroundOffsets();
     void SetCamera();
@@ -222,6 +246,7 @@ class GameManager : public Component {
     void Close(const Ref<Window>& w);
     static bool IsOpen(const Ref<Window>& w) { return w && w->IsOpen(); }
     Routine StoreButtonClose();
+    void FinishWappleReduction();
     // The revive prompt is open and no revive countdown runs yet: a revive can be bought.
     bool ReviveOffered() const;
     // A restart or a return to the title: the prompt of the run left behind never opens.

@@ -2,9 +2,14 @@
 // fills; the window stack draws it over the screen and gives it the Back key.
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/ChocoTimeController.h"
 #include "game/screens/AudioManager.h"
+#include "game/services/GameServicesManager.h"
+#include "game/session/SessionManager.h"
 
 namespace velmora {
 
@@ -54,6 +59,17 @@ Routine GameManager::StoreButtonClose() {
     if (storeWindowAnim) storeWindowAnim->SetTrigger(triggers::Back);
     co_await WaitForSeconds{0.3f};
     Close(storeWindow);
+}
+
+void GameManager::SocialButtonClick() {
+    Click(audioManager);
+    if (auto* services = scene().Find<GameServicesManager>(true)) services->ShowLeaderboardsUI();
+}
+
+void GameManager::SocialRejectOkay() {
+    if (ChocoTimeController* c = ctc.Get())
+        if (GameObject* note = c->notSignedInWindow.Get()) note->SetActive(false);
+    Click(audioManager);
 }
 
 }  // namespace velmora

@@ -259,25 +259,4 @@ void GameManager::BuyChocoWithAdSkipped() {
     Show(darkBackground, false);
 }
 
-// ---- Rewarded videos -------------------------------------------------------------------------
-
-void GameManager::RewardedCode(int32_t code) {
-    Log::Info("Ad requested. Code : {}", code);
-    // No video network is linked yet: every request is answered as if offline. Offline, the
-    // doubled wapples of a run have no failure to report: the offer simply stays.
-    switch (code) {
-        case RewardCode::Choco:
-            BuyChocoWithAdFail();
-            break;
-        case RewardCode::Revive:
-            // As a request that reached a network would: the timer stops and fills up while
-            // the note is open, and its OK starts the one timer again.
-            ReviveWithAdStart();
-            ReviveWithAdFail();
-            break;
-        default:
-            break;
-    }
-}
-
 }  // namespace velmora

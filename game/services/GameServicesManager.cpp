@@ -26,4 +26,9 @@ void GameServicesManager::AddScoreToLeaderboard(const std::string& leaderboardId
     postedScores.emplace_back(leaderboardId, score);
 }
 
+void GameServicesManager::ShowLeaderboardsUI() {
+    Log::Info("Leaderboards requested");
+    if (Window* w = leaderboardsWindow.Get()) w->Open();
+}
+
 }  // namespace velmora

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/flow/Window.h"
 
 namespace velmora {
 
@@ -17,6 +19,9 @@ class GameServicesManager : public Component {
     // logged.
     static void UnlockAchievement(const std::string& id);
     void AddScoreToLeaderboard(const std::string& leaderboardId, int64_t score);
+    // The service's own leaderboard screen; until it is linked, the screen's stand-in window.
+    void ShowLeaderboardsUI();
+    Ref<Window> leaderboardsWindow;
 
     // What has been reported on this screen, oldest first.
     std::vector<std::string> unlockedAchievements;

@@ -52,7 +52,8 @@ TEST(CourseScreen, TheTitleBringsTheMenuIn) {
     auto played = [&](const char* source) {
         return std::count(log.begin(), log.end(), std::string("Play ") + source + " " + source);
     };
-    EXPECT_EQ(played("buttonClick"), 1) << "the title text scales up";
+    EXPECT_EQ(played("buttonClick"), 2) << "the title text scales up, and today's daily reward "
+                                            "opens with the menu";
     EXPECT_EQ(played("title"), 1) << "the first wafer comes in";
     GameManager& gm = game.gm();
     for (Animator* bar : {gm.buttonAnim, gm.topBarAnim, gm.buttomButtonAnim}) {

@@ -9,6 +9,7 @@
 
 #include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/RendererChoice.h"
+#include "engine/backend/sdl/SystemOpener.h"
 #include "engine/backend/sdl/SdlBackendImpl.h"
 #include "engine/backend/sdl/WindowFit.h"
 #include "engine/core/Log.h"
@@ -242,7 +243,7 @@ bool SdlBackend::Capture(const std::string& path) {
 
 void SdlBackend::OpenURL(const std::string& url) {
     Log::Info("Opening {}", url);
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warn("Cannot open {}: {}", url, SDL_GetError());
+    OpenWithSystemHandler(url);
 }
 
 const char* SdlBackend::rendererName() const {

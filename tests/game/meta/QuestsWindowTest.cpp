@@ -21,7 +21,7 @@ using namespace velmora::test;
 
 namespace {
 
-constexpr const char* kQuestsButton = "Canvas/Menu/Buttons/QuestsButton";
+constexpr const char* kQuestsButton = "Canvas/BottomBar/Bar/QuestsButton";
 
 std::string PanelPath(int32_t level) {
     return std::string(paths::Quests) + "/Panel/Levels/Level" + std::to_string(level);

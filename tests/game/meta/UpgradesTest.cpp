@@ -21,7 +21,7 @@ using namespace velmora::test;
 namespace {
 
 constexpr const char* kWindow = "Canvas/Windows/UpgradesWindow";
-constexpr const char* kButton = "Canvas/Menu/Buttons/UpgradesButton";
+constexpr const char* kButton = "Canvas/BottomBar/Bar/UpgradesButton";
 constexpr const char* kConfirm = "Canvas/Windows/UpgradeConfirmation";
 constexpr const char* kConfirmText = "Canvas/Windows/UpgradeConfirmation/Panel/Message";
 constexpr const char* kConfirmYes = "Canvas/Windows/UpgradeConfirmation/Panel/Confirm";

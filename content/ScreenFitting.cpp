@@ -1,0 +1,23 @@
+#include "content/ScreenFitting.h"
+
+#include "content/ScreenParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/screens/ButtonBehaviour.h"
+#include "game/screens/SafeArea.h"
+
+namespace velmora {
+
+void AddButtonFeedback(Scene& scene) {
+    for (Button* b : scene.FindAll<Button>(true))
+        if (!b->GetComponent<ButtonBehaviour>()) b->gameObject()->AddComponent<ButtonBehaviour>();
+}
+
+void KeepInsideSafeArea(ScreenParts& parts) {
+    for (const char* name : {"Title", "Menu", "BottomBar"})
+        if (GameObject* panel = parts.canvasObject->FindChild(name))
+            panel->AddComponent<SafeArea>();
+}
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+#pragma once
+// DailyRewardsController, for now a stand-in: it sits on the daily reward's container and, when
+// the first menu of a launch asks for today's reward, shows a short note that the 28-day ladder
+// is coming. The note neither blocks the menu nor waits for a press: it goes after a few seconds.
+// The ladder, its prizes and its days on the server's clock replace it.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace velmora {
+
+class GameObject;
+
+class DailyRewardsController : public Component {
+  public:
+    Ref<GameObject> mainWindow;  // the note, a child of the container
+    int32_t timesOpened = 0;     // how often the menu asked for today's reward on this screen
+    static constexpr float kNoteSeconds = 3.0f;
+
+    void OpenMainWindow();
+};
+
+}  // namespace velmora
