@@ -12,8 +12,8 @@
 
 #include "app/velmora/Commands.h"
 #include "app/velmora/DemoScreen.h"
-#include "app/velmora/ServicesSetup.h"
 #include "app/velmora/SafeAreaOption.h"
+#include "app/velmora/ServicesSetup.h"
 #include "content/GameScreen.h"
 #include "engine/backend/Engine.h"
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -40,8 +40,8 @@ struct PlayOptions {
     bool headless = false;
     double seconds = 10;
     bool demo = false;
-    ServiceOptions services;
     std::string safeArea;  // "x,y,w,h"; empty: the whole window
+    ServiceOptions services;
 };
 
 void ApplySafeArea(const PlayOptions& o, Scene& scene) {
@@ -192,16 +192,16 @@ CommandRun SetUpPlay(CLI::App& app) {
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--demo", o->demo, "Show the demo screen of every shape, look and widget");
-    auto* server = app.add_option("--time-server", o->services.timeServer,
-                                  "Base address of the time server (over services.toml); plain "
-                                  "http only to this machine");
-    app.add_flag("--offline", o->services.offline, "Play without a time server")->excludes(server);
     app.add_option("--safe-area", o->safeArea,
                    "Rehearse a notch: the safe part of the window as x,y,width,height in pixels "
                    "from its lower-left corner")
         ->check([](const std::string& v) {
             return ParseSafeArea(v) ? std::string() : "expects x,y,width,height, e.g. 0,0,540,900";
         });
+    auto* server = app.add_option("--time-server", o->services.timeServer,
+                                  "Base address of the time server (over services.toml); plain "
+                                  "http only to this machine");
+    app.add_flag("--offline", o->services.offline, "Play without a time server")->excludes(server);
     CLI::App* appPtr = &app;
     return [o, appPtr] {
         Log::SetLevel(o->logLevel);
