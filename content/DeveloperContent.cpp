@@ -46,9 +46,9 @@ void BuildDeveloperTools(Scene& scene, ScreenParts& parts) {
     const char* names[] = {"AppStart", "AppEnd", "LastOnline", "ChocoTimer", "ChocoSlider"};
     y = 184;
     for (size_t i = 0; i < test->testIndicators.size(); ++i) {
-        Text* t = ui.Label(names[i], labels, {0, y}, {520, 44}, "", 40,
-                           palette::Cream.WithAlpha(0.6f), Anchor::BottomLeft,
-                           TextAlign::LowerLeft);
+        Text* t =
+            ui.Label(names[i], labels, {0, y}, {520, 44}, "", 40, palette::Cream.WithAlpha(0.6f),
+                     Anchor::BottomLeft, TextAlign::LowerLeft);
         t->raycastTarget = false;
         test->testIndicators[i] = t;
         y -= 46;

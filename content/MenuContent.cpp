@@ -1,8 +1,9 @@
 // The main menu of the title: Play in the middle (the hourly reward joins it below), and the
 // bottom bar with a tile for each window of the menus: upgrades, wafers, quests, store, scores,
 // settings and about. Both groups slide away when a run begins and come back with the boy.
-#include "content/Clips.h"
 #include "content/MenuContent.h"
+#include "content/Clips.h"
+#include "content/GameScreen.h"
 #include "content/ScreenParts.h"
 #include "content/UiKit.h"
 #include "engine/anim/Animator.h"
@@ -37,6 +38,7 @@ Button* Tile(UiKit& ui, GameObject* bar, const char* name, Vec2 pos, const char*
 void BuildMenu(UiKit& ui, ScreenParts& parts) {
     GameManager* gm = parts.gameManager;
     GameObject* canvas = parts.canvasObject;
+    gm->storeAddress = parts.setup.storeAddress;
 
     GameObject* menu = ui.Fill("Menu", canvas);
     GameObject* buttons = ui.Node("Buttons", menu, kMenuButtonsHome, {700, 400});

@@ -13,9 +13,9 @@
 #include "app/sim/DataFolderCheck.h"
 #include "app/velmora/Commands.h"
 #include "app/velmora/DemoScreen.h"
+#include "app/velmora/SafeAreaOption.h"
 #include "app/velmora/ScreenshotPlay.h"
 #include "app/velmora/ServicesSetup.h"
-#include "app/velmora/SafeAreaOption.h"
 #include "content/GameScreen.h"
 #include "engine/backend/Engine.h"
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -43,8 +43,9 @@ struct PlayOptions {
     double seconds = 10;
     bool demo = false;
     bool developer = false;
-    ServiceOptions services;
+    bool showColliders = false;
     std::string safeArea;  // "x,y,w,h"; empty: the whole window
+    ServiceOptions services;
 };
 
 // A development build has the developer's aids live; a release build only with --developer.
@@ -136,6 +137,7 @@ int RunWindow(const PlayOptions& o, uint64_t seed) {
     SdlBackend::Options bo;
     bo.width = o.width;
     bo.height = o.height;
+    bo.showColliders = o.showColliders;
     SdlBackend::Failure failure;
     std::string message;
     std::unique_ptr<SdlBackend> backend = SdlBackend::Open(bo, failure, message);
@@ -220,16 +222,18 @@ CommandRun SetUpPlay(CLI::App& app) {
     app.add_flag("--developer", o->developer,
                  "Developer's aids in a release build: keyboard shortcuts, debug controls, "
                  "diagnostics line (always on in a development build)");
-    auto* server = app.add_option("--time-server", o->services.timeServer,
-                                  "Base address of the time server (over services.toml); plain "
-                                  "http only to this machine");
-    app.add_flag("--offline", o->services.offline, "Play without a time server")->excludes(server);
+    app.add_flag("--show-colliders", o->showColliders,
+                 "Developer aid: outline every collider over the game (red: obstacles)");
     app.add_option("--safe-area", o->safeArea,
                    "Rehearse a notch: the safe part of the window as x,y,width,height in pixels "
                    "from its lower-left corner")
         ->check([](const std::string& v) {
             return ParseSafeArea(v) ? std::string() : "expects x,y,width,height, e.g. 0,0,540,900";
         });
+    auto* server = app.add_option("--time-server", o->services.timeServer,
+                                  "Base address of the time server (over services.toml); plain "
+                                  "http only to this machine");
+    app.add_flag("--offline", o->services.offline, "Play without a time server")->excludes(server);
     CLI::App* appPtr = &app;
     return [o, appPtr] {
         Log::SetLevel(o->logLevel);

@@ -16,6 +16,7 @@ bool LoadServices(const std::string& assetFolder, const std::string& dataFolder,
     if (options.offline) settings.Set("time.server", "");
     setup.timeServer = settings.timeServer();
     setup.storeAddress = settings.storeAddress();
+    setup.donationAddress = settings.Text("donation.address");
     if (!setup.timeServer.empty()) Log::Info("Time server: {}", setup.timeServer);
     return true;
 }

@@ -45,8 +45,7 @@ void BuildAboutWindow(WindowKit& kit) {
     ui.Label("Name", p, {0, 142}, {820, 150}, "VELMORA", 120, palette::Wapple);
     about->versionText = ui.Label("Version", p, {0, 40}, {820, 60}, "", 40, palette::ChocoLight);
     ui.Label("Credits", p, {0, -110}, {820, 220},
-             "Made with love for falling wafers\nby the Velmora team.\nThank you for playing!",
-             40);
+             "Made with love for falling wafers\nby the Velmora team.\nThank you for playing!", 40);
     about->donateButton = ui.MakeButton("Donate", p, {0, -320}, {560, 140}, "DONATE",
                                         palette::Cupcake, [about] { about->DonateButton(); });
     ui.MakeButton("Back", p, {0, -500}, {560, 140}, "BACK", palette::ChocoLight,

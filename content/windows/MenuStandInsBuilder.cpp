@@ -1,7 +1,8 @@
 // Windows of the menu whose content comes with later work. Each only says what it will hold and
 // closes again with its button or the Back key, so every tile of the menu already leads
 // somewhere: the wafer collection, the store and the leaderboards. The daily
-// reward's stand-in is a note that comes and goes by itself, since it opens without a press. Replace a row of the window table with the real builder and drop its function here.
+// reward's stand-in is a note that comes and goes by itself, since it opens without a press.
+// Replace a row of the window table with the real builder and drop its function here.
 #include "content/ScreenParts.h"
 #include "content/windows/ComingSoon.h"
 #include "engine/core/GameObject.h"
@@ -27,23 +28,25 @@ void BuildStoreStandIn(WindowKit& kit) {
 
 void BuildLeaderboardsStandIn(WindowKit& kit) {
     ComingSoonWindow* w = MakeComingSoon(kit, "SCORES", "The high-score tables\nare on their way.");
-    if (auto* services = kit.scene.Find<GameServicesManager>(true)) services->leaderboardsWindow = w;
+    if (auto* services = kit.scene.Find<GameServicesManager>(true))
+        services->leaderboardsWindow = w;
 }
 
 void BuildDailyRewardStandIn(WindowKit& kit) {
     // The container the menu shows each time it comes in; only its note is ever seen, and it
     // lets presses through.
     GameObject* container = kit.ui.Fill("DailyRewards", kit.parts.canvasObject);
-    Image* note = kit.ui.Panel("Note", container, {0, -215}, {900, 150}, palette::Choco.WithAlpha(0.9f),
-                               Anchor::Top);
+    Image* note = kit.ui.Panel("Note", container, {0, -215}, {900, 150},
+                               palette::Choco.WithAlpha(0.9f), Anchor::Top);
     note->raycastTarget = false;
     note->cornerRadius = 50;
     Image* icon = kit.ui.Panel("Icon", note->gameObject(), {-370, 0}, {100, 100}, palette::White);
     icon->shape = Shape::Look;
     icon->look = "cupcake";
     icon->raycastTarget = false;
-    kit.ui.Label("Text", note->gameObject(), {60, 0}, {760, 130},
-                 "DAILY REWARDS\na prize for every day is coming soon", 40, palette::Cream)
+    kit.ui
+        .Label("Text", note->gameObject(), {60, 0}, {760, 130},
+               "DAILY REWARDS\na prize for every day is coming soon", 40, palette::Cream)
         ->raycastTarget = false;
     note->gameObject()->SetActive(false);
     container->AddComponent<DailyRewardsController>()->mainWindow = note->gameObject();

@@ -11,9 +11,9 @@ void BuildPlayRatingWindow(WindowKit& kit) {
     GameObject* p = WindowKit::PanelOf(w);
     UiKit& ui = kit.ui;
     for (int i = 0; i < 5; ++i) {
-        Image* star = ui.Panel("Star" + std::to_string(i + 1), p,
-                               {-280.0f + 140.0f * static_cast<float>(i), 300}, {110, 110},
-                               palette::Wapple);
+        Image* star =
+            ui.Panel("Star" + std::to_string(i + 1), p,
+                     {-280.0f + 140.0f * static_cast<float>(i), 300}, {110, 110}, palette::Wapple);
         star->shape = Shape::Star;
         star->raycastTarget = false;
     }

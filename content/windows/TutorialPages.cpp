@@ -52,8 +52,9 @@ GameObject* Page(UiKit& ui, GameObject* panel, int index, const char* heading, c
     // Which page of the seven this is.
     for (int i = 0; i < kPages; ++i)
         Shape_(ui, page, "Dot" + std::to_string(i), Shape::Circle,
-               {-150.0f + 50.0f * static_cast<float>(i), -520}, {i == index ? 30.0f : 20.0f,
-               i == index ? 30.0f : 20.0f}, i == index ? palette::Berry : palette::ChocoLight);
+               {-150.0f + 50.0f * static_cast<float>(i), -520},
+               {i == index ? 30.0f : 20.0f, i == index ? 30.0f : 20.0f},
+               i == index ? palette::Berry : palette::ChocoLight);
     page->SetActive(false);
     return page;
 }
@@ -62,8 +63,10 @@ void Steering(UiKit& ui, GameObject* page) {
     GameObject* sky = Course(ui, page, {0, 150}, {700, 560});
     Look(ui, sky, "Wafer", "wafer", {0, -120}, 110);
     Look(ui, sky, "Ghost", "wafer", {kLaneX[4], -120}, 110, 0.35f);
-    Text* left = ui.Label("ArrowLeft", sky, {kLaneX[1], -120}, {120, 90}, "<<", 64, palette::Wapple);
-    Text* right = ui.Label("ArrowRight", sky, {kLaneX[3], -120}, {120, 90}, ">>", 64, palette::Wapple);
+    Text* left =
+        ui.Label("ArrowLeft", sky, {kLaneX[1], -120}, {120, 90}, "<<", 64, palette::Wapple);
+    Text* right =
+        ui.Label("ArrowRight", sky, {kLaneX[3], -120}, {120, 90}, ">>", 64, palette::Wapple);
     left->bold = right->bold = true;
     // A finger dragging to the right.
     Shape_(ui, sky, "Drag", Shape::Capsule, {60, 120}, {260, 26}, palette::Cream.WithAlpha(0.5f));
@@ -146,8 +149,8 @@ void Menus(UiKit& ui, GameObject* page, std::function<void()> play) {
     for (int i = 0; i < 6; ++i) {
         const float x = -260.0f + 260.0f * static_cast<float>(i % 3);
         const float y = i < 3 ? 400.0f : 210.0f;
-        Image* tile = ui.Panel(std::string("Tile") + names[i], page, {x, y}, {220, 160},
-                               palette::ChocoLight);
+        Image* tile =
+            ui.Panel(std::string("Tile") + names[i], page, {x, y}, {220, 160}, palette::ChocoLight);
         tile->raycastTarget = false;
         Look(ui, tile->gameObject(), "Icon", looks[i], {0, 20}, 80);
         ui.Label("Name", tile->gameObject(), {0, -50}, {210, 50}, names[i], 40, palette::White);

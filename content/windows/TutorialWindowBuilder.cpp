@@ -22,15 +22,18 @@ void BuildTutorialWindow(WindowKit& kit) {
     BuildTutorialPages(ui, p, pages, [tutorial] { tutorial->Skip(); });
     for (GameObject* page : pages) tutorial->tutorialWindows.emplace_back(page);
 
-    tutorial->skipButton = ui.MakeButton("Skip", p, {-220, -680}, {380, 130}, "SKIP",
-                                         palette::ChocoLight, [tutorial] { tutorial->Skip(); })
-                               ->gameObject();
-    tutorial->backButton = ui.MakeButton("Back", p, {-220, -680}, {380, 130}, "BACK",
-                                         palette::ChocoLight, [tutorial] { tutorial->Back(); })
-                               ->gameObject();
-    tutorial->nextButton = ui.MakeButton("Next", p, {220, -680}, {380, 130}, "NEXT",
-                                         palette::Mint, [tutorial] { tutorial->Next(); })
-                               ->gameObject();
+    tutorial->skipButton =
+        ui.MakeButton("Skip", p, {-220, -680}, {380, 130}, "SKIP", palette::ChocoLight, [tutorial] {
+              tutorial->Skip();
+          })->gameObject();
+    tutorial->backButton =
+        ui.MakeButton("Back", p, {-220, -680}, {380, 130}, "BACK", palette::ChocoLight, [tutorial] {
+              tutorial->Back();
+          })->gameObject();
+    tutorial->nextButton =
+        ui.MakeButton("Next", p, {220, -680}, {380, 130}, "NEXT", palette::Mint, [tutorial] {
+              tutorial->Next();
+          })->gameObject();
     kit.gm->tutorialWindow = tutorial;
 }
 

@@ -23,9 +23,6 @@ void BuildSettingsWindow(WindowKit&);
 void BuildMagicWheelWindow(WindowKit&);
 void BuildNoChocoWindow(WindowKit&);
 void BuildChocoRejection(WindowKit&);
-void BuildTimeWarningWindow(WindowKit&);
-void BuildVersionUpdateWindow(WindowKit&);
-void BuildLoadingScreen(WindowKit&);
 void BuildAboutWindow(WindowKit&);
 void BuildPenaltyWindow(WindowKit&);
 void BuildPlayRatingWindow(WindowKit&);
@@ -33,6 +30,9 @@ void BuildWafersStandIn(WindowKit&);
 void BuildStoreStandIn(WindowKit&);
 void BuildLeaderboardsStandIn(WindowKit&);
 void BuildDailyRewardStandIn(WindowKit&);
+void BuildTimeWarningWindow(WindowKit&);
+void BuildVersionUpdateWindow(WindowKit&);
+void BuildLoadingScreen(WindowKit&);
 
 namespace {
 
@@ -56,9 +56,6 @@ constexpr WindowRow kWindows[] = {
     {"MagicWheelWindow", BuildMagicWheelWindow},
     {"NoChocoWindow", BuildNoChocoWindow},
     {"ChocoRejection", BuildChocoRejection},
-    {"TimeWarningWindow", BuildTimeWarningWindow},
-    {"VersionUpdateWindow", BuildVersionUpdateWindow},
-    {"LoadingScreen", BuildLoadingScreen},
     {"AboutWindow", BuildAboutWindow},
     {"PenaltyWindow", BuildPenaltyWindow},
     {"PlayRatingWindow", BuildPlayRatingWindow},
@@ -67,6 +64,9 @@ constexpr WindowRow kWindows[] = {
     {"StoreWindow", BuildStoreStandIn},
     {"LeaderboardsWindow", BuildLeaderboardsStandIn},
     {"DailyRewardWindow", BuildDailyRewardStandIn},
+    {"TimeWarningWindow", BuildTimeWarningWindow},
+    {"VersionUpdateWindow", BuildVersionUpdateWindow},
+    {"LoadingScreen", BuildLoadingScreen},
 };
 // clang-format on
 

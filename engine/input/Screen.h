@@ -10,7 +10,7 @@
 namespace velmora {
 
 class Screen {
-public:
+  public:
     int width = 1080;
     int height = 1920;
     Rect safeArea{0, 0, 1080, 1920};
@@ -25,7 +25,7 @@ public:
         ApplySafeArea();
     }
 
-private:
+  private:
     void ApplySafeArea() {
         const float w = static_cast<float>(width), h = static_cast<float>(height);
         if (!fixedSafeArea_) {

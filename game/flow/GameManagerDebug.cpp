@@ -6,10 +6,14 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/InputField.h"
 #include "game/course/SpawnerBehaviour.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/ChocoTimeController.h"
+#include "game/meta/OutsideServices.h"
 #include "game/session/SessionManager.h"
+#include "platform/notify/LocalNotifications.h"
 
 namespace velmora {
 
@@ -29,6 +33,12 @@ std::optional<float> Typed(const InputField* field) {
     return v;
 }
 
+// The device's reminders, as the screen was given them.
+LocalNotifications* Reminders(Scene& scene) {
+    auto* outside = scene.Find<OutsideServices>(true);
+    return outside ? outside->notifications.get() : nullptr;
+}
+
 }  // namespace
 
 void GameManager::SetObjectSpeed() {
@@ -46,11 +56,23 @@ void GameManager::RefillChocoOnClick() {
 }
 
 void GameManager::NotificationTest() {
-    Log::Info("Reminders are not linked yet: no test notification");
+    LocalNotifications* reminders = Reminders(scene());
+    ChocoTimeController* c = ctc.Get();
+    if (!reminders || !c) return;
+    reminders->RegisterChannel({.id = "test",
+                                .name = "Reward Reminder",
+                                .importance = ChannelImportance::High,
+                                .description = "None"});
+    reminders->Schedule({.title = "Daily Reward is now available",
+                         .text = "Claim now and get a great prize!",
+                         .fireTime = c->DeviceLocalNow() + TimeSpan::FromSeconds(60),
+                         .smallIcon = "small_icon",
+                         .largeIcon = "large_icon",
+                         .channel = "test"});
 }
 
 void GameManager::CancelAllNotifTest() {
-    Log::Info("Reminders are not linked yet: nothing to cancel");
+    if (LocalNotifications* reminders = Reminders(scene())) reminders->CancelAll();
 }
 
 void GameManager::OpenWheel() {

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/ChocoTimeController.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/GameServicesManager.h"
 #include "game/session/SessionManager.h"
@@ -66,8 +67,8 @@ void GameManager::SocialButtonClick() {
 }
 
 void GameManager::SocialRejectOkay() {
-    if (GameObject* note = sesMan ? sesMan->notSignedInWindowReference : nullptr)
-        note->SetActive(false);
+    if (ChocoTimeController* c = ctc.Get())
+        if (GameObject* note = c->notSignedInWindow.Get()) note->SetActive(false);
     Click(audioManager);
 }
 

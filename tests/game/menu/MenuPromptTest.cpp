@@ -37,12 +37,12 @@ TEST(MenuPrompt, OneChoiceByFlagWarningsRewardOpeningsAndClockWarning) {
         {false, 0, false, 20, false, DailyReward, true},  // the reward comes before the rating
         {false, 0, true, 8, false, None, true},           // eight openings are not enough
         {false, 0, true, 9, false, Rating, true},
-        {false, 2, true, 9, false, Rating, true},         // strikes alone do not stop it
-        {true, 0, false, 9, false, Silent, true},         // a first strike shows nothing at all
+        {false, 2, true, 9, false, Rating, true},  // strikes alone do not stop it
+        {true, 0, false, 9, false, Silent, true},  // a first strike shows nothing at all
         {true, 1, true, 9, false, Warning, true},
         {true, 2, false, 9, false, Deduction, true},
         {true, 5, true, 0, false, Deduction, true},
-        {true, 1, false, 9, true, None, false},           // the clock warning is up: try again
+        {true, 1, false, 9, true, None, false},  // the clock warning is up: try again
         {false, 0, false, 9, true, None, false},
     };
     GameHarness game;
@@ -184,7 +184,8 @@ TEST(MenuPrompt, StrikesCycleSilentWarningDeductionAcrossAppStarts) {
         GameHarness game({.dataFolder = data.path()});
         game.Settle();
         EXPECT_EQ(game.Shown(menu::Penalty), launches[i].penaltyShown);
-        EXPECT_EQ(Daily(game).timesOpened, 0) << "a flagged player gets no daily reward this launch";
+        EXPECT_EQ(Daily(game).timesOpened, 0)
+            << "a flagged player gets no daily reward this launch";
         if (launches[i].penaltyShown) {
             ASSERT_TRUE(game.Click(menu::PenaltyOK));
         }

@@ -19,15 +19,20 @@ TEST(RewardedCode, RoutesByOnlineStateAndCode) {
         const char* refusal;  // the window that says no video came; null: none
     };
     const Case cases[] = {
-        {false, 1, false, paths::ChocoRejection}, {false, 2, false, nullptr},
-        {false, 3, false, paths::ReviveAdFail},   {false, 4, false, nullptr},
-        {true, 1, true, paths::ChocoRejection},   {true, 2, true, nullptr},
-        {true, 3, true, paths::ReviveAdFail},     {true, 4, true, paths::DoubleOfferRejection},
-        {true, 0, true, nullptr},                 {false, 7, false, nullptr},
+        {false, 1, false, paths::ChocoRejection},
+        {false, 2, false, nullptr},
+        {false, 3, false, paths::ReviveAdFail},
+        {false, 4, false, nullptr},
+        {true, 1, true, paths::ChocoRejection},
+        {true, 2, true, nullptr},
+        {true, 3, true, paths::ReviveAdFail},
+        {true, 4, true, paths::DoubleOfferRejection},
+        {true, 0, true, nullptr},
+        {false, 7, false, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.online ? "online" : "offline") << ", code "
-                                          << c.code);
+        SCOPED_TRACE(::testing::Message()
+                     << (c.online ? "online" : "offline") << ", code " << c.code);
         GameHarness game;
         game.CompleteTutorial();
         game.Settle();
@@ -37,7 +42,8 @@ TEST(RewardedCode, RoutesByOnlineStateAndCode) {
         gm.RewardedCode(c.code);
         game.StepFrames(1);
         EXPECT_EQ(gm.adMan->adCode, c.reachesAdManager ? c.code : -1);
-        for (const char* w : {paths::ChocoRejection, paths::ReviveAdFail, paths::DoubleOfferRejection})
+        for (const char* w :
+             {paths::ChocoRejection, paths::ReviveAdFail, paths::DoubleOfferRejection})
             EXPECT_EQ(game.Shown(w), c.refusal == w) << w;
     }
 }

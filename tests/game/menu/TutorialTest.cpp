@@ -47,8 +47,8 @@ class Tutorial : public ::testing::Test {
 
 TEST_F(Tutorial, PagesTurnForwardAndBack) {
     EXPECT_EQ(State(game), "0 Skip Next");
-    const char* forward[] = {"1 Back Next", "2 Back Next", "3 Back Next", "4 Back Next",
-                             "5 Back Next", "6 Back"};
+    const char* forward[] = {"1 Back Next", "2 Back Next", "3 Back Next",
+                             "4 Back Next", "5 Back Next", "6 Back"};
     for (int i = 0; i < 6; ++i) {
         EXPECT_FALSE(game.ses().isTutorialCompleted) << "before page " << i + 1;
         ASSERT_TRUE(game.Click(Panel("Next")));
