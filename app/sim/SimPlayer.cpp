@@ -235,7 +235,15 @@ void SimPlayer::Act() {
     if (!abandoning_ && !gm->isGamePaused && gm->openingsCleared &&
         scene.clock().realtimeSinceStartup - runStartedAt_ > options_.maxRunSeconds) {
         abandoning_ = true;
+        abandonWait_ = 0;
         run_.PressKey(Key::Escape);  // the Back key pauses the run
+        return;
+    }
+    // A press the game did not take (a revive came in between, say) is made again: a run
+    // that the player no longer crashes in would otherwise never end.
+    if (abandoning_ && !gm->isGamePaused && gm->openingsCleared && ++abandonWait_ > 90) {
+        abandonWait_ = 0;
+        run_.PressKey(Key::Escape);
         return;
     }
     if (auto* wafer = scene.Find<WaferBehaviour>(true)) Steer(*gm, *ses, *wafer);

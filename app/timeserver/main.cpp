@@ -1,21 +1,16 @@
 // velmora-timeserver: the game's time and version server, on this machine by default.
 #include <CLI/CLI.hpp>
 
+#include <pthread.h>
+
 #include <csignal>
 #include <ctime>
 #include <iostream>
+#include <thread>
 
 #include "app/timeserver/TimeServer.h"
 
 namespace {
-
-velmora::TimeServer* running = nullptr;
-
-void StopOnSignal(int) {
-    // Closing the listening socket from here is what httplib's own stop does; it is safe enough
-    // for a server whose only job is to end.
-    if (running) running->Stop();
-}
 
 std::string Stamp() {
     std::time_t t = std::time(nullptr);
@@ -63,6 +58,14 @@ int main(int argc, char** argv) {
     o.timeFault = *velmora::ServerFaultFromName(timeFault);
     o.versionFault = *velmora::ServerFaultFromName(versionFault);
 
+    // Interrupt and terminate are taken by one thread that waits for them, never by a thread in
+    // the middle of an answer: every thread the server makes inherits them blocked.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
     velmora::TimeServer server(
         o, [](const std::string& line) { std::cerr << Stamp() << " " << line << std::endl; });
     std::string error;
@@ -75,10 +78,14 @@ int main(int argc, char** argv) {
               << server.port() << " (version " << o.version << ", clock offset "
               << o.clockOffsetSeconds << " s, time fault " << timeFault << ", version fault "
               << versionFault << ")" << std::endl;
-    running = &server;
-    std::signal(SIGINT, StopOnSignal);
-    std::signal(SIGTERM, StopOnSignal);
+    std::thread stopper([&] {
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        server.Stop();
+    });
     server.Serve();
-    running = nullptr;
+    // Serving may also end on its own (the socket failed): the stopper is woken to finish.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
     return 0;
 }

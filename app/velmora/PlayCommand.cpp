@@ -40,6 +40,7 @@ struct PlayOptions {
     bool headless = false;
     double seconds = 10;
     bool demo = false;
+    bool showColliders = false;
     std::string safeArea;  // "x,y,w,h"; empty: the whole window
     ServiceOptions services;
 };
@@ -77,7 +78,8 @@ std::string DataFolder(const PlayOptions& o) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec || !std::filesystem::is_directory(dir) || ::access(dir.c_str(), W_OK) != 0) {
-        std::cerr << "velmora: cannot use the data folder " << dir << (ec ? ": " + ec.message() : "") << "\n";
+        std::cerr << "velmora: cannot use the data folder " << dir
+                  << (ec ? ": " + ec.message() : "") << "\n";
         return "";
     }
     return dir;
@@ -117,6 +119,7 @@ int RunWindow(const PlayOptions& o, uint64_t seed) {
     SdlBackend::Options bo;
     bo.width = o.width;
     bo.height = o.height;
+    bo.showColliders = o.showColliders;
     SdlBackend::Failure failure;
     std::string message;
     std::unique_ptr<SdlBackend> backend = SdlBackend::Open(bo, failure, message);
@@ -192,6 +195,8 @@ CommandRun SetUpPlay(CLI::App& app) {
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--demo", o->demo, "Show the demo screen of every shape, look and widget");
+    app.add_flag("--show-colliders", o->showColliders,
+                 "Developer aid: outline every collider over the game (red: obstacles)");
     app.add_option("--safe-area", o->safeArea,
                    "Rehearse a notch: the safe part of the window as x,y,width,height in pixels "
                    "from its lower-left corner")

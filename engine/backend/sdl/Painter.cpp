@@ -42,21 +42,25 @@ void Painter::CopyMask(const ShapeCache::Drawable& d, const PixelBox& box, Rgba8
 }
 
 void Painter::FillRect(const SDL_FRect& r, Rgba8 c) {
-    if (c.a == 255) {
-        // An opaque fill needs no blending, which the software renderer does pixel by pixel.
+    // Whole pixels, as the renderer takes a fill.
+    const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+    const int w = std::max(static_cast<int>(r.w), 1), h = std::max(static_cast<int>(r.h), 1);
+    const int strip = std::min(h, kStripRows), across = std::min(w, kStripColumns);
+    // A rectangle is a strip of its colour copied down it: the software renderer copies an
+    // opaque strip at about a third of the cost of filling, and blends a see-through one at a
+    // quarter of the cost of a blended fill.
+    ShapeCache::Drawable d = shapes_.Get(Shape::Rect, across, strip, 0, 0, c);
+    if (!d.texture) return;
+    if (c.a == 255 && !d.tinted) {
+        // Not baked yet: a fill, without blending (which the renderer does pixel by pixel).
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
-    // A see-through fill is a strip of that colour copied down the rectangle: a plain blended
-    // copy costs a quarter of a blended fill. Whole pixels, as the renderer takes a fill.
-    const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
-    const int w = std::max(static_cast<int>(r.w), 1), h = std::max(static_cast<int>(r.h), 1);
-    const int strip = std::min(h, kStripRows), across = std::min(w, kStripColumns);
-    ShapeCache::Drawable d = shapes_.Get(Shape::Rect, across, strip, 0, 0, c);
-    if (!d.texture) return;
-    if (!d.tinted) {
+    if (c.a == 255) {
+        SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_NONE);  // every pixel of it is opaque
+    } else if (!d.tinted) {
         SDL_SetTextureColorMod(d.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(d.texture, c.a);
     }
