@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/WindowStack.h"
 #include "game/player/WaferBehaviour.h"
 #include "game/session/GameModes.h"
 #include "game/session/SessionManager.h"
@@ -127,6 +128,13 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
         return Press(Of(gm.pauseWindow), {"MainMenu"});
     }
     if (!gm.openingsCleared && Shown(gm.title)) {
+        // A menu window opened by a stray tap (or a launch prompt): close it as a player would.
+        if (Window* top = gm.windows ? gm.windows->Top() : nullptr) {
+            if (Press(top->gameObject(), {"Close", "Back", "OK", "Later"})) return true;
+            cooldown_ = 20;
+            run_.PressKey(Key::Escape);
+            return true;
+        }
         resultCounted_ = false;
         abandoning_ = false;
         runStartedAt_ = run_.scene().clock().realtimeSinceStartup;
