@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: in the development configuration (Debug, sanitizers,
 # warnings as errors) and in an optimised Release build, so that nothing passes in one build
-# type only. VELMORA_JOBS limits the parallel jobs (default 4).
+# type only. VELMORA_JOBS limits the parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs="${VELMORA_JOBS:-4}"
+jobs="${VELMORA_JOBS:-$(nproc)}"
 ./scripts/install-deps.sh
 for preset in dev release-tests; do
     cmake --preset "$preset"

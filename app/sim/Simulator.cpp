@@ -9,6 +9,7 @@
 #include "app/sim/CrashWatch.h"
 #include "app/sim/DataFolderCheck.h"
 #include "app/sim/Invariants.h"
+#include "app/sim/SettledWebClient.h"
 #include "app/sim/SimPlayer.h"
 #include "app/sim/SimTimeServer.h"
 #include "content/GameScreen.h"
@@ -18,6 +19,7 @@
 #include "game/persistence/SaveFiles.h"
 #include "game/session/SessionManager.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/web/CurlWebClient.h"
 
 namespace velmora::sim {
 
@@ -113,6 +115,7 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     setup.deviceClock = deviceClock;
     SimTimeServer timeServer(options.faults.noTimeServer, start);
     setup.timeServer = timeServer.address();
+    setup.web = std::make_shared<SettledWebClient>(std::make_shared<CurlWebClient>());
     setup.saveFiles = faulty;
     ScreenBuilder builder = MakeGameScreen(setup, &startError);
     if (!builder) return report;
