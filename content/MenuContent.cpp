@@ -28,7 +28,8 @@ Button* Tile(UiKit& ui, GameObject* bar, const char* name, Vec2 pos, const char*
     icon->shape = Shape::Look;
     icon->look = look;
     icon->raycastTarget = false;
-    Text* text = ui.Label("Label", go, {0, -44}, {kTileSize.x - 12, 54}, label, 40, palette::White);
+    // 34 px bold keeps the longest name, UPGRADES, clear of the tile's rounded edges.
+    Text* text = ui.Label("Label", go, {0, -44}, {kTileSize.x - 12, 54}, label, 34, palette::White);
     text->bold = true;
     return b;
 }
