@@ -4,10 +4,15 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "game/persistence/BackgroundSaveWriter.h"
 #include "game/persistence/SaveFiles.h"
 #include "game/persistence/SaveReader.h"
 #include "game/persistence/SaveStore.h"
@@ -108,6 +113,55 @@ void BM_BareWriteAndFsync(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_BareWriteAndFsync)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// What a save costs the frame that asks for it, as the 99th percentile of single saves: `sync`
+// is the durable write on the main thread (how the game saved before), `handed` is the encode
+// and hand-over to the background writer (how it saves now) while the writer works on the disk.
+// One save per 11 ms frame, so the writer is as busy as in a frame that saves every time.
+void FrameSideSave(benchmark::State& state, bool handed) {
+    const std::string folder = BenchFolder();
+    if (folder.empty()) return state.SkipWithError("no folder to write in");
+    Log::SetLevel("off");
+    SaveStore store(folder);
+    BackgroundSaveWriter writer(store, nullptr);
+    const Save save = TypicalSave();
+    std::vector<uint8_t> bytes;
+    bytes.reserve(2048);
+    std::vector<double> micros;
+    micros.reserve(4096);
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (handed) {
+            EncodeSave(save, bytes);
+            writer.Submit(bytes);
+        } else if (!store.Write(save).ok) {
+            return state.SkipWithError("save failed");
+        }
+        const auto took = Clock::now() - start;
+        micros.push_back(std::chrono::duration<double, std::micro>(took).count());
+        state.PauseTiming();
+        std::this_thread::sleep_until(start + std::chrono::microseconds(11111));
+        state.ResumeTiming();
+    }
+    writer.Flush();
+    std::sort(micros.begin(), micros.end());
+    if (!micros.empty()) {
+        state.counters["p50_us"] = micros[micros.size() / 2];
+        state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+        state.counters["max_us"] = micros.back();
+    }
+    Log::SetLevel("info");
+    std::filesystem::remove_all(folder);
+}
+void BM_FrameSideSaveSync(benchmark::State& state) {
+    FrameSideSave(state, false);
+}
+void BM_FrameSideSaveHanded(benchmark::State& state) {
+    FrameSideSave(state, true);
+}
+BENCHMARK(BM_FrameSideSaveSync)->Unit(benchmark::kMicrosecond)->Iterations(400);
+BENCHMARK(BM_FrameSideSaveHanded)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 }  // namespace
 }  // namespace velmora

@@ -1,4 +1,4 @@
-// The developer's tools on the title, in development builds only: buttons that top the chocos and
+// The developer's tools on the title, only with the developer's aids: buttons that top the chocos and
 // cupcakes up, try the reminders, cancel them and log a wheel request, and the diagnostics labels
 // of the energy bookkeeping. The course's own debug inputs sit just below them.
 #include "content/DeveloperContent.h"
@@ -6,22 +6,13 @@
 #include "content/ScreenParts.h"
 #include "content/UiKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/TestScript.h"
 
 namespace velmora {
-
-namespace {
-
-#ifdef NDEBUG
-constexpr bool kDeveloperBuild = false;
-#else
-constexpr bool kDeveloperBuild = true;
-#endif
-
-}  // namespace
 
 void BuildDeveloperTools(Scene& scene, ScreenParts& parts) {
     UiKit ui(scene);
@@ -62,8 +53,8 @@ void BuildDeveloperTools(Scene& scene, ScreenParts& parts) {
         test->testIndicators[i] = t;
         y -= 46;
     }
-    labels->SetActive(kDeveloperBuild);
-    tools->SetActive(kDeveloperBuild);
+    labels->SetActive(scene.application().developerAids);
+    tools->SetActive(scene.application().developerAids);
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 
 #include "content/DeveloperContent.h"
 #include "content/PowerUpContent.h"
+#include "content/SaveFailureContent.h"
 #include "content/ScreenFitting.h"
 #include "content/ScreenParts.h"
 #include "content/Tuning.h"
@@ -16,23 +17,19 @@ namespace velmora {
 ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
     auto tuning = std::make_shared<Tuning>();
     std::string problem;
-    if (!LoadTuning(setup.assetFolder + "/tuning.toml", *tuning, problem)) {
-        Log::Error("{}", problem);
-        if (error) *error = problem;
-        return {};
-    }
+    // The problem is said once: to the caller that asked for it, else in the log.
+    auto refuse = [&] {
+        if (error)
+            *error = problem;
+        else
+            Log::Error("{}", problem);
+        return ScreenBuilder{};
+    };
+    if (!LoadTuning(setup.assetFolder + "/tuning.toml", *tuning, problem)) return refuse();
     auto questBook = std::make_shared<QuestBook>();
-    if (!LoadQuestBook(setup.assetFolder + "/quests.toml", *questBook, problem)) {
-        Log::Error("{}", problem);
-        if (error) *error = problem;
-        return {};
-    }
+    if (!LoadQuestBook(setup.assetFolder + "/quests.toml", *questBook, problem)) return refuse();
     std::shared_ptr<CourseContent> course = LoadCourse(setup, *tuning, problem);
-    if (!course) {
-        Log::Error("{}", problem);
-        if (error) *error = problem;
-        return {};
-    }
+    if (!course) return refuse();
     auto templates = std::make_shared<ScreenTemplates>();
     MakePickupTemplates(templates->pickups, tuning->player);
     // Each spawn point of a copied course set brings its pickups from these templates.
@@ -56,6 +53,8 @@ ScreenBuilder MakeGameScreen(const GameSetup& setup, std::string* error) {
         BuildDeveloperTools(scene, parts);
         KeepInsideSafeArea(parts);
         AddButtonFeedback(scene);
+        // Last, so that it is drawn over everything else.
+        BuildSaveFailureNotice(scene, parts);
     };
 }
 

@@ -70,6 +70,8 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
 
     gm->FPS = ui.Label("FPS", canvasObject, {16, 16}, {520, 70}, "", 22,
                        palette::Cream.WithAlpha(0.45f), Anchor::BottomLeft, TextAlign::LowerLeft);
+    // The developer's diagnostics line, only with the developer's aids.
+    gm->FPS->gameObject()->SetActive(scene.application().developerAids);
 
     gm->title = Title(ui, parts, canvasObject);
 

@@ -46,7 +46,7 @@ void BuildHourlyReward(UiKit& ui, ScreenParts& parts) {
     GameManager* gm = parts.gameManager;
     GameObject* buttons = parts.canvasObject->FindChild("Menu/Buttons");
     Button* b = ui.MakeButton(
-        "HourlyReward", buttons, {0, 160}, {560, 100}, "no connection...", Color::Hex(0x514957),
+        "HourlyReward", buttons, {0, -160}, {560, 100}, "no connection...", Color::Hex(0x514957),
         [gm] { gm->HourlyRewardButtonClick(); }, 44);
     b->gameObject()->tag = "HourlyReward";
 }

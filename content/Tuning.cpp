@@ -2,9 +2,19 @@
 #include "content/TuningReader.h"
 #include "content/windows/UpgradeTablesTuning.h"
 
-#include <climits>
-
 namespace velmora {
+
+namespace {
+
+// Every value has the range the game can play with: past it a run stalls (a course speed of a
+// million, a spawn interval of nothing) or stops making sense.
+constexpr TuningRange kOffset{-10, 10};      // background texture offsets and their steps
+constexpr TuningRange kPlace{-1000, 1000};   // places in the world
+constexpr TuningRange kDuration{0.5, 120};   // power-up lengths, counted seconds
+constexpr TuningRange kTick{0.001, 1};       // seconds between ticks, steps per tick
+constexpr TuningRange kCloudSpeed{-10, 10};  // world units a second
+
+}  // namespace
 
 bool LoadTuning(const std::string& path, Tuning& out, std::string& error) {
     toml::table root;
@@ -12,85 +22,71 @@ bool LoadTuning(const std::string& path, Tuning& out, std::string& error) {
 
     Tuning t;
     TuningReader r(path, root);
-    r.Number("flow", "scrollSpeed", t.scrollSpeed);
-    r.Require(t.scrollSpeed < 0, "flow", "scrollSpeed", "must be below 0");
-    r.Pair("flow", "startingOffsetBack", t.startingOffsetBack);
-    r.Pair("flow", "startingOffsetMid", t.startingOffsetMid);
-    r.Pair("flow", "startingOffsetFront", t.startingOffsetFront);
-    r.Pair("flow", "offsetNegative", t.offsetNegative);
-    r.Number("flow", "speedMultiplier", t.speedMultiplier);
-    r.Require(t.speedMultiplier > 0, "flow", "speedMultiplier", "must be above 0");
-    r.Number("flow", "multiplierIncreaseRate", t.multiplierIncreaseRate);
-    r.Require(t.multiplierIncreaseRate >= 0, "flow", "multiplierIncreaseRate",
-              "must not be below 0");
-    r.Number("flow", "objectSpeed", t.objectSpeed);
-    r.Require(t.objectSpeed > 0, "flow", "objectSpeed", "must be above 0");
-    r.Number("flow", "reviveTimer", t.reviveTimer);
-    r.Require(t.reviveTimer > 0, "flow", "reviveTimer", "must be above 0");
+    r.Number("flow", "scrollSpeed", t.scrollSpeed, {-5, -0.001});
+    r.Pair("flow", "startingOffsetBack", t.startingOffsetBack, kOffset);
+    r.Pair("flow", "startingOffsetMid", t.startingOffsetMid, kOffset);
+    r.Pair("flow", "startingOffsetFront", t.startingOffsetFront, kOffset);
+    r.Pair("flow", "offsetNegative", t.offsetNegative, kOffset);
+    r.Number("flow", "speedMultiplier", t.speedMultiplier, {0.1, 5});
+    r.Number("flow", "multiplierIncreaseRate", t.multiplierIncreaseRate, {0, 1});
+    r.Number("flow", "objectSpeed", t.objectSpeed, {0.5, 60});
+    r.Number("flow", "reviveTimer", t.reviveTimer, {0.5, 60});
 
-    r.Whole("session", "wappleTransferSeconds", t.wappleTransferSeconds);
-    r.Require(t.wappleTransferSeconds > 0, "session", "wappleTransferSeconds", "must be above 0");
-    r.Number("session", "superspeedDelay", t.superspeedDelay);
-    r.Require(t.superspeedDelay > 0, "session", "superspeedDelay", "must be above 0");
-    r.Number("session", "allowedDifference", t.allowedDifference);
-    r.Number("session", "wappleSFXTolerance", t.wappleSFXTolerance);
+    r.Whole("session", "wappleTransferSeconds", t.wappleTransferSeconds, 1, 60);
+    r.Number("session", "superspeedDelay", t.superspeedDelay, {0.05, 10});
+    r.Number("session", "allowedDifference", t.allowedDifference, {0, 60});
+    r.Number("session", "wappleSFXTolerance", t.wappleSFXTolerance, {0, 10});
     std::array<float, 3> quests{};
-    if (r.Numbers("session", "progressQuest", quests))
+    if (r.Numbers("session", "progressQuest", quests, {0, 1000000}))
         for (size_t i = 0; i < 3; ++i) t.progressQuest[i] = static_cast<int32_t>(quests[i]);
 
     struct {
         const char* key;
         float* field;
+        TuningRange range;
     } powerups[] = {
-        {"initialDoubleDuration", &t.initialDoubleDuration},
-        {"initialShieldDuration", &t.initialShieldDuration},
-        {"initialMagnetDuration", &t.initialMagnetDuration},
-        {"initialSuperspeedDuration", &t.initialSuperspeedDuration},
-        {"initialmagnetPower", &t.initialmagnetPower},
-        {"initialRareWapplesChance", &t.initialRareWapplesChance},
-        {"initialSuperspeedTimeScale", &t.initialSuperspeedTimeScale},
+        {"initialDoubleDuration", &t.initialDoubleDuration, kDuration},
+        {"initialShieldDuration", &t.initialShieldDuration, kDuration},
+        {"initialMagnetDuration", &t.initialMagnetDuration, kDuration},
+        {"initialSuperspeedDuration", &t.initialSuperspeedDuration, kDuration},
+        {"initialmagnetPower", &t.initialmagnetPower, {0.1, 50}},
+        {"initialRareWapplesChance", &t.initialRareWapplesChance, {0, 100}},
+        {"initialSuperspeedTimeScale", &t.initialSuperspeedTimeScale, {1, 4}},
     };
-    for (auto& p : powerups) {
-        r.Number("powerups", p.key, *p.field);
-        r.Require(*p.field > 0, "powerups", p.key, "must be above 0");
-    }
+    for (auto& p : powerups) r.Number("powerups", p.key, *p.field, p.range);
 
-    r.Triple("camera", "titlePosition", t.titlePosition);
-    r.Number("camera", "openingSeconds", t.openingSeconds);
-    r.Require(t.openingSeconds > 0, "camera", "openingSeconds", "must be above 0");
-    r.Number("clouds", "backSpeed", t.cloudBackSpeed);
-    r.Number("clouds", "midSpeed", t.cloudMidSpeed);
-    r.Number("clouds", "frontSpeed", t.cloudFrontSpeed);
-    r.Number("course", "intervalInSeconds", t.intervalInSeconds);
-    r.Require(t.intervalInSeconds > 0, "course", "intervalInSeconds", "must be above 0");
-    r.Whole("time", "timeTolerance", t.timeTolerance);
-    r.Require(t.timeTolerance >= 0, "time", "timeTolerance", "must not be below 0");
+    r.Triple("camera", "titlePosition", t.titlePosition, kPlace);
+    r.Number("camera", "openingSeconds", t.openingSeconds, {0.1, 30});
+    r.Number("clouds", "backSpeed", t.cloudBackSpeed, kCloudSpeed);
+    r.Number("clouds", "midSpeed", t.cloudMidSpeed, kCloudSpeed);
+    r.Number("clouds", "frontSpeed", t.cloudFrontSpeed, kCloudSpeed);
+    r.Number("course", "intervalInSeconds", t.intervalInSeconds, {0.2, 60});
+    // Seconds the device clock may differ from the server's before the clock-cheat guard acts.
+    r.Whole("time", "timeTolerance", t.timeTolerance, 0, 3600);
 
     struct {
         const char* table;
         const char* key;
         float* field;
+        TuningRange range;
     } player[] = {
-        {"wafer", "interval", &t.player.interval},
-        {"wafer", "intervalDuration", &t.player.intervalDuration},
-        {"wafer", "hitInterval", &t.player.hitInterval},
-        {"wafer", "transparency", &t.player.transparency},
-        {"wafer", "opaqueReturnSpeed", &t.player.opaqueReturnSpeed},
-        {"wafer", "intervalUp", &t.player.intervalUp},
-        {"wafer", "intervalDown", &t.player.intervalDown},
-        {"pickups", "requiredDistancePowerup", &t.player.requiredDistancePowerup},
+        // A lane change steps at most one lane (2.3 units) a tick.
+        {"wafer", "interval", &t.player.interval, {0.01, 2.3}},
+        {"wafer", "intervalDuration", &t.player.intervalDuration, kTick},
+        {"wafer", "hitInterval", &t.player.hitInterval, {0.01, 2.3}},
+        {"wafer", "transparency", &t.player.transparency, {0.01, 1}},
+        {"wafer", "opaqueReturnSpeed", &t.player.opaqueReturnSpeed, kTick},
+        // The glow must at least climb above full daylight, or the top layer never comes back.
+        {"wafer", "intendedIntensity", &t.player.intendedIntensity, {1.01, 5}},
+        {"wafer", "intervalUp", &t.player.intervalUp, kTick},
+        {"wafer", "intervalDown", &t.player.intervalDown, kTick},
+        {"pickups", "requiredDistancePowerup", &t.player.requiredDistancePowerup, {1, 200}},
+        {"pickups", "magnetPos", &t.player.magnetPos, {0, 1}},
     };
-    for (auto& p : player) {
-        r.Number(p.table, p.key, *p.field);
-        r.Require(*p.field > 0, p.table, p.key, "must be above 0");
-    }
-    r.Require(t.player.transparency <= 1, "wafer", "transparency", "must not be above 1");
-    // The glow must at least climb above full daylight, or the top layer never comes back.
-    r.Number("wafer", "intendedIntensity", t.player.intendedIntensity);
-    r.Require(t.player.intendedIntensity > 1, "wafer", "intendedIntensity", "must be above 1");
-    r.Number("pickups", "magnetPos", t.player.magnetPos);
-    r.Require(t.player.magnetPos >= 0 && t.player.magnetPos <= 1, "pickups", "magnetPos",
-              "must lie between 0 and 1");
+    for (auto& p : player) r.Number(p.table, p.key, *p.field, p.range);
+
+    // The course's values come from the same parse.
+    ReadCourseTuning(r, t.course);
 
     ReadUpgradeTables(r, t.upgrades);
 

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "content/course/CourseTuning.h"
 #include "content/player/PlayerTuning.h"
-#include "game/meta/upgrades/UpgradeTables.h"
 #include "engine/core/Math.h"
+#include "game/meta/upgrades/UpgradeTables.h"
 
 namespace velmora {
 
@@ -46,12 +47,16 @@ struct Tuning {
     // The player's wafer and the pickups.
     PlayerTuning player;
 
+    // The course's placement, the title sky and the opening.
+    CourseTuning course;
+
     // Prices and shown gains of the power-up upgrades.
     UpgradeTables upgrades;
 };
 
-// Reads the file into `out`. On failure returns false and sets `error` to a message that
-// names the file and the line ("…/tuning.toml:12: …").
+// Reads the file, once, into `out`: the screen's values and the course's. On failure returns
+// false and sets `error` to a message that names the file, the line and the key, and for a
+// value out of its range the range ("…/tuning.toml:12: 'objectSpeed' must lie between ...").
 bool LoadTuning(const std::string& path, Tuning& out, std::string& error);
 
 }  // namespace velmora

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Builds the development configuration (sanitizers, warnings as errors) and runs every test.
+# Builds and runs every test twice: in the development configuration (Debug, sanitizers,
+# warnings as errors) and in an optimised Release build, so that nothing passes in one build
+# type only. VELMORA_JOBS limits the parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs="${VELMORA_JOBS:-$(nproc)}"
 ./scripts/install-deps.sh
-cmake --preset dev
-cmake --build --preset dev
-ctest --preset dev
+for preset in dev release-tests; do
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+done

@@ -24,13 +24,15 @@ bool ParseFaults(const std::string& list, Faults& out, std::string& error) {
             out.readOnlyDisk = true;
         } else if (word == "no-time-server") {
             out.noTimeServer = true;
-        } else if (word == "ads-fail") {
-            out.adsFail = true;
-        } else if (word == "ads-skip") {
-            out.adsSkip = true;
+        } else if (word == "ads-fail" || word == "ads-skip") {
+            // Accepted and ignored would be a lie: the simulated game has no ad network to make
+            // fail yet.
+            error = "the fault \"" + word +
+                    "\" cannot be simulated yet: the game has nothing it would act on";
+            return false;
         } else {
-            error = "unknown fault \"" + word +
-                    "\" (known: save-every-N, read-only, no-time-server, ads-fail, ads-skip)";
+            error =
+                "unknown fault \"" + word + "\" (known: save-every-N, read-only, no-time-server)";
             return false;
         }
     }

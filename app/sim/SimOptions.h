@@ -31,8 +31,8 @@ struct SimOptions {
     bool progress = true;  // at most one progress line a second of real time
 };
 
-// Parses "save-every-3,read-only,no-time-server,ads-fail,ads-skip"; false with a message on a
-// word it does not know.
+// Parses "save-every-3,read-only,no-time-server"; false with a message on a word it does not
+// know, and on a fault the simulated game has nothing to act on yet (ads-fail, ads-skip).
 bool ParseFaults(const std::string& list, Faults& out, std::string& error);
 
 }  // namespace velmora::sim

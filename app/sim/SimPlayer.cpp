@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/WindowStack.h"
 #include "game/player/WaferBehaviour.h"
 #include "game/session/GameModes.h"
 #include "game/session/SessionManager.h"
@@ -73,7 +74,6 @@ void SimPlayer::FinishRun(SessionManager& ses) {
     report_.scoreSum += ses.currentScore;
     report_.bestScore = std::max(report_.bestScore, ses.currentScore);
     report_.wapplesEarned += ses.wapplesEarned;
-    report_.cupcakesEarned += ses.cupcakesCollected;
 }
 
 bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
@@ -128,6 +128,13 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
         return Press(Of(gm.pauseWindow), {"MainMenu"});
     }
     if (!gm.openingsCleared && Shown(gm.title)) {
+        // A menu window opened by a stray tap (or a launch prompt): close it as a player would.
+        if (Window* top = gm.windows ? gm.windows->Top() : nullptr) {
+            if (Press(top->gameObject(), {"Close", "Back", "OK", "Later"})) return true;
+            cooldown_ = 20;
+            run_.PressKey(Key::Escape);
+            return true;
+        }
         resultCounted_ = false;
         abandoning_ = false;
         runStartedAt_ = run_.scene().clock().realtimeSinceStartup;
@@ -227,7 +234,15 @@ void SimPlayer::Act() {
     if (!abandoning_ && !gm->isGamePaused && gm->openingsCleared &&
         scene.clock().realtimeSinceStartup - runStartedAt_ > options_.maxRunSeconds) {
         abandoning_ = true;
+        abandonWait_ = 0;
         run_.PressKey(Key::Escape);  // the Back key pauses the run
+        return;
+    }
+    // A press the game did not take (a revive came in between, say) is made again: a run
+    // that the player no longer crashes in would otherwise never end.
+    if (abandoning_ && !gm->isGamePaused && gm->openingsCleared && ++abandonWait_ > 90) {
+        abandonWait_ = 0;
+        run_.PressKey(Key::Escape);
         return;
     }
     if (auto* wafer = scene.Find<WaferBehaviour>(true)) Steer(*gm, *ses, *wafer);

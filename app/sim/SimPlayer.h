@@ -49,6 +49,7 @@ class SimPlayer {
     int keyMoves_ = 0;         // every few moves go by arrow key, the rest by touch
     double runStartedAt_ = 0;  // game-clock seconds (real time) when the current run began
     bool abandoning_ = false;  // leaving a run that went on too long, through the pause menu
+    int abandonWait_ = 0;      // frames since the Back key was pressed to leave the run
 };
 
 }  // namespace velmora::sim

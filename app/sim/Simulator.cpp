@@ -7,7 +7,9 @@
 #include <ostream>
 
 #include "app/sim/CrashWatch.h"
+#include "app/sim/DataFolderCheck.h"
 #include "app/sim/Invariants.h"
+#include "app/sim/SettledWebClient.h"
 #include "app/sim/SimPlayer.h"
 #include "app/sim/SimTimeServer.h"
 #include "content/GameScreen.h"
@@ -17,6 +19,7 @@
 #include "game/persistence/SaveFiles.h"
 #include "game/session/SessionManager.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/web/CurlWebClient.h"
 
 namespace velmora::sim {
 
@@ -26,30 +29,36 @@ double CpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-// A data folder of its own, removed at the end, unless the caller names one.
+// A data folder of its own, removed at the end, unless the caller names one. `path` is empty,
+// with the reason in `why`, when there is none to use.
 struct DataFolder {
     std::string path;
+    std::string why;
     bool owned = false;
     explicit DataFolder(const std::string& given) {
+        bool writable = false;
         if (!given.empty()) {
-            path = given;
-            std::filesystem::create_directories(path);
+            if (PrepareDataFolder(given, writable, why))
+                path = given;
+            else
+                why = "cannot use the data folder " + given + ": " + why;
             return;
         }
         // Memory-backed where there is one: a simulation saves thousands of times.
-        std::filesystem::path base = std::filesystem::exists("/dev/shm")
-                                         ? "/dev/shm"
-                                         : std::filesystem::temp_directory_path();
-        for (int i = 0;; ++i) {
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path(ec);
+        for (int i = 0; i < 100; ++i) {
             auto p =
                 base / ("velmora-sim-" + std::to_string(::time(nullptr)) + "-" + std::to_string(i));
-            std::error_code ec;
             if (std::filesystem::create_directory(p, ec)) {
                 path = p.string();
                 owned = true;
                 return;
             }
         }
+        why = "cannot make a data folder in " + base.string() + ": " + ec.message();
     }
     ~DataFolder() {
         std::error_code ec;
@@ -81,7 +90,15 @@ class SimulatedClock : public DeviceClock {
 
 SimReport Simulate(const SimOptions& options, std::ostream* progress, std::string& startError) {
     SimReport report;
+    if (options.runs < 1) {
+        startError = "there must be at least one run";
+        return report;
+    }
     DataFolder data(options.dataFolder);
+    if (data.path.empty()) {
+        startError = data.why;
+        return report;
+    }
 
     auto realFiles = std::make_shared<PosixSaveFiles>();
     auto faulty = std::make_shared<FaultySaveFiles>(*realFiles);
@@ -98,6 +115,7 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     setup.deviceClock = deviceClock;
     SimTimeServer timeServer(options.faults.noTimeServer, start);
     setup.timeServer = timeServer.address();
+    setup.web = std::make_shared<SettledWebClient>(std::make_shared<CurlWebClient>());
     setup.saveFiles = faulty;
     ScreenBuilder builder = MakeGameScreen(setup, &startError);
     if (!builder) return report;
@@ -105,6 +123,8 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     HeadlessRunner::Options ro;
     ro.seed = options.seed;
     ro.dataFolder = data.path;
+    // The simulated player tops the chocos up with a developer key when it has nothing left.
+    ro.developerAids = true;
     HeadlessRunner run(std::move(builder), ro);
     *clock = &run;
 
@@ -113,6 +133,7 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     CrashWatch crashes;
     const SessionManager* lastSession = nullptr;
     int32_t lastPowerUps = 0;
+    int32_t lastCupcakes = 0;
     const double budget = options.maxGameSeconds > 0
                               ? options.maxGameSeconds
                               : (options.maxRunSeconds + 300.0) * options.runs;
@@ -132,8 +153,13 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
             // Power-ups taken: the lasting counter, followed across returns to the title.
             if (ses == lastSession && ses->powerupsUsed > lastPowerUps)
                 report.powerUpsTaken += ses->powerupsUsed - lastPowerUps;
+            // Cupcakes earned: every rise of the balance (pickups and prizes), followed the same
+            // way; the new player's gift comes before the first look and is not counted.
+            if (ses == lastSession && ses->cupcake > lastCupcakes)
+                report.cupcakesEarned += ses->cupcake - lastCupcakes;
             lastSession = ses;
             lastPowerUps = ses->powerupsUsed;
+            lastCupcakes = ses->cupcake;
         }
         if (progress && options.progress) {
             auto now = std::chrono::steady_clock::now();

@@ -10,9 +10,11 @@
 #include <string>
 #include <utility>
 
+#include "app/sim/DataFolderCheck.h"
 #include "app/velmora/Commands.h"
 #include "app/velmora/DemoScreen.h"
 #include "app/velmora/SafeAreaOption.h"
+#include "app/velmora/ScreenshotPlay.h"
 #include "app/velmora/ServicesSetup.h"
 #include "content/GameScreen.h"
 #include "engine/backend/Engine.h"
@@ -40,9 +42,22 @@ struct PlayOptions {
     bool headless = false;
     double seconds = 10;
     bool demo = false;
+    bool developer = false;
+    bool showColliders = false;
     std::string safeArea;  // "x,y,w,h"; empty: the whole window
     ServiceOptions services;
 };
+
+// A development build has the developer's aids live; a release build only with --developer.
+#ifdef NDEBUG
+constexpr bool kDevelopmentBuild = false;
+#else
+constexpr bool kDevelopmentBuild = true;
+#endif
+
+bool DeveloperAids(const PlayOptions& o) {
+    return kDevelopmentBuild || o.developer;
+}
 
 void ApplySafeArea(const PlayOptions& o, Scene& scene) {
     if (!o.safeArea.empty()) scene.screen().SetFixedSafeArea(ParseSafeArea(o.safeArea));
@@ -71,15 +86,17 @@ ScreenBuilder Builder(const PlayOptions& o) {
 }
 
 // The player's data folder, made if need be. Empty, with the reason on standard error, when it
-// cannot be made or written: better to stop than to play a game whose progress is lost.
+// is not a folder or cannot be made. A folder the game may not write in is played in all the
+// same: the game tells the player that progress cannot be saved, and keeps trying.
 std::string DataFolder(const PlayOptions& o) {
     std::string dir = o.dataDir.empty() ? DefaultDataFolder() : o.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec || !std::filesystem::is_directory(dir) || ::access(dir.c_str(), W_OK) != 0) {
-        std::cerr << "velmora: cannot use the data folder " << dir << (ec ? ": " + ec.message() : "") << "\n";
+    bool writable = false;
+    std::string why;
+    if (!PrepareDataFolder(dir, writable, why)) {
+        std::cerr << "velmora: cannot use the data folder " << dir << ": " << why << "\n";
         return "";
     }
+    if (!writable) Log::Warn("The data folder {} {}: progress will not be saved", dir, why);
     return dir;
 }
 
@@ -93,8 +110,11 @@ int RunHeadless(const PlayOptions& o, uint64_t seed) {
     if (!builder) return 1;
     const std::string data = DataFolder(o);
     if (data.empty()) return 1;
-    HeadlessRunner run(std::move(builder),
-                       {.width = o.width, .height = o.height, .seed = seed, .dataFolder = data});
+    HeadlessRunner run(std::move(builder), {.width = o.width,
+                                            .height = o.height,
+                                            .seed = seed,
+                                            .dataFolder = data,
+                                            .developerAids = DeveloperAids(o)});
     run.scene().audio().record = true;
     ApplySafeArea(o, run.scene());
     if (o.frames > 0)
@@ -117,6 +137,7 @@ int RunWindow(const PlayOptions& o, uint64_t seed) {
     SdlBackend::Options bo;
     bo.width = o.width;
     bo.height = o.height;
+    bo.showColliders = o.showColliders;
     SdlBackend::Failure failure;
     std::string message;
     std::unique_ptr<SdlBackend> backend = SdlBackend::Open(bo, failure, message);
@@ -134,6 +155,7 @@ int RunWindow(const PlayOptions& o, uint64_t seed) {
     scene.random().Seed(seed);
     scene.application().persistentDataPath = DataFolder(o);
     if (scene.application().persistentDataPath.empty()) return 1;
+    scene.application().developerAids = DeveloperAids(o);
     Engine engine(scene, *backend);
     scene.SetBuilder(std::move(builder));
     scene.Load();
@@ -141,11 +163,14 @@ int RunWindow(const PlayOptions& o, uint64_t seed) {
         engine.Run(o.frames);
         return 0;
     }
+    // The picture is of the game being played: Play is pressed once the title's menu is in.
+    ScreenshotPlay play;
     for (long n = 0;
          !scene.application().quitRequested() && scene.clock().realtimeSinceStartup < o.after &&
          (o.frames <= 0 || n < o.frames);
          ++n) {
         engine.Frame();
+        play.AfterFrame(scene);
         backend->WaitForNextFrame(scene);
     }
     if (!backend->Capture(o.screenshot)) {
@@ -178,8 +203,10 @@ CommandRun SetUpPlay(CLI::App& app) {
     app.add_option("--seed", o->seed,
                    "Seed of the random source (default: the clock; 1 when headless)");
     app.add_option("--screenshot", o->screenshot,
-                   "Play, write the picture to this PNG file and exit");
-    app.add_option("--after", o->after, "Seconds of play before the screenshot")
+                   "Press Play, play, write the window to this PNG file and exit");
+    app.add_option("--after", o->after,
+                   "Seconds from the start to the screenshot (Play is pressed at 0.5 s, so less "
+                   "shows the title)")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
     app.add_option("--frames", o->frames, "Stop after this many frames")
@@ -192,6 +219,11 @@ CommandRun SetUpPlay(CLI::App& app) {
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--demo", o->demo, "Show the demo screen of every shape, look and widget");
+    app.add_flag("--developer", o->developer,
+                 "Developer's aids in a release build: keyboard shortcuts, debug controls, "
+                 "diagnostics line (always on in a development build)");
+    app.add_flag("--show-colliders", o->showColliders,
+                 "Developer aid: outline every collider over the game (red: obstacles)");
     app.add_option("--safe-area", o->safeArea,
                    "Rehearse a notch: the safe part of the window as x,y,width,height in pixels "
                    "from its lower-left corner")

@@ -5,6 +5,7 @@
 
 #include "game/persistence/SaveFiles.h"
 #include "game/persistence/SaveJson.h"
+#include "game/persistence/SaveLimits.h"
 #include "game/persistence/SaveReader.h"
 #include "game/persistence/SaveStore.h"
 
@@ -33,15 +34,36 @@ int Show(const std::string& path, std::ostream& out, std::ostream& err) {
 }
 
 int Write(const std::string& path, std::istream& in, std::ostream& err) {
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The JSON of the largest record the game reads is a few megabytes; more is not a record.
+    constexpr size_t kMaxInput = 64u << 20;
+    std::string text;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxInput) {
+            err << "velmora save: the input is larger than any save record (" << kMaxInput
+                << " bytes)\n";
+            return 1;
+        }
+    }
     if (in.bad()) {
         err << "velmora save: cannot read standard input\n";
         return 1;
     }
     // Everything is checked before the file is touched.
+    PosixSaveFiles files;
+    if (files.IsFolder(path)) {
+        err << "velmora save: " << path << " is a folder; name the save file to write\n";
+        return 1;
+    }
     const SaveJsonResult parsed = SaveFromJson(text);
     if (!parsed.save) {
         err << "velmora save: the input is not a save record: " << parsed.error << "\n";
+        return 1;
+    }
+    // Nothing the game would refuse, or could never hold, is written.
+    if (const std::string beyond = CheckSaveLimits(*parsed.save); !beyond.empty()) {
+        err << "velmora save: not written: " << beyond << "\n";
         return 1;
     }
     SaveStore store = SaveStore::ForFile(path);

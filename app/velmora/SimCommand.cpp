@@ -14,7 +14,8 @@ Command SimCommand() {
                 auto policy = std::make_shared<std::string>("autoplay");
                 auto faults = std::make_shared<std::string>();
                 options->assetFolder = VELMORA_ASSET_DIR;
-                sub.add_option("--runs", options->runs, "Runs to play")->check(CLI::PositiveNumber);
+                sub.add_option("--runs", options->runs, "Runs to play (1 to 1000000)")
+                    ->check(CLI::Range(1, 1000000));
                 sub.add_option("--seed", options->seed,
                                "Seed of the game's random source and the player's");
                 sub.add_option("--data-dir", options->dataFolder,
@@ -22,12 +23,11 @@ Command SimCommand() {
                 sub.add_option("--assets", options->assetFolder, "Folder of the game's data files");
                 sub.add_option("--policy", *policy, "autoplay or random")
                     ->check(CLI::IsMember({"autoplay", "random"}));
-                sub.add_option(
-                    "--faults", *faults,
-                    "Comma-separated: save-every-N, read-only, no-time-server, ads-fail, ads-skip");
+                sub.add_option("--faults", *faults,
+                               "Comma-separated: save-every-N, read-only, no-time-server");
                 sub.add_option("--runs-per-visit", options->runsPerVisit,
                                "Runs before going back to the title")
-                    ->check(CLI::PositiveNumber);
+                    ->check(CLI::Range(1, 1000000));
                 return [options, policy, faults] {
                     std::string error;
                     if (!sim::ParseFaults(*faults, options->faults, error)) {

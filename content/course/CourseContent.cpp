@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/course/CountdownTest.h"
+#include "content/course/CourseRouteAtLoad.h"
 #include "game/course/CourseSetFile.h"
 #include "game/course/Shredder.h"
 #include "game/course/SpawnerBehaviour.h"
@@ -23,13 +24,7 @@ namespace {
 // The removal zone reaches well past the outer lanes.
 constexpr Vec2 kShredderSize{40, 4};
 
-// The debug controls show in development builds; a release build keeps them hidden.
-#ifdef NDEBUG
-constexpr bool kShowDebugControls = false;
-#else
-constexpr bool kShowDebugControls = true;
-#endif
-
+// The debug controls show only with the developer's aids.
 InputField* DebugField(UiKit& ui, GameObject* parent, const char* name, float y, const char* hint) {
     Image* box = ui.Panel(name, parent, {0, y}, {340, 72}, palette::Ink.WithAlpha(0.35f),
                           Anchor::BottomLeft);
@@ -66,7 +61,7 @@ void BuildDebug(Scene& scene, ScreenParts& parts) {
             test->CountdownStart();
         },
         40, Anchor::BottomLeft);
-    debug->SetActive(kShowDebugControls);
+    debug->SetActive(scene.application().developerAids);
 }
 
 }  // namespace
@@ -74,13 +69,16 @@ void BuildDebug(Scene& scene, ScreenParts& parts) {
 std::shared_ptr<CourseContent> LoadCourse(const GameSetup& setup, const Tuning& tuning,
                                           std::string& error) {
     auto course = std::make_shared<CourseContent>();
-    if (!LoadCourseTuning(setup.assetFolder + "/tuning.toml", course->tuning, error))
-        return nullptr;
-    CourseSetListResult list = CourseSetFile::ReadFolder(setup.assetFolder + "/sets");
+    // Read with the screen's values, from the one parse of the tuning file.
+    course->tuning = tuning.course;
+    const std::string setsFolder = setup.assetFolder + "/sets";
+    CourseSetListResult list = CourseSetFile::ReadFolder(setsFolder);
     if (!list.ok) {
         error = list.error.Describe();
         return nullptr;
     }
+    // A set the wafer cannot get through at the top speed is refused here, not met in a run.
+    if (!CheckRoutes(list.sets, RouteModelOf(tuning), setsFolder, error)) return nullptr;
     const float originX = course->tuning.spawnerPosition.x;
     for (const CourseSet& set : list.sets)
         course->sets.push_back(MakeSetTemplate(set, originX, &course->dressSpawnPoint));

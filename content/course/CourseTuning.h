@@ -29,6 +29,12 @@ struct CourseTuning {
     Vec3 particleOffset{0, 0.6f, -1};
 };
 
+class TuningReader;
+
+// Reads the [course], [clouds] and [opening] values from a tuning file already parsed (the
+// screen's values are read with them, from the same parse).
+void ReadCourseTuning(TuningReader& r, CourseTuning& t);
+
 // Reads the file into `out`. On failure returns false and sets `error` to a message naming the
 // file and the line.
 bool LoadCourseTuning(const std::string& path, CourseTuning& out, std::string& error);

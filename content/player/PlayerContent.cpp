@@ -22,7 +22,7 @@ namespace {
 constexpr int kPickupOrder = 35;  // over the course, under the wafer
 constexpr int kTopOrder = 42;     // over the wafer's body and grid
 constexpr int kShieldOrder = 44;
-constexpr float kHitboxSide = 1.4f;
+constexpr float kHitboxSide = kWaferHitboxSide;
 
 std::shared_ptr<AnimationClip> Clip(const char* name, float length) {
     auto c = std::make_shared<AnimationClip>();

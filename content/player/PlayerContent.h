@@ -16,6 +16,10 @@ class Light;
 class WaferBehaviour;
 class WaferCollider;
 
+// Side of the wafer's square hitbox, in world units (the course's way-through check at load
+// measures with it too).
+inline constexpr float kWaferHitboxSide = 1.4f;
+
 // Templates of what a spawn point can bring; they live as long as the screen builder.
 struct PickupTemplates {
     Template wapple, wapplex3, cupcake, doubler, magnet, superspeed, shield;

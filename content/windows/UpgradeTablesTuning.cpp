@@ -19,12 +19,12 @@ void ReadUpgradeTables(TuningReader& r, UpgradeTables& out) {
          &out.rareWapplesIncrease},
     };
     for (const Row& row : rows) {
-        if (r.Wholes("upgrades", row.costs, *row.costTable)) {
+        if (r.Wholes("upgrades", row.costs, *row.costTable, 0, 1000000)) {
             const auto& c = *row.costTable;
             r.Require(std::all_of(c.begin(), c.end(), [](int32_t v) { return v > 0; }), "upgrades",
                       row.costs, "must be prices above 0");
         }
-        if (r.Wholes("upgrades", row.increase, *row.increaseTable)) {
+        if (r.Wholes("upgrades", row.increase, *row.increaseTable, 0, 1000)) {
             const auto& c = *row.increaseTable;
             r.Require(std::all_of(c.begin(), c.end(), [](int32_t v) { return v >= 0; }), "upgrades",
                       row.increase, "must be percentages not below 0");

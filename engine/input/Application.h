@@ -12,6 +12,10 @@ public:
     std::string version = "1.0.0";
     std::string identifier = "game.velmora";
     bool isFocused = true;
+    // Whether the developer's aids are live: the keyboard shortcuts, the debug controls and the
+    // diagnostics label. The program decides once, before the screen is built (on in development
+    // builds and tests; in a release build only when asked for).
+    bool developerAids = false;
 
     // Opens a web or store address; the backend decides how (the headless one records it).
     // Only web and store addresses are opened (http, https, market): anything else, a file or

@@ -44,7 +44,10 @@ std::string Where(const PlacedRow& r) {
 std::string LanesOf(uint32_t lanes) {
     std::string out;
     for (int32_t l = 0; l < kCourseLanes; ++l)
-        if (lanes & (1u << l)) out += (out.empty() ? "" : ",") + std::to_string(l);
+        if (lanes & (1u << l)) {
+            if (!out.empty()) out += ',';
+            out += std::to_string(l);
+        }
     return out;
 }
 
@@ -168,7 +171,8 @@ bool ForEveryGate(const CourseSet& set, Each each, bool lastOnly = false) {
             }
             opened.rows[r] = set.rows[r];
             opened.rows[r][gap] = CourseCell::Empty;
-            gaps += (r ? "," : "") + std::to_string(gap);
+            if (r) gaps += ',';
+            gaps += std::to_string(gap);
         }
         if (!each(opened, " with the gaps of " + set.name + " in lanes " + gaps)) return false;
     }

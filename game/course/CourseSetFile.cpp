@@ -1,6 +1,9 @@
 #include "game/course/CourseSetFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -59,6 +62,26 @@ std::string BaseName(const std::string& file) {
     return p.stem().string();
 }
 
+// Text from the file as a message may show it: bytes outside printable ASCII become \xNN, so a
+// binary file cannot write to the terminal, and a long line is cut.
+std::string Printable(std::string_view text) {
+    constexpr size_t kShown = 40;
+    std::string out;
+    for (size_t i = 0; i < text.size() && i < kShown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    if (text.size() > kShown) out += "...";
+    return out;
+}
+
 bool ParseFloat(std::string_view text, float& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -81,14 +104,14 @@ struct Parser {
         size_t eq = line.find('=');
         if (eq == std::string_view::npos)
             return Fail(
-                n, "expected \"name = value\" or \"rows:\", found \"" + std::string(line) + "\"");
+                n, "expected \"name = value\" or \"rows:\", found \"" + Printable(line) + "\"");
         std::string_view key = Trim(line.substr(0, eq));
         std::string_view value = Trim(line.substr(eq + 1));
         if (key == "spacing") {
             float v = 0;
             if (!ParseFloat(value, v) || !std::isfinite(v) || v <= 0)
                 return Fail(n, "spacing must be a positive number of world units, found \"" +
-                                   std::string(value) + "\"");
+                                   Printable(value) + "\"");
             result.set.rowSpacing = v;
             spacingLine = n;
             return true;
@@ -99,10 +122,10 @@ struct Parser {
             else if (value == "no")
                 result.set.gates = false;
             else
-                return Fail(n, "gates must be yes or no, found \"" + std::string(value) + "\"");
+                return Fail(n, "gates must be yes or no, found \"" + Printable(value) + "\"");
             return true;
         }
-        return Fail(n, "unknown setting \"" + std::string(key) + "\"");
+        return Fail(n, "unknown setting \"" + Printable(key) + "\"");
     }
 
     bool Row(std::string_view line, int32_t n) {
@@ -111,12 +134,16 @@ struct Parser {
         for (char c : line) {
             if (c == ' ' || c == '\t' || c == '\r') continue;
             CourseCell cell;
-            if (!CellOf(c, cell)) return Fail(n, std::string("unknown cell '") + c + "'");
+            if (!CellOf(c, cell))
+                return Fail(n, "unknown cell '" + Printable(std::string_view(&c, 1)) + "'");
             if (cells < kCourseLanes) row[static_cast<size_t>(cells)] = cell;
             ++cells;
         }
         if (cells != kCourseLanes)
             return Fail(n, "a row needs 5 cells, one per lane, found " + std::to_string(cells));
+        if (result.set.rows.size() >= static_cast<size_t>(CourseSetLimits::kMaxRows))
+            return Fail(n,
+                        "a set has at most " + std::to_string(CourseSetLimits::kMaxRows) + " rows");
         result.set.rows.push_back(row);
         result.set.rowLines.push_back(n);
         return true;
@@ -210,6 +237,11 @@ CourseSetResult CourseSetFile::Parse(std::string_view text, const std::string& f
     Parser p;
     p.file = file;
     p.result.set.name = BaseName(file);
+    if (text.size() > CourseSetLimits::kMaxFileBytes) {
+        p.Fail(0, "the file is " + std::to_string(text.size()) + " bytes, a set file at most " +
+                      std::to_string(CourseSetLimits::kMaxFileBytes));
+        return p.result;
+    }
     int32_t n = 0;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -218,6 +250,11 @@ CourseSetResult CourseSetFile::Parse(std::string_view text, const std::string& f
             text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() : nl + 1;
         ++n;
+        if (raw.size() > CourseSetLimits::kMaxLineLength) {
+            p.Fail(n, "the line is " + std::to_string(raw.size()) + " characters long, at most " +
+                          std::to_string(CourseSetLimits::kMaxLineLength));
+            return p.result;
+        }
         std::string_view line = Trim(raw);
         if (line.empty() || line.front() == '#') continue;
         if (p.rowsLine == 0) {
@@ -235,15 +272,34 @@ CourseSetResult CourseSetFile::Parse(std::string_view text, const std::string& f
 }
 
 CourseSetResult CourseSetFile::Read(const std::string& path) {
+    CourseSetResult r;
+    // The type and size are looked at before the file is opened: a pipe by that name would
+    // hold the start, a huge file would fill the memory.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        r.error = {path, 0, "cannot be read: " + std::generic_category().message(errno)};
+        return r;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        r.error = {path, 0, "is not a regular file"};
+        return r;
+    }
+    if (static_cast<uint64_t>(st.st_size) > CourseSetLimits::kMaxFileBytes) {
+        r.error = {path, 0,
+                   "the file is " + std::to_string(st.st_size) + " bytes, a set file at most " +
+                       std::to_string(CourseSetLimits::kMaxFileBytes)};
+        return r;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        CourseSetResult r;
         r.error = {path, 0, "cannot be opened"};
         return r;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    // One byte past the limit, so a file that grew meanwhile is still refused by Parse.
+    std::string text(CourseSetLimits::kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return Parse(text, path);
 }
 
 CourseSetListResult CourseSetFile::ReadFolder(const std::string& folder) {
@@ -251,9 +307,28 @@ CourseSetListResult CourseSetFile::ReadFolder(const std::string& folder) {
     std::error_code ec;
     std::vector<std::string> files;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".set")
-            files.push_back(it->path().string());
+         it.increment(ec)) {
+        if (it->path().extension() != ".set") continue;
+        // The non-throwing test: a link that loops or leads nowhere is an error to report, not
+        // an exception.
+        std::error_code typeError;
+        const bool regular = it->is_regular_file(typeError);
+        if (typeError) {
+            out.error = {it->path().string(), 0, "cannot be read: " + typeError.message()};
+            return out;
+        }
+        if (!regular) {
+            out.error = {it->path().string(), 0, "is not a regular file"};
+            return out;
+        }
+        files.push_back(it->path().string());
+        if (files.size() > CourseSetLimits::kMaxFiles) {
+            out.error = {
+                folder, 0,
+                "holds more than " + std::to_string(CourseSetLimits::kMaxFiles) + " course sets"};
+            return out;
+        }
+    }
     if (ec) {
         out.error = {folder, 0, "cannot be read: " + ec.message()};
         return out;

@@ -18,6 +18,7 @@
 // a set leaves the course once its last obstacle has gone, so nothing may trail behind it.
 //
 // Reading never throws: a malformed file comes back as an error naming the file and the line.
+// A file past the limits below is refused as it is, so a mistaken file cannot stall the course.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -52,6 +53,15 @@ const char* CellLook(CourseCell cell);
 int32_t ObstacleIndex(CourseCell cell);
 
 using CourseRow = std::array<CourseCell, kCourseLanes>;
+
+// The limits of the set files. The hand-made sets have at most 10 rows and lines under 100
+// characters in files under 1 KB.
+struct CourseSetLimits {
+    static constexpr size_t kMaxFileBytes = 16 * 1024;
+    static constexpr size_t kMaxLineLength = 200;
+    static constexpr int32_t kMaxRows = 100;
+    static constexpr size_t kMaxFiles = 500;
+};
 
 struct CourseSet {
     std::string name;  // the file name without its extension: the set's object name

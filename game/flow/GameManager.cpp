@@ -169,6 +169,7 @@ void GameManager::Close(const Ref<Window>& w) {
 }
 
 void GameManager::DeveloperKeys() {
+    if (!application().developerAids) return;
     if (input().GetKeyDown(Key::Y)) objectSpeed *= 2;
     if (input().GetKeyDown(Key::W)) Open(magicWheelWindow);
 }

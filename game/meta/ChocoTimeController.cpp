@@ -14,6 +14,7 @@
 #include "game/meta/TimeManager.h"
 #include "game/meta/TimeWindows.h"
 #include "game/screens/AudioManager.h"
+#include "game/screens/ButtonBehaviour.h"
 #include "game/session/SessionManager.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/notify/LocalNotifications.h"
@@ -87,11 +88,19 @@ void ChocoTimeController::SetReferences() {
 void ChocoTimeController::AddAvailability() {
     if (hourlyRewardPanel) hourlyRewardPanel->color = availableColor;
     if (hourlyRewardText) hourlyRewardText->color = Color::Black();
+    SetPressFeedback(true);
 }
 
 void ChocoTimeController::RemoveAvailability() {
     if (hourlyRewardPanel) hourlyRewardPanel->color = unavailableColor;
     if (hourlyRewardText) hourlyRewardText->color = Color::White();
+    // The button still takes presses; the menu ignores them while the reward is not due.
+    SetPressFeedback(false);
+}
+
+void ChocoTimeController::SetPressFeedback(bool on) {
+    if (Button* b = hourlyRewardButton.Get())
+        if (auto* feedback = b->GetComponent<ButtonBehaviour>()) feedback->SetEnabled(on);
 }
 
 void ChocoTimeController::SetHourlyText(const char* text) {
@@ -112,7 +121,8 @@ void ChocoTimeController::ShowTimeWarning() {
 
 void ChocoTimeController::Update() {
     if (!survivor_) return;
-    if (input().GetKeyDown(Key::L) && sesMan) {
+    // Developer shortcut: forget the time counted towards the hourly reward.
+    if (application().developerAids && input().GetKeyDown(Key::L) && sesMan) {
         sesMan->passedTimeForHR = 0;
         sesMan->totalWhileOffline = TimeSpan{};
     }

@@ -102,6 +102,7 @@ class ChocoTimeController : public Component {
   private:
     void ShowChocoTimer();
     void SetHourlyText(const char* text);
+    void SetPressFeedback(bool on);
     void TakeOutsideServices();
 
     std::shared_ptr<DeviceClock> clock_;

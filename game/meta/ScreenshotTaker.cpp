@@ -29,7 +29,7 @@ void ScreenshotTaker::Start() {
 }
 
 void ScreenshotTaker::Update() {
-    if (input().GetKeyDown(Key::B)) TakeScreenshot();
+    if (application().developerAids && input().GetKeyDown(Key::B)) TakeScreenshot();
 }
 
 std::string ScreenshotTaker::Folder() {

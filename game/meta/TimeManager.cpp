@@ -39,7 +39,9 @@ void TimeManager::Start() {
 
 void TimeManager::Update() {
     if (!survivor_) return;
-    if (input().GetKeyDown(Key::LeftControl)) StartRoutine(getTime());
+    // Developer shortcut: fetch the server time again.
+    if (application().developerAids && input().GetKeyDown(Key::LeftControl))
+        StartRoutine(getTime());
 }
 
 void TimeManager::FetchFailed() {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+
 namespace velmora {
 
 namespace {
@@ -9,7 +11,7 @@ FileResult Gone() {
     return FileResult::Failure("the game was killed");
 }
 FileResult ReadOnly(const std::string& path) {
-    return FileResult::Failure(fmt::format("cannot change {}: Read-only file system", path));
+    return FileResult::Failure(fmt::format("cannot change {}: Read-only file system", path), EROFS);
 }
 }  // namespace
 
@@ -34,7 +36,7 @@ FileResult FaultySaveFiles::WriteSynced(const std::string& path, std::span<const
         inner_.WriteSynced(path, bytes.first(bytes.size() / 2));
         return dead_ ? Gone()
                      : FileResult::Failure(
-                           fmt::format("cannot write {}: No space left on device", path));
+                           fmt::format("cannot write {}: No space left on device", path), ENOSPC);
     }
     return inner_.WriteSynced(path, bytes);
 }
@@ -61,6 +63,22 @@ FileResult FaultySaveFiles::Remove(const std::string& path) {
 
 bool FaultySaveFiles::Exists(const std::string& path) {
     return !dead_ && inner_.Exists(path);
+}
+
+FileResult FaultySaveFiles::Link(const std::string& from, const std::string& to) {
+    if (dead_) return Gone();
+    if (readOnly) return ReadOnly(to);
+    if (!Survives()) return Gone();
+    return inner_.Link(from, to);
+}
+
+FileResult FaultySaveFiles::List(const std::string& folder, std::vector<std::string>& names) {
+    if (dead_) return Gone();
+    return inner_.List(folder, names);
+}
+
+bool FaultySaveFiles::IsFolder(const std::string& path) {
+    return !dead_ && inner_.IsFolder(path);
 }
 
 }  // namespace velmora

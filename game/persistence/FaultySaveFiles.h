@@ -16,9 +16,9 @@ class FaultySaveFiles : public SaveFiles {
     int failEveryNthWrite = 0;
     // Writes, renames and removals fail as in a read-only folder; reads still work.
     bool readOnly = false;
-    // The game dies during this change (counting writes, renames, removals and folder flushes
-    // from 0): a write leaves half its bytes, a rename does not happen, and every operation after
-    // it fails. Empty: never.
+    // The game dies during this change (counting writes, renames, links, removals and folder
+    // flushes from 0): a write leaves half its bytes, a rename does not happen, and every operation
+    // after it fails. Empty: never.
     std::optional<int> dieAtChange;
 
     // Changes attempted so far, the one that died included.
@@ -31,6 +31,9 @@ class FaultySaveFiles : public SaveFiles {
     FileResult SyncFolder(const std::string& folder) override;
     FileResult Remove(const std::string& path) override;
     bool Exists(const std::string& path) override;
+    FileResult Link(const std::string& from, const std::string& to) override;
+    FileResult List(const std::string& folder, std::vector<std::string>& names) override;
+    bool IsFolder(const std::string& path) override;
 
   private:
     // Counts one change; false when the game is dead or dies now.

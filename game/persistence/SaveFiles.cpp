@@ -1,5 +1,6 @@
 #include "game/persistence/SaveFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -18,7 +19,7 @@ std::string Reason(int err) {
 }
 
 FileResult FailWith(std::string_view what, const std::string& path, int err) {
-    return FileResult::Failure(fmt::format("{} {}: {}", what, path, Reason(err)));
+    return FileResult::Failure(fmt::format("{} {}: {}", what, path, Reason(err)), err);
 }
 
 // Closes on every path out, so an early return cannot leak the descriptor.
@@ -42,18 +43,54 @@ class Fd {
     int fd_;
 };
 
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
 }  // namespace
+
+std::string PlainReason(const FileResult& r) {
+    switch (r.code) {
+        case ENOSPC:
+        case EDQUOT:
+            return "the disk is full";
+        case EROFS:
+            return "the data folder is read-only";
+        case EACCES:
+        case EPERM:
+            return "the game may not write in its data folder";
+        case 0:
+            return r.error;
+        default:
+            return Reason(r.code);
+    }
+}
 
 FileResult PosixSaveFiles::Read(const std::string& path, std::vector<uint8_t>& out, size_t limit) {
     out.clear();
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a pipe waits for a writer that never comes; the type is checked
+    // before a single byte is read.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
-        if (errno == ENOENT) return FileResult::Missing(fmt::format("{} does not exist", path));
-        return FailWith("cannot open", path, errno);
+        const int err = errno;
+        if (err == ENOENT) return FileResult::Missing(fmt::format("{} does not exist", path));
+        if (err == EACCES || err == EPERM)
+            return FileResult::OutOfReach(fmt::format("cannot open {}: {}", path, Reason(err)),
+                                          err);
+        return FailWith("cannot open", path, err);
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return FailWith("cannot inspect", path, errno);
-    if (!S_ISREG(st.st_mode)) return FileResult::Failure(fmt::format("{} is not a file", path));
+    if (!S_ISREG(st.st_mode))
+        return FileResult::Failure(
+            fmt::format("{} is {}, not a save file", path, KindOf(st.st_mode)));
+    // A regular file reads the same either way; back to ordinary reads.
+    if (const int flags = ::fcntl(fd.get(), F_GETFL); flags >= 0)
+        ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
     if (static_cast<uint64_t>(st.st_size) > limit) {
         return FileResult::Failure(
             fmt::format("{} is {} bytes, more than a save file can be", path, st.st_size));
@@ -94,7 +131,9 @@ FileResult PosixSaveFiles::WriteSynced(const std::string& path, std::span<const 
 FileResult PosixSaveFiles::Rename(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) == 0) return FileResult::Success();
     if (errno == ENOENT) return FileResult::Missing(fmt::format("{} does not exist", from));
-    return FileResult::Failure(fmt::format("cannot rename {} to {}: {}", from, to, Reason(errno)));
+    const int err = errno;
+    return FileResult::Failure(fmt::format("cannot rename {} to {}: {}", from, to, Reason(err)),
+                               err);
 }
 
 FileResult PosixSaveFiles::SyncFolder(const std::string& folder) {
@@ -114,6 +153,30 @@ FileResult PosixSaveFiles::Remove(const std::string& path) {
 bool PosixSaveFiles::Exists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
+}
+
+FileResult PosixSaveFiles::Link(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) return FileResult::Success();
+    if (errno == ENOENT) return FileResult::Missing(fmt::format("{} does not exist", from));
+    const int err = errno;
+    return FileResult::Failure(fmt::format("cannot link {} to {}: {}", from, to, Reason(err)), err);
+}
+
+FileResult PosixSaveFiles::List(const std::string& folder, std::vector<std::string>& names) {
+    names.clear();
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return FailWith("cannot list", folder, errno);
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return FileResult::Success();
+}
+
+bool PosixSaveFiles::IsFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace velmora

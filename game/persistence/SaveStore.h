@@ -9,15 +9,25 @@
 //   if (!r.notice.empty()) { show r.notice on the title screen }
 //   SaveStore::WriteResult w = store.Write(save);  // logs "Data Saved"; a failure is logged too
 //
-// Nothing here throws. A save writes a temporary file beside player.sdat, flushes it to the
-// device, moves the current file to player.sdat.bak and renames the new one into place, then
-// flushes the folder. A failed save leaves the files as they were and the next save simply tries
-// again. A file that cannot be read is moved aside as player.sdat.corrupt-<UTC time> (never
-// overwritten), and the backup is loaded in its place when it reads.
+// Nothing here throws. A save writes a temporary file beside player.sdat and flushes it to the
+// device, gives the current file the second name player.sdat.bak, renames the new one over
+// player.sdat, then flushes the folder: after the first save player.sdat always exists, holding
+// the last finished save or the one before it. A failed save leaves the files as they were and
+// the next save simply tries again.
+//
+// A missing player.sdat means the player removed it: a fresh start. A file that was read and does
+// not decode, or is not a regular file at all, is damaged: it is moved aside as
+// player.sdat.corrupt-<UTC time> (never overwritten; the newest three are kept) and the backup is
+// loaded in its place when it reads. A file that is there but may not be opened is not damaged:
+// it is left alone, and nothing is saved over it until it can be opened again.
+//
+// One store is used from one thread at a time: the game loads on its main thread before the
+// save writer's thread takes the store over.
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +45,7 @@ class SaveStore {
         NotFound,             // no file at all: a first launch
         RecoveredFromBackup,  // player.sdat missing or unreadable, the backup read
         StartedFresh,         // files were there but none read; they were moved aside
+        OutOfReach,           // player.sdat is there but may not be opened; nothing is saved
     };
     struct LoadResult {
         LoadStatus status = LoadStatus::NotFound;
@@ -45,6 +56,7 @@ class SaveStore {
     struct WriteResult {
         bool ok = false;
         std::string error;
+        int code = 0;  // the system's error number, for the plain reason shown to the player
     };
 
     // The save file is folder + "/player.sdat". Without files, the real file system is used;
@@ -57,6 +69,9 @@ class SaveStore {
 
     LoadResult Load();
     WriteResult Write(const Save& save);
+    // Writes a record already encoded (by EncodeSave), as Write does; the caller has logged
+    // "Data Saved".
+    WriteResult WriteEncoded(std::span<const uint8_t> bytes);
 
     const std::string& Path() const { return path_; }
     std::string BackupPath() const { return path_ + ".bak"; }
@@ -64,26 +79,36 @@ class SaveStore {
 
     // Larger files are not read at all; a save with the game's arrays is under 2 KB.
     static constexpr size_t kMaxFileSize = 1 << 20;
+    // Damaged files kept aside for support, per name (player.sdat, player.sdat.bak).
+    static constexpr size_t kKeptDamagedFiles = 3;
 
   private:
     struct Tag {};
     SaveStore(Tag, std::string folder, std::string path, std::shared_ptr<SaveFiles> files,
               NowFn now);
 
-    enum class ReadOutcome { Read, Missing, Unreadable };
+    enum class ReadOutcome { Read, Missing, Unopenable, Unreadable };
     ReadOutcome ReadRecord(const std::string& path, Save& out, std::string& why);
-    // Moves an unreadable file out of the way; returns where, or empty when it could not.
-    std::string SetAside(const std::string& path);
-    WriteResult Fail(std::string error);
+    // Moves a file out of the way as path + suffix + <UTC time>; returns where, or empty when it
+    // could not.
+    std::string SetAside(const std::string& path, const char* suffix = ".corrupt-");
+    // Removes all but the newest kKeptDamagedFiles files set aside from `path`.
+    void PruneSetAside(const std::string& path);
+    // Gives the current file its second name, the backup. A failure costs the backup only.
+    void KeepBackup();
+    // False (with the reason in `error`) while a save must not replace player.sdat.
+    bool MayReplace(WriteResult& error);
+    WriteResult Fail(std::string error, int code = 0);
 
     std::string folder_;
     std::string path_;
     std::shared_ptr<SaveFiles> files_;
     NowFn now_;
     std::vector<uint8_t> buffer_;
-    // An unreadable player.sdat that could not be moved aside: saving would destroy it, so saves
-    // first try again to move it.
-    bool blocked_ = false;
+    // Why player.sdat must not be replaced yet: a damaged file that could not be moved aside
+    // (saves first try again to move it), or one that may not be opened.
+    enum class Block { None, Damaged, OutOfReach };
+    Block blocked_ = Block::None;
 };
 
 }  // namespace velmora

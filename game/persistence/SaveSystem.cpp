@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Application.h"
 #include "game/persistence/Save.h"
-#include "game/persistence/SaveStore.h"
+#include "game/persistence/SaveKeeper.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora {
@@ -20,23 +20,43 @@ void SaveSystem::Awake() {
         Log::Warn("No data folder: progress is not kept");
         return;
     }
-    store_ = std::make_unique<SaveStore>(folder, files);
-    savePath = store_->Path();
+    SaveKeeper* keeper = SaveKeeper::Of(scene(), folder, files);
+    keeper_ = keeper;
+    savePath = keeper->Path();
+    // A screen that starts while saves fail says so at once.
+    lastSaveError = keeper->problem();
+}
+
+SaveKeeper* SaveSystem::keeper() const {
+    return keeper_.Get();
 }
 
 void SaveSystem::SaveData() {
-    if (!sesMan || !store_) return;
-    SaveStore::WriteResult w = store_->Write(ToSave(*sesMan));
-    lastSaveError = w.ok ? std::string() : w.error;
-    if (w.ok) ++savesWritten;
+    SaveKeeper* keeper = keeper_.Get();
+    if (!sesMan || !keeper) return;
+    Log::Info("Data Saved");
+    keeper->Keep(ToSave(*sesMan));
 }
 
 void SaveSystem::LoadData() {
-    if (!sesMan || !store_) return;
-    SaveStore::LoadResult r = store_->Load();
-    loadNotice = r.notice;
-    if (!r.notice.empty()) Log::Warn("{}", r.notice);
-    if (r.save) FromSave(*r.save, *sesMan);
+    SaveKeeper* keeper = keeper_.Get();
+    if (!sesMan || !keeper) return;
+    SaveKeeper::Loaded r = keeper->Load();
+    if (!r.notice.empty()) {
+        loadNotice = r.notice;
+        Log::Warn("{}", r.notice);
+    }
+    if (r.save) {
+        FromSave(*r.save, *sesMan);
+    } else {
+        // Nothing to load: the volumes' load rule still holds, so a new player hears the game.
+        if (sesMan->backgroundMusicVolume == 0.0f) sesMan->backgroundMusicVolume = 1.0f;
+        if (sesMan->sfxVolume == 0.0f) sesMan->sfxVolume = 1.0f;
+    }
+}
+
+void SaveSystem::FlushSaves() {
+    if (SaveKeeper* keeper = keeper_.Get()) keeper->Flush();
 }
 
 Save SaveSystem::ToSave(const SessionManager& s) {

@@ -64,7 +64,7 @@ void WaferCollider::Start() {
 }
 
 void WaferCollider::Update() {
-    if (input().GetKeyDown(Key::M)) ShieldOn(true);  // developer shortcut
+    if (application().developerAids && input().GetKeyDown(Key::M)) ShieldOn(true);  // developer shortcut
     // After the glow the light climbs back to full daylight at 0.4 a second.
     if (isRecoveryDone && mainLight) {
         if (mainLight->intensity >= 1.0f)

@@ -14,12 +14,13 @@ ButtonBehaviour::ButtonBehaviour() {
 void ButtonBehaviour::Awake() {
     auto* button = GetComponent<Button>();
     if (!button) return;
+    // A feedback switched off (the hourly reward while it cannot be claimed) does not answer.
     Ref<ButtonBehaviour> self(this);
     button->AddOnPointerEnter([self] {
-        if (self) self->OnPointerEnter();
+        if (self && self->enabled()) self->OnPointerEnter();
     });
     button->AddOnPointerExit([self] {
-        if (self) self->OnPointerExit();
+        if (self && self->enabled()) self->OnPointerExit();
     });
 }
 

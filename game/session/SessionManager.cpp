@@ -83,6 +83,7 @@ void SessionManager::Update() {
 }
 
 void SessionManager::DeveloperKeys() {
+    if (!application().developerAids) return;
     Input& in = input();
     if (in.GetKeyDown(Key::D)) {
         Log::Info("Dailyrewardlast {}", lastClaimed.ticks);

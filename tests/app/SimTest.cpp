@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/sim/Simulator.h"
@@ -83,10 +84,43 @@ TEST(Sim, FailingSavesNeitherStopTheGameNorLoseWhatWasSaved) {
 TEST(Sim, UnknownFaultsAreRefused) {
     Faults f;
     std::string error;
-    EXPECT_TRUE(ParseFaults("save-every-4,read-only,ads-skip", f, error));
+    EXPECT_TRUE(ParseFaults("save-every-4,read-only,no-time-server", f, error));
     EXPECT_EQ(f.failEveryNthSave, 4);
     EXPECT_TRUE(f.readOnlyDisk);
+    EXPECT_TRUE(f.noTimeServer);
     EXPECT_FALSE(ParseFaults("save-every-0", f, error));
     EXPECT_FALSE(ParseFaults("flood", f, error));
     EXPECT_NE(error.find("flood"), std::string::npos);
+    // Faults the simulated game has nothing to act on are refused, not quietly ignored.
+    for (const char* word : {"ads-fail", "ads-skip"}) {
+        error.clear();
+        EXPECT_FALSE(ParseFaults(std::string("read-only,") + word, f, error)) << word;
+        EXPECT_NE(error.find(word), std::string::npos) << error;
+        EXPECT_NE(error.find("cannot be simulated yet"), std::string::npos) << error;
+    }
+}
+
+TEST(Sim, ADataFolderThatCannotBeUsedIsRefusedWithItsReason) {
+    test::TempFolder folder;
+    const std::string file = folder.str() + "/a-file";
+    std::ofstream(file) << "x";
+    struct Case {
+        std::string dataFolder;
+        const char* why;
+    } cases[] = {
+        {file, "is a file, not a folder"},
+        {file + "/below", "cannot be made"},
+    };
+    for (const Case& c : cases) {
+        SimOptions o = Options(1, 1);
+        o.dataFolder = c.dataFolder;
+        std::string error;
+        const SimReport r = Simulate(o, nullptr, error);
+        EXPECT_EQ(r.runs, 0);
+        EXPECT_NE(error.find(c.dataFolder), std::string::npos) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+    std::string error;
+    Simulate(Options(0, 1), nullptr, error);
+    EXPECT_EQ(error, "there must be at least one run");
 }

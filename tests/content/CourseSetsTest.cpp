@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include "content/Tuning.h"
+#include "content/course/CourseRouteAtLoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -150,6 +152,26 @@ TEST_F(CourseSets, EverySetLeavesAPersonAWayThroughAtTopSpeed) {
     for (const CourseSet& s : sets) {
         CourseRouteResult r = CourseRoute::CheckEveryGate(s, model);
         EXPECT_TRUE(r.ok) << r.why;
+    }
+}
+
+TEST_F(CourseSets, TheCheckAtLoadMeasuresWhatTheScreenBuilds) {
+    // The start refuses a set without a way through using a model made from the tuning values;
+    // it must be the model measured here on the built screen.
+    Tuning tuning;
+    std::string error;
+    ASSERT_TRUE(LoadTuning(GameHarness::DefaultAssetFolder() + "/tuning.toml", tuning, error));
+    const CourseRouteModel atLoad = RouteModelOf(tuning, clock.frameSeconds);
+    EXPECT_FLOAT_EQ(atLoad.topSpeed, model.topSpeed);
+    EXPECT_FLOAT_EQ(atLoad.laneChangeSeconds, model.laneChangeSeconds);
+    EXPECT_FLOAT_EQ(atLoad.wafer.width, model.wafer.width);
+    EXPECT_FLOAT_EQ(atLoad.wafer.height, model.wafer.height);
+    // The least view any screen gets: never more than this screen sees, and close to it.
+    EXPECT_LE(atLoad.sightDistance, model.sightDistance);
+    EXPECT_NEAR(atLoad.sightDistance, model.sightDistance, 0.1f);
+    for (size_t i = 0; i < model.obstacles.size(); ++i) {
+        EXPECT_NEAR(atLoad.obstacles[i].width, model.obstacles[i].width, 1e-4) << i;
+        EXPECT_NEAR(atLoad.obstacles[i].height, model.obstacles[i].height, 1e-4) << i;
     }
 }
 

@@ -51,10 +51,12 @@ TEST(PlayerTuning, BadValuesNameTheFileAndLine) {
     };
     const Case cases[] = {
         {"intendedIntensity = 1.5", "intendedIntensity = 0.9",
-         "'intendedIntensity' must be above 1"},
-        {"magnetPos = 0.05", "magnetPos = 1.5", "'magnetPos' must lie between 0 and 1"},
-        {"intervalDuration = 0.01", "intervalDuration = 0", "'intervalDuration' must be above 0"},
-        {"transparency = 0.6", "transparency = 1.2", "'transparency' must not be above 1"},
+         "'intendedIntensity' must lie between 1.01 and 5, found 0.9"},
+        {"magnetPos = 0.05", "magnetPos = 1.5", "'magnetPos' must lie between 0 and 1, found 1.5"},
+        {"intervalDuration = 0.01", "intervalDuration = 0",
+         "'intervalDuration' must lie between 0.001 and 1, found 0"},
+        {"transparency = 0.6", "transparency = 1.2",
+         "'transparency' must lie between 0.01 and 1, found 1.2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);

@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/meta/ChocoTimeController.h"
 #include "game/meta/TimeManager.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/GameServicesManager.h"
 #include "game/session/SessionManager.h"
@@ -60,6 +61,7 @@ GameHarness::GameHarness(Options options) {
     setup.web = options.web ? options.web : server_;
     setup.timeServer = options.web ? options.timeServer : "https://time.velmora.test";
     setup.notifications = reminders_;
+    setup.saveFiles = options.saveFiles;
     std::string error;
     ScreenBuilder builder = MakeGameScreen(setup, &error);
     if (!builder) throw std::runtime_error("game screen: " + error);
@@ -69,6 +71,7 @@ GameHarness::GameHarness(Options options) {
     ro.height = options.height;
     ro.seed = options.seed;
     ro.dataFolder = dataFolder_;
+    ro.developerAids = options.developerAids;
     run_ = std::make_unique<HeadlessRunner>(std::move(builder), ro);
 }
 
@@ -85,6 +88,10 @@ AudioManager& GameHarness::audio() {
 }
 GameServicesManager& GameHarness::services() {
     return Need<GameServicesManager>(scene());
+}
+
+void GameHarness::FlushSaves() {
+    if (auto* saves = scene().Find<SaveSystem>(true)) saves->FlushSaves();
 }
 
 ChocoTimeController& GameHarness::ctc() {

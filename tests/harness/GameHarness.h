@@ -13,6 +13,7 @@
 namespace velmora {
 class AudioManager;
 class ChocoTimeController;
+class SaveFiles;
 class GameManager;
 class GameServicesManager;
 class SessionManager;
@@ -86,6 +87,12 @@ class GameHarness {
         // A real web client and server address in place of the test's time server.
         std::shared_ptr<WebClient> web;
         std::string timeServer;
+        // The save keeper's file operations; empty: the real file system. Tests of full disks
+        // and read-only folders pass a FaultySaveFiles.
+        std::shared_ptr<SaveFiles> saveFiles;
+        // The developer's shortcuts, debug controls and diagnostics label, as in a development
+        // build.
+        bool developerAids = true;
     };
     GameHarness();
     explicit GameHarness(Options options);
@@ -110,6 +117,9 @@ class GameHarness {
     void Focus(bool focused);
     const std::string& dataFolder() const { return dataFolder_; }
 
+    // Waits until every save so far is on disk, as the game does when it closes; a test that
+    // reads the file, or starts a second game on the same folder, calls it first.
+    void FlushSaves();
     // Lets start-up finish: the record is loaded, the volumes applied, the chocos caught up.
     void Settle() { run_->StepSeconds(0.3); }
     // A player who has been through the tutorial.

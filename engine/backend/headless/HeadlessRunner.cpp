@@ -11,6 +11,7 @@ HeadlessRunner::HeadlessRunner(ScreenBuilder builder, Options options)
     scene_->screen().SetSize(options.width, options.height);
     scene_->random().Seed(options.seed);
     scene_->application().persistentDataPath = options.dataFolder;
+    scene_->application().developerAids = options.developerAids;
     scene_->clock().targetFrameRate = static_cast<int>(1.0 / options.stepSeconds + 0.5);
     engine_ = std::make_unique<Engine>(*scene_, backend_);
     scene_->SetBuilder(std::move(builder));

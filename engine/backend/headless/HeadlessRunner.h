@@ -18,6 +18,7 @@ public:
         uint64_t seed = 1;
         double stepSeconds = 1.0 / 90.0;
         std::string dataFolder;  // the application's persistent data folder
+        bool developerAids = false;  // Application::developerAids
     };
     HeadlessRunner(ScreenBuilder builder, Options options);
     explicit HeadlessRunner(ScreenBuilder builder) : HeadlessRunner(std::move(builder), Options{}) {}

@@ -62,6 +62,7 @@ void SdlBackend::Impl::Draw(Scene& scene) {
     SDL_Rect vp{box.x, box.y, box.width, box.height};
     SDL_RenderSetViewport(renderer, &vp);
     world->Draw(scene, box.width, box.height);
+    if (colliders) colliders->Draw(scene, box.width, box.height);
     ui->Draw(scene, box.width, box.height);
 }
 
@@ -144,6 +145,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, Failure& failure,
     impl->painter = std::make_unique<Painter>(impl->renderer, *impl->shapes);
     impl->world = std::make_unique<WorldDrawer>(*impl->painter, *impl->text);
     impl->ui = std::make_unique<UiDrawer>(*impl->painter, *impl->text);
+    if (o.showColliders) impl->colliders = std::make_unique<ColliderOverlay>(impl->renderer);
     impl->audio = std::make_unique<SdlAudio>();
     if (o.sound) {
         std::string note;

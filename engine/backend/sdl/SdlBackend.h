@@ -21,6 +21,7 @@ class SdlBackend : public Backend {
         bool hidden = false;  // no window on screen (tests, benchmarks)
         bool sound = true;
         std::string fontPath;  // empty: found at run time
+        bool showColliders = false;  // developer aid: outline every collider over the world
     };
     enum class Failure { None, NoDisplay, NoFont, Other };
 

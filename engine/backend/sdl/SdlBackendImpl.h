@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/sdl/ColliderOverlay.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/Painter.h"
 #include "engine/backend/sdl/SdlAudio.h"
@@ -33,6 +34,7 @@ struct SdlBackend::Impl {
     std::unique_ptr<Painter> painter;
     std::unique_ptr<WorldDrawer> world;
     std::unique_ptr<UiDrawer> ui;
+    std::unique_ptr<ColliderOverlay> colliders;  // only with Options::showColliders
     std::unique_ptr<SdlAudio> audio;
     SdlInput input;
     Scene* lastScene = nullptr;

@@ -104,9 +104,14 @@ std::string OutsideOf(const Collider2D& collider, const SpriteRenderer& sprite) 
         bool drawn = false;
         for (size_t i = 0; bounded && !drawn && i < parts.size(); ++i)
             drawn = Inside(parts[i], point);
-        if (!drawn)
-            return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) +
-                   ") lies outside what is drawn";
+        if (!drawn) {
+            std::string where = "(";
+            where += std::to_string(point.x);
+            where += ", ";
+            where += std::to_string(point.y);
+            where += ") lies outside what is drawn";
+            return where;
+        }
     }
     return {};
 }

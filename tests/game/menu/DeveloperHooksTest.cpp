@@ -1,4 +1,5 @@
-// The developer's buttons on the title of a development build.
+// The developer's hooks; their buttons are on the title of development builds only, so the
+// hooks are called as the buttons call them.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -11,8 +12,6 @@
 namespace velmora::test {
 namespace {
 
-constexpr const char* kTools = "Canvas/DeveloperTools/";
-
 TEST(DeveloperHooks, TopUpReminderTryAndWheelRequest) {
     GameHarness game;
     game.CompleteTutorial();
@@ -20,14 +19,14 @@ TEST(DeveloperHooks, TopUpReminderTryAndWheelRequest) {
     SessionManager& s = game.ses();
     s.ChocoAdjust(-7);
     s.cupcake = 5;
-    ASSERT_TRUE(game.Click(std::string(kTools) + "RefillChoco"));
+    game.gm().RefillChocoOnClick();
     EXPECT_EQ(s.choco, s.maxChoco) << "capped";
     EXPECT_EQ(s.cupcake, 25);
 
     RecordingNotifications& reminders = game.reminders();
     reminders.scheduled.clear();
     reminders.channels.clear();
-    ASSERT_TRUE(game.Click(std::string(kTools) + "NotificationTest"));
+    game.gm().NotificationTest();
     ASSERT_EQ(reminders.channels.size(), 1u);
     EXPECT_EQ(reminders.channels[0].id, "test");
     EXPECT_EQ(reminders.channels[0].name, "Reward Reminder");
@@ -42,13 +41,26 @@ TEST(DeveloperHooks, TopUpReminderTryAndWheelRequest) {
     EXPECT_EQ(n.channel, "test");
     EXPECT_EQ((n.fireTime - game.gm().ctc->DeviceLocalNow()).WholeSeconds(), 60);
 
-    ASSERT_TRUE(game.Click(std::string(kTools) + "CancelAllNotif"));
+    game.gm().CancelAllNotifTest();
     EXPECT_TRUE(reminders.scheduled.empty());
 
     LogCapture log;
-    ASSERT_TRUE(game.Click(std::string(kTools) + "OpenWheel"));
+    game.gm().OpenWheel();
     EXPECT_TRUE(log.Contains("Notification Request Sent!"));
     EXPECT_FALSE(game.Shown(paths::MagicWheelWindow)) << "and does nothing else";
+}
+
+TEST(DeveloperHooks, TheButtonsCallTheHooks) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the developer's buttons are in development builds only";
+#endif
+    GameHarness game;
+    game.Settle();
+    game.ses().ChocoAdjust(-3);
+    ASSERT_TRUE(game.Click("Canvas/DeveloperTools/RefillChoco"));
+    EXPECT_EQ(game.ses().choco, game.ses().maxChoco);
+    ASSERT_TRUE(game.Click("Canvas/DeveloperTools/NotificationTest"));
+    EXPECT_EQ(game.reminders().scheduled.size(), 1u);
 }
 
 }  // namespace

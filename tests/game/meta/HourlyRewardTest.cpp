@@ -2,8 +2,11 @@
 // the reminders scheduled when the player leaves the game.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "game/flow/GameManager.h"
 #include "game/meta/ChocoTimeController.h"
+#include "game/screens/ButtonBehaviour.h"
 #include "game/session/SessionManager.h"
 #include "tests/harness/GameHarness.h"
 
@@ -35,6 +38,11 @@ TEST(HourlyReward, BecomesClaimableOnlyWhileOnline) {
         ClaimableAfterLaunch(g);
         EXPECT_EQ(g.ses().isHourlyRewardAvailable, online);
         EXPECT_EQ(g.Label(kHourly), online ? "CLAIM NOW!" : "no connection...");
+        // The press feedback and the colours say whether it can be claimed.
+        GameObject* button = g.run().Find(kHourly);
+        EXPECT_EQ(button->GetComponent<ButtonBehaviour>()->enabled(), online);
+        EXPECT_EQ(button->GetComponent<Image>()->color,
+                  online ? g.ctc().availableColor : g.ctc().unavailableColor);
         // Without server time at launch the countdown does not even start in this app life.
         EXPECT_EQ(g.ses().passedTimeForHR, online ? 5 * 3600 : 0);
     }

@@ -39,6 +39,7 @@ TEST(Screenshots, ThreePressesWriteThreeNumberedPicturesAndTheCountSurvivesARest
     EXPECT_FALSE(fs::exists(fs::path(pictures.path()) / "Velmora3.png"));
     EXPECT_EQ(game.ses().screenshotsTaken, 3);
 
+    game.FlushSaves();
     GameHarness::Options again;
     again.dataFolder = game.dataFolder();
     GameHarness reloaded(again);

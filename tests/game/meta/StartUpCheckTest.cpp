@@ -43,6 +43,7 @@ TEST(StartUpCheck, FirstLaunchWithServerTimeRecordsEverything) {
     EXPECT_EQ(s.lastOnline, s.appStart);
     EXPECT_TRUE(s.allowDailyReward);
     EXPECT_FALSE(s.isFlagged);
+    g.FlushSaves();
     EXPECT_TRUE(std::filesystem::exists(g.dataFolder() + "/player.sdat"));
     EXPECT_EQ(g.server().timeRequests, 2) << "the time manager's own fetch and the check's";
     g.StepSeconds(1.1);

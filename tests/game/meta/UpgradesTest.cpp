@@ -126,6 +126,7 @@ TEST_F(Upgrades, TooFewWapplesAreRefusedAndABalanceEqualToThePriceBuysAndIsSaved
     EXPECT_GE(Bar(1), 0.2f - 1e-6);
     EXPECT_LT(Bar(1), 0.2f + 0.0101f);
 
+    game.FlushSaves();
     GameHarness::Options again;
     again.dataFolder = game.dataFolder();
     GameHarness reloaded(again);

@@ -2,6 +2,9 @@
 // read-only folders and a game killed in the middle of a save.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -240,6 +243,138 @@ TEST_F(SaveStoreTest, AKillAtAnyStepLeavesALoadableFile) {
             if (!faulty->Dead()) break;  // the save got through every step
         }
     }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::SampleSave;
+using test::WriteBytes;
+
+class SaveStoreFiles : public ::testing::Test {
+  protected:
+    fs::path Main() const { return folder / "player.sdat"; }
+    fs::path Backup() const { return folder / "player.sdat.bak"; }
+    int32_t WapplesIn(const fs::path& p) const {
+        const SaveDecodeResult r = DecodeSave(ReadBytes(p));
+        return r.save ? r.save->savedWapples : -1;
+    }
+    int CountStartingWith(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            n += e.path().filename().string().rfind(prefix, 0) == 0;
+        return n;
+    }
+    test::TempFolder folder;
+    LogCapture log;
+};
+
+TEST_F(SaveStoreFiles, ARemovedSaveIsAFreshStartEvenWithABackup) {
+    SaveStore store(folder.str());
+    ASSERT_TRUE(store.Write(SampleSave(1)).ok);
+    ASSERT_TRUE(store.Write(SampleSave(2)).ok);
+    EXPECT_EQ(WapplesIn(Backup()), 1);
+    fs::remove(Main());
+    const SaveStore::LoadResult r = SaveStore(folder.str()).Load();
+    EXPECT_EQ(r.status, SaveStore::LoadStatus::NotFound);
+    EXPECT_FALSE(r.save);
+    EXPECT_TRUE(r.notice.empty());
+}
+
+TEST_F(SaveStoreFiles, OnlyTheNewestThreeDamagedFilesAreKept) {
+    int64_t second = 1798030459;
+    for (int i = 0; i < 5; ++i) {
+        WriteBytes(Main(), {static_cast<uint8_t>(i)});
+        const auto now = std::chrono::system_clock::time_point(std::chrono::seconds(second + i));
+        SaveStore(folder.str(), nullptr, [now] { return now; }).Load();
+    }
+    EXPECT_EQ(CountStartingWith("player.sdat.corrupt-"), 3);
+    // The oldest went: the file of the fifth load is still there.
+    EXPECT_EQ(ReadBytes(folder / "player.sdat.corrupt-20261223T125423Z"), std::vector<uint8_t>{4});
+    EXPECT_FALSE(fs::exists(folder / "player.sdat.corrupt-20261223T125419Z"));
+}
+
+// Something at the save path that is not a regular file is damaged: it is set aside, with its
+// reason, and neither the start nor the tool waits on it.
+TEST_F(SaveStoreFiles, APipeOrAFolderAtTheSavePathIsSetAsideWithoutWaiting) {
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "folder");
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+        WriteBytes(Backup(), EncodeSave(SampleSave(6)));
+        if (pipe)
+            ASSERT_EQ(::mkfifo(Main().c_str(), 0644), 0);
+        else
+            fs::create_directory(Main());
+        log.Clear();
+        SaveStore store(folder.str());
+        const SaveStore::LoadResult r = store.Load();
+        EXPECT_EQ(r.status, SaveStore::LoadStatus::RecoveredFromBackup);
+        ASSERT_TRUE(r.save);
+        EXPECT_EQ(r.save->savedWapples, 6);
+        EXPECT_EQ(r.setAside.size(), 1u);
+        bool named = false;
+        for (const auto& line : log.Lines())
+            named |= line.text.find(pipe ? "is a pipe" : "is a folder") != std::string::npos;
+        EXPECT_TRUE(named);
+        ASSERT_TRUE(store.Write(SampleSave(7)).ok);
+        EXPECT_EQ(WapplesIn(Main()), 7);
+    }
+}
+
+// The real file system, where the save file may not be opened while `locked` is set (the
+// superuser, who runs many test machines, opens every file whatever its permissions).
+class LockedSaveFiles : public PosixSaveFiles {
+  public:
+    bool locked = false;
+    FileResult Read(const std::string& path, std::vector<uint8_t>& out, size_t limit) override {
+        if (locked && path.ends_with("/player.sdat"))
+            return FileResult::OutOfReach("cannot open " + path + ": Permission denied", EACCES);
+        return PosixSaveFiles::Read(path, out, limit);
+    }
+};
+
+TEST_F(SaveStoreFiles, AFileTheGameMayNotOpenIsNeitherDamagedNorSavedOver) {
+    ASSERT_TRUE(SaveStore(folder.str()).Write(SampleSave(8)).ok);
+    const auto before = ReadBytes(Main());
+    auto files = std::make_shared<LockedSaveFiles>();
+    files->locked = true;
+
+    SaveStore store(folder.str(), files);
+    const SaveStore::LoadResult r = store.Load();
+    EXPECT_EQ(r.status, SaveStore::LoadStatus::OutOfReach);
+    EXPECT_FALSE(r.save);
+    EXPECT_TRUE(r.setAside.empty()) << "not damaged, only out of reach";
+    EXPECT_NE(r.notice.find("Permission denied"), std::string::npos) << r.notice;
+    const SaveStore::WriteResult w = store.Write(SampleSave(9));
+    EXPECT_FALSE(w.ok);
+    EXPECT_NE(w.error.find("Permission denied"), std::string::npos) << w.error;
+    EXPECT_EQ(ReadBytes(Main()), before);
+
+    // Within reach again: kept beside the new saves, never written over.
+    files->locked = false;
+    ASSERT_TRUE(store.Write(SampleSave(10)).ok);
+    EXPECT_EQ(WapplesIn(Main()), 10);
+    EXPECT_EQ(CountStartingWith("player.sdat.kept-"), 1);
+    for (const auto& e : fs::directory_iterator(folder.path())) {
+        if (e.path().filename().string().rfind("player.sdat.kept-", 0) == 0) {
+            EXPECT_EQ(ReadBytes(e.path()), before);
+        }
+    }
+}
+
+// The real call: a file without read permission is out of reach, not damaged.
+TEST_F(SaveStoreFiles, NoReadPermissionIsOutOfReach) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser opens every file";
+    WriteBytes(Main(), {1, 2, 3});
+    fs::permissions(Main(), fs::perms::none);
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(PosixSaveFiles().Read(Main(), bytes, 100).status, FileResult::Status::Unopenable);
 }
 
 }  // namespace

@@ -52,10 +52,12 @@ TEST(AudioManager, AppliesTheSavedVolumesAndStartsTheMenuMusic) {
 }
 
 TEST(AudioManager, ANewPlayerHearsFullVolume) {
-    // A first start saves the volumes as 0, which the next load reads as 1.
+    // From the very first screen, and again at the next start from the saved record.
     GameHarness game;
     game.Settle();
-    EXPECT_NEAR(Param(game, "musicVol"), 20 * std::log(AudioManager::kQuietestVolume), 1e-2);
+    EXPECT_NEAR(Param(game, "musicVol"), 0.0f, 1e-5);
+    EXPECT_NEAR(Param(game, "sfxVol"), 2.0f, 1e-5);
+    game.FlushSaves();
     GameHarness::Options o;
     o.dataFolder = game.dataFolder();
     GameHarness again(o);

@@ -87,6 +87,7 @@ TEST(SaveSystem, EverySavedFieldComesBack) {
     s.timesOpened = 35;
     s.hasRated = true;
     s.SavePlayer();
+    a.ss->FlushSaves();
     Save written = SaveSystem::ToSave(s);
 
     Holder b(folder.str());

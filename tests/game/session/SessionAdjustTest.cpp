@@ -78,6 +78,7 @@ TEST_F(Session, EveryAdjustSaves) {
     s().ChocoAdjust(-2);
     s().HeadstartAdjust(1);
     s().DoubleWapplesAdjust(1);
+    game.FlushSaves();
     GameHarness::Options o;
     o.dataFolder = game.dataFolder();
     GameHarness again(o);

@@ -47,6 +47,7 @@ TEST(SessionStartUp, ANewPlayerGetsTheGiftsOnce) {
         EXPECT_EQ(s.sessionMultiplier, 1);
         EXPECT_EQ(game.services().unlockedAchievements,
                   std::vector<std::string>{"achievement_reached_level_1"});
+        game.FlushSaves();
         EXPECT_TRUE(std::filesystem::exists(folder.path() / "player.sdat"));
         Save saved = ReadSave(folder.str());
         EXPECT_EQ(saved.savedCupcake, 10);
@@ -89,6 +90,7 @@ TEST(SessionStartUp, ASavedLevelZeroStartsAtOneAndLabelsShowTheRecord) {
     EXPECT_EQ(game.Label(paths::Cupcakes), "7");
     EXPECT_EQ(game.Label("Canvas/ScorePanel/Multiplier"), "1");
     EXPECT_EQ(game.Label(paths::Score), "0");
+    game.FlushSaves();
     EXPECT_EQ(ReadSave(folder.str()).savedMultiplier, 1);
 }
 
