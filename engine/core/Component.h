@@ -84,7 +84,6 @@ private:
 
     GameObject* gameObject_ = nullptr;
     uint64_t order_ = 0;  // creation order in the scene: the order of Start and Update calls
-    size_t slot_ = 0;     // place in the scene's list of components
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace velmora {
 
@@ -18,7 +18,7 @@ const std::vector<Component*>& ComponentIndex::Build(size_t slot,
     auto list = std::make_unique<List>();
     list->matches = matches;
     for (Component* c : all)
-        if (c && matches(c)) list->members.push_back(c);
+        if (matches(c)) list->members.push_back(c);
     lists_[slot] = std::move(list);
     built_.push_back(static_cast<uint32_t>(slot));
     return lists_[slot]->members;
@@ -35,14 +35,12 @@ void ComponentIndex::Add(Component* c) {
     for (uint32_t slot : cl.slots) lists_[slot]->members.push_back(c);
 }
 
-void ComponentIndex::Remove(const std::vector<Component*>& sortedGone) {
-    if (sortedGone.empty()) return;
-    auto gone = [&](const Component* c) {
-        return std::binary_search(sortedGone.begin(), sortedGone.end(), c);
-    };
+void ComponentIndex::RemoveDestroyed() {
     for (uint32_t slot : built_) {
         auto& m = lists_[slot]->members;
-        m.erase(std::remove_if(m.begin(), m.end(), gone), m.end());
+        m.erase(std::remove_if(m.begin(), m.end(),
+                               [](const Component* c) { return c->gameObject()->isDestroying(); }),
+                m.end());
     }
 }
 

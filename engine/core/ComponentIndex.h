@@ -18,8 +18,8 @@ class Component;
 class ComponentIndex {
   public:
     // The components that are a T (or derive from it), in creation order, destroyed ones
-    // included until the end of the frame. `all` is every component of the scene (null where
-    // one has gone), for the first question about T.
+    // included until the end of the frame. `all` is every component of the scene, for the first
+    // question about T.
     template <class T>
     const std::vector<Component*>& Of(const std::vector<Component*>& all) {
         const size_t slot = Slot<T>();
@@ -29,8 +29,8 @@ class ComponentIndex {
     }
     // A component that has just joined the scene.
     void Add(Component* c);
-    // Lets go of these components (sorted by address).
-    void Remove(const std::vector<Component*>& sortedGone);
+    // Lets go of every component whose object is being destroyed.
+    void RemoveDestroyed();
 
   private:
     using Matcher = bool (*)(const Component*);

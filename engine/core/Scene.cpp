@@ -25,7 +25,6 @@ Scene::~Scene() {
         if (!o->transform()->parent()) DestroyNow(*o);
     objects_.clear();
     components_.clear();
-    componentHoles_ = 0;
     updaters_.clear();
     startQueue_.clear();
 }
@@ -144,7 +143,7 @@ bool Scene::Contains(const GameObject* object) const {
 }
 
 bool Scene::Contains(const Component* component) const {
-    return component && std::find(components_.begin(), components_.end(), component) != components_.end();
+    return std::find(components_.begin(), components_.end(), component) != components_.end();
 }
 
 void Scene::RegisterAnimator(Animator* a) {
@@ -155,7 +154,6 @@ void Scene::UnregisterAnimator(Animator* a) { animators_.erase(std::remove(anima
 
 void Scene::Register(Component& c) {
     c.order_ = nextOrder_++;
-    c.slot_ = components_.size();
     components_.push_back(&c);
     index_.Add(&c);
 }
@@ -205,7 +203,7 @@ void Scene::StartNewComponents() {
 void Scene::SendApplicationFocus(bool focused) {
     application_.isFocused = focused;
     for (size_t i = 0; i < components_.size(); ++i)
-        if (components_[i] && components_[i]->live_) components_[i]->OnApplicationFocus(focused);
+        if (components_[i]->live_) components_[i]->OnApplicationFocus(focused);
 }
 
 void Scene::Tick(double realSeconds) {
@@ -252,10 +250,8 @@ void Scene::DestroyNow(GameObject& go) {
         Sleep(go);
     }
     for (size_t i = 0; i < go.transform()->children().size(); ++i) DestroyNow(*go.transform()->children()[i]->gameObject());
-    goneObjects_.push_back(&go);
     for (size_t i = 0; i < go.components_.size(); ++i) {
         Component* c = go.components_[i].get();
-        goneComponents_.push_back(c);
         timers_.CancelAll(*c);
         routines_.StopAll(*c);
         if (c->awoken_) {
@@ -269,43 +265,21 @@ void Scene::DestroyNow(GameObject& go) {
 void Scene::Sweep() {
     if (!sweepNeeded_) return;
     sweepNeeded_ = false;
-    // What went is known by address, so the lists are swept without touching every component
-    // and object of the screen (a walk that costs more than the rest of a frame on a full one).
-    std::sort(goneComponents_.begin(), goneComponents_.end());
-    std::sort(goneObjects_.begin(), goneObjects_.end());
-    auto gone = [this](const Component* c) {
-        return std::binary_search(goneComponents_.begin(), goneComponents_.end(), c);
-    };
-    // A destroyed component leaves a hole in the list, which is closed up only when holes make a
-    // good part of it: closing it means visiting every component left.
-    for (Component* c : goneComponents_)
-        if (c->slot_ < components_.size() && components_[c->slot_] == c) {
-            components_[c->slot_] = nullptr;
-            ++componentHoles_;
-        }
-    if (componentHoles_ * 4 > components_.size()) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
-        componentHoles_ = 0;
-    }
+    auto gone = [](Component* c) { return c->gameObject_->destroying_; };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
     updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), gone), updaters_.end());
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), gone), startQueue_.end());
-    index_.Remove(goneComponents_);
+    index_.RemoveDestroyed();
     // Detach the roots of destroyed subtrees from surviving parents before freeing them.
-    for (GameObject* o : goneObjects_) {
+    for (auto& o : objects_) {
         Transform* p = o->transform()->parent();
-        if (p && !p->gameObject()->destroying_) {
+        if (o->destroying_ && p && !p->gameObject()->destroying_) {
             auto& siblings = const_cast<std::vector<Transform*>&>(p->children());
             siblings.erase(std::remove(siblings.begin(), siblings.end(), o->transform()), siblings.end());
         }
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [this](const std::unique_ptr<GameObject>& o) {
-                                      return std::binary_search(goneObjects_.begin(), goneObjects_.end(), o.get());
-                                  }),
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const std::unique_ptr<GameObject>& o) { return o->destroying_; }),
                    objects_.end());
-    goneComponents_.clear();
-    goneObjects_.clear();
 }
 
 void Scene::EndOfFrame() {

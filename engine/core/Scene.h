@@ -99,7 +99,7 @@ public:
     // only, so it is safe to ask about something freed). For checks, not for every frame.
     bool Contains(const GameObject* object) const;
     bool Contains(const Component* component) const;
-    size_t componentCount() const { return components_.size() - componentHoles_; }
+    size_t componentCount() const { return components_.size(); }
 
     // One frame of the given real length; input must already be queued.
     void Tick(double realSeconds);
@@ -157,8 +157,7 @@ private:
     mutable ComponentIndex index_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // in creation order; null where one has gone
-    size_t componentHoles_ = 0;
+    std::vector<Component*> components_;  // in creation order
     uint64_t nextOrder_ = 1;
     // Live components waiting for their Start, and the pass's place in creation order: a scan of
     // every component in that order would start one that becomes live behind it only next frame.
@@ -168,9 +167,6 @@ private:
     // Started components with an Update of their own, in creation order: the frame's Update pass
     // visits only these.
     std::vector<Component*> updaters_;
-    // Destroyed this frame, for the sweep at its end.
-    std::vector<GameObject*> goneObjects_;
-    std::vector<Component*> goneComponents_;
     struct PendingDestroy {
         Ref<GameObject> object;
         double due;
