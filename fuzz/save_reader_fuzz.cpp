@@ -3,7 +3,7 @@
 //
 //   cmake --preset fuzz && cmake --build --preset fuzz
 //   mkdir -p build/fuzz/corpus-save && \
-//     build/fuzz/fuzz/save_reader_fuzz build/fuzz/corpus-save ../shared/fixtures/save \
+//     build/fuzz/fuzz/save_reader_fuzz build/fuzz/corpus-save tests/fixtures/save \
 //     -max_total_time=300
 #include <cstddef>
 #include <cstdint>
