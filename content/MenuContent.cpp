@@ -28,9 +28,9 @@ Button* Tile(UiKit& ui, GameObject* bar, const char* name, Vec2 pos, const char*
     icon->shape = Shape::Look;
     icon->look = look;
     icon->raycastTarget = false;
-    // 34 px bold keeps the longest name, UPGRADES, clear of the tile's rounded edges.
-    Text* text = ui.Label("Label", go, {0, -44}, {kTileSize.x - 12, 54}, label, 34, palette::White);
-    text->bold = true;
+    // Regular weight: in bold the longest name, UPGRADES, runs into the tile's rounded edges, and
+    // a smaller size would not stay legible on a small phone.
+    ui.Label("Label", go, {0, -44}, {kTileSize.x - 12, 54}, label, 40, palette::White);
     return b;
 }
 

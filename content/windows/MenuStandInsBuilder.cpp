@@ -36,7 +36,8 @@ void BuildDailyRewardStandIn(WindowKit& kit) {
     // The container the menu shows each time it comes in; only its note is ever seen, and it
     // lets presses through.
     GameObject* container = kit.ui.Fill("DailyRewards", kit.parts.canvasObject);
-    Image* note = kit.ui.Panel("Note", container, {0, -215}, {900, 150},
+    // Between the boy's ledge and Play, clear of the game's name.
+    Image* note = kit.ui.Panel("Note", container, {0, -1060}, {900, 150},
                                palette::Choco.WithAlpha(0.9f), Anchor::Top);
     note->raycastTarget = false;
     note->cornerRadius = 50;
