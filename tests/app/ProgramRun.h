@@ -1,6 +1,6 @@
 #pragma once
-// Runs the velmora program as a player would from a shell, for the tests of its commands: the
-// words, standard input from a string, and what came back.
+// Runs the velmora program (or another of the game's programs) as a player would from a shell,
+// for the tests of its commands: the words, standard input from a string, and what came back.
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -25,12 +25,12 @@ inline std::string Quoted(const std::string& word) {
     return q + "'";
 }
 
-inline ProgramResult RunVelmora(const std::vector<std::string>& words,
+inline ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& words,
                                 const std::string& input = "") {
     TempFolder io;
     const std::string in = io.str() + "/in", out = io.str() + "/out", err = io.str() + "/err";
     std::ofstream(in, std::ios::binary) << input;
-    std::string command = Quoted(VELMORA_PROGRAM);
+    std::string command = Quoted(program);
     for (const std::string& w : words) command += " " + Quoted(w);
     // Appended piece by piece: g++ 12 warns falsely about `"literal" + std::string` here.
     for (const auto& [redirect, path] : {std::pair{" <", in}, {" >", out}, {" 2>", err}}) {
@@ -47,6 +47,11 @@ inline ProgramResult RunVelmora(const std::vector<std::string>& words,
     r.out = slurp(out);
     r.err = slurp(err);
     return r;
+}
+
+inline ProgramResult RunVelmora(const std::vector<std::string>& words,
+                                const std::string& input = "") {
+    return RunProgram(VELMORA_PROGRAM, words, input);
 }
 
 }  // namespace velmora::test
