@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     app.add_option("--runs", options.runs, "Runs to play (1 to 1000000)")
         ->check(CLI::Range(1, 1000000));
     app.add_option("--seed", options.seed, "Seed of the game's random source and the player's");
-    app.add_option("--data-dir", options.dataFolder, "Data folder (default: a fresh temporary one)");
+    app.add_option("--data-dir", options.dataFolder,
+                   "Data folder (default: a fresh temporary one)");
     app.add_option("--assets", options.assetFolder, "Folder of the game's data files");
     app.add_option("--policy", policy, "autoplay or random")
         ->check(CLI::IsMember({"autoplay", "random"}));

@@ -18,8 +18,8 @@ int HandOver(const std::string& subcommand, const std::string& program,
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec) {
-        err << "velmora " << subcommand << ": cannot find the folder of the velmora program: " << ec.message()
-            << "\n";
+        err << "velmora " << subcommand
+            << ": cannot find the folder of the velmora program: " << ec.message() << "\n";
         return 1;
     }
     const std::string path = (self.parent_path() / program).string();

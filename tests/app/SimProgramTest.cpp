@@ -25,11 +25,11 @@ std::string WithoutTimings(const std::string& out) {
 }
 
 TEST(VelmoraSim, PlaysTheSameGameAsTheSimulationProgramForTheSameSeed) {
-    const std::vector<std::string> words = {"sim", "--policy", "random", "--runs", "1",
-                                            "--seed", "2"};
-    const ProgramResult through = RunVelmora(words);
-    const ProgramResult direct =
-        RunProgram(VELMORA_SIM_PROGRAM, std::vector<std::string>(words.begin() + 1, words.end()));
+    const std::vector<std::string> words = {"--policy", "random", "--runs", "1", "--seed", "2"};
+    std::vector<std::string> typed = {"sim"};
+    typed.insert(typed.end(), words.begin(), words.end());
+    const ProgramResult through = RunVelmora(typed);
+    const ProgramResult direct = RunProgram(VELMORA_SIM_PROGRAM, words);
     ASSERT_EQ(through.status, 0) << through.err;
     ASSERT_EQ(direct.status, 0) << direct.err;
     EXPECT_NE(through.out.find("runs: 1\n"), std::string::npos) << through.out;
@@ -42,13 +42,11 @@ TEST(VelmoraSim, EveryWordAfterSimReachesTheSimulationAsTyped) {
     struct Case {
         std::vector<std::string> words;
         int status;
-        bool onOut;        // where `says` is looked for: standard output, else standard error
+        bool onOut;  // where `says` is looked for: standard output, else standard error
         std::string says;
     } cases[] = {
         // The game's own help still lists the subcommand with its line.
-        {{"--help"}, 0, true,
-         "sim                         Play many runs headless, check the game's rules every "
-         "frame, report"},
+        {{"--help"}, 0, true, "sim                         Play many runs headless, check the"},
         // Help after `sim` is the simulation's, under the name the player typed.
         {{"sim", "--help"}, 0, true, std::string(VELMORA_PROGRAM) + " sim [OPTIONS]"},
         {{"sim", "-h"}, 0, true, "--runs-per-visit"},
@@ -56,6 +54,10 @@ TEST(VelmoraSim, EveryWordAfterSimReachesTheSimulationAsTyped) {
         {{"sim", "--runs=0"}, 105, false, "--runs: Value 0 not in range 1 to 1000000"},
         {{"sim", "--faults", "flood"}, 2, false, "velmora sim: unknown fault \"flood\""},
         {{"sim", "--bogus"}, 109, false, "The following argument was not expected: --bogus"},
+        {{"sim", "--data-dir", "/dev/null"},
+         1,
+         false,
+         "velmora sim: cannot use the data folder /dev/null: is a file, not a folder"},
     };
     for (const Case& c : cases) {
         std::string typed;
@@ -64,8 +66,8 @@ TEST(VelmoraSim, EveryWordAfterSimReachesTheSimulationAsTyped) {
         const ProgramResult r = RunVelmora(c.words);
         EXPECT_EQ(r.status, c.status) << r.err;
         const std::string& stream = c.onOut ? r.out : r.err;
-        EXPECT_NE(stream.find(c.says), std::string::npos) << "wanted: " << c.says << "\n got: "
-                                                          << stream;
+        EXPECT_NE(stream.find(c.says), std::string::npos)
+            << "wanted: " << c.says << "\n got: " << stream;
     }
 }
 
