@@ -31,8 +31,11 @@ inline ProgramResult RunProgram(const std::string& program, const std::vector<st
     const std::string in = io.str() + "/in", out = io.str() + "/out", err = io.str() + "/err";
     std::ofstream(in, std::ios::binary) << input;
     std::string command = Quoted(program);
-    for (const std::string& w : words) command += " " + Quoted(w);
     // Appended piece by piece: g++ 12 warns falsely about `"literal" + std::string` here.
+    for (const std::string& w : words) {
+        command += ' ';
+        command += Quoted(w);
+    }
     for (const auto& [redirect, path] : {std::pair{" <", in}, {" >", out}, {" 2>", err}}) {
         command += redirect;
         command += Quoted(path);

@@ -60,9 +60,9 @@ TEST(VelmoraSim, EveryWordAfterSimReachesTheSimulationAsTyped) {
          "velmora sim: cannot use the data folder /dev/null: is a file, not a folder"},
     };
     for (const Case& c : cases) {
-        std::string typed;
+        std::string typed = "velmora";
         for (const std::string& w : c.words) typed += " " + w;
-        SCOPED_TRACE("velmora" + typed);
+        SCOPED_TRACE(typed);
         const ProgramResult r = RunVelmora(c.words);
         EXPECT_EQ(r.status, c.status) << r.err;
         const std::string& stream = c.onOut ? r.out : r.err;
