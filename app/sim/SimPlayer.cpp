@@ -151,21 +151,31 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
     return false;
 }
 
-SimPlayer::Move SimPlayer::ChooseAutoplay(const WaferBehaviour& wafer) const {
+void SimPlayer::RefreshWatched() {
+    const Scene& scene = run_.scene();
+    if (watchedVersion_ == scene.objectsVersion()) return;
+    watchedVersion_ = scene.objectsVersion();
+    watched_.clear();
+    for (auto& o : scene.objects()) {
+        const bool obstacle = IsObstacleTag(o->tag);
+        if (obstacle || IsPickupTag(o->tag)) watched_.push_back({o.get(), obstacle});
+    }
+}
+
+SimPlayer::Move SimPlayer::ChooseAutoplay(const WaferBehaviour& wafer) {
     const float waferY = wafer.transform()->position().y;
     std::array<float, 5> free{};  // distance to the nearest obstacle coming up each lane
     std::array<float, 5> prize{};
     free.fill(kLookAhead);
-    for (auto& o : run_.scene().objects()) {
+    RefreshWatched();
+    for (const Watched& w : watched_) {
+        const GameObject* o = w.object;
         if (!o->activeInHierarchy()) continue;
-        const std::string& tag = o->tag;
-        bool obstacle = IsObstacleTag(tag);
-        if (!obstacle && !IsPickupTag(tag)) continue;
         Vec3 p = o->transform()->position();
         float below = waferY - p.y;  // sets rise towards the wafer
         if (below < -1.2f || below > kLookAhead) continue;
         size_t lane = static_cast<size_t>(LaneOf(p.x));
-        if (obstacle)
+        if (w.obstacle)
             free[lane] = std::min(free[lane], std::max(0.0f, below));
         else
             prize[lane] += 1.0f / (1.0f + std::max(0.0f, below));

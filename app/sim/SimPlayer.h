@@ -4,6 +4,7 @@
 // control mode the player has chosen, or the arrow keys.
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimReport.h"
@@ -31,7 +32,8 @@ class SimPlayer {
     enum class Move { None, Left, Right };
     bool AnswerWindows(GameManager& gm, SessionManager& ses);
     void Steer(GameManager& gm, SessionManager& ses, WaferBehaviour& wafer);
-    Move ChooseAutoplay(const WaferBehaviour& wafer) const;
+    Move ChooseAutoplay(const WaferBehaviour& wafer);
+    void RefreshWatched();
     Move ChooseRandom();
     void Send(Move move, const SessionManager& ses);
     bool Press(GameObject* window, std::initializer_list<const char*> names);
@@ -50,6 +52,14 @@ class SimPlayer {
     double runStartedAt_ = 0;  // game-clock seconds (real time) when the current run began
     bool abandoning_ = false;  // leaving a run that went on too long, through the pause menu
     int abandonWait_ = 0;      // frames since the Back key was pressed to leave the run
+    // The obstacles and pickups of the screen in the scene's order, the only objects the lane
+    // choice looks at; made again when objects come or go.
+    struct Watched {
+        const GameObject* object;
+        bool obstacle;
+    };
+    std::vector<Watched> watched_;
+    uint64_t watchedVersion_ = 0;
 };
 
 }  // namespace velmora::sim

@@ -93,6 +93,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     bool survivesReload_ = false;
+    uint64_t order_ = 0;  // creation order in the scene, the order of the scene's object list
 };
 
 template <class T>

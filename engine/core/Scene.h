@@ -95,6 +95,9 @@ public:
     // "Root/Child/Grandchild", inactive objects included.
     GameObject* FindByPath(const std::string& path) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Changes whenever an object joins or leaves objects(): a caller that keeps a selection of
+    // the objects (by tag, say) makes it again only when this has moved on.
+    uint64_t objectsVersion() const { return objectsVersion_; }
     // Whether a pointer still names a live object or component of this scene (compares addresses
     // only, so it is safe to ask about something freed). For checks, not for every frame.
     bool Contains(const GameObject* object) const;
@@ -158,6 +161,12 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // in creation order
+    uint64_t objectsVersion_ = 1;
+    uint64_t nextObjectOrder_ = 1;
+    // Objects marked for destruction since the last sweep, and the sweep's scratch list of their
+    // components: the sweep drops exactly these from the lists instead of asking every entry.
+    std::vector<GameObject*> doomedObjects_;
+    std::vector<Component*> doomedComponents_;
     uint64_t nextOrder_ = 1;
     // Live components waiting for their Start, and the pass's place in creation order: a scan of
     // every component in that order would start one that becomes live behind it only next frame.
