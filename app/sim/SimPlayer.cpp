@@ -153,12 +153,16 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
 
 void SimPlayer::RefreshWatched() {
     const Scene& scene = run_.scene();
-    if (watchedVersion_ == scene.objectsVersion()) return;
-    watchedVersion_ = scene.objectsVersion();
-    watched_.clear();
-    for (auto& o : scene.objects()) {
+    const auto& objects = scene.objects();
+    if (watchedRemovals_ != scene.objectRemovals()) {
+        watchedRemovals_ = scene.objectRemovals();
+        watched_.clear();
+        watchedUpTo_ = 0;
+    }
+    for (; watchedUpTo_ < objects.size(); ++watchedUpTo_) {
+        const GameObject* o = objects[watchedUpTo_].get();
         const bool obstacle = IsObstacleTag(o->tag);
-        if (obstacle || IsPickupTag(o->tag)) watched_.push_back({o.get(), obstacle});
+        if (obstacle || IsPickupTag(o->tag)) watched_.push_back({o, obstacle});
     }
 }
 

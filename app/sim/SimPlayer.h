@@ -2,6 +2,7 @@
 // SimPlayer: a player for the simulation. It answers whatever window is open the way a player
 // would and, during a run, steers the wafer through the real input path: taps or swipes in the
 // control mode the player has chosen, or the arrow keys.
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -53,13 +54,15 @@ class SimPlayer {
     bool abandoning_ = false;  // leaving a run that went on too long, through the pause menu
     int abandonWait_ = 0;      // frames since the Back key was pressed to leave the run
     // The obstacles and pickups of the screen in the scene's order, the only objects the lane
-    // choice looks at; made again when objects come or go.
+    // choice looks at: objects added since the last look are checked, and the list is made again
+    // when objects have gone.
     struct Watched {
         const GameObject* object;
         bool obstacle;
     };
     std::vector<Watched> watched_;
-    uint64_t watchedVersion_ = 0;
+    uint64_t watchedRemovals_ = UINT64_MAX;
+    size_t watchedUpTo_ = 0;  // objects of the scene's list looked at
 };
 
 }  // namespace velmora::sim

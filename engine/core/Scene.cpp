@@ -33,7 +33,6 @@ Scene::~Scene() {
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
-    ++objectsVersion_;
     GameObject* go = objects_.back().get();
     go->order_ = nextObjectOrder_++;
     if (parent) go->transform()->SetParent(parent, false);
@@ -327,7 +326,7 @@ void Scene::Sweep() {
                                       [](const std::unique_ptr<GameObject>& o) { return o->destroying_; }),
                        objects_.end());
     doomedObjects_.clear();
-    ++objectsVersion_;
+    ++objectRemovals_;
 }
 
 void Scene::EndOfFrame() {

@@ -165,7 +165,7 @@ TEST(SceneLists, TheEndOfTheFrameDropsExactlyTheDestroyedAndKeepsTheRestInCreati
         std::vector<GameObject*> doomed;
         for (const std::string& name : c.destroy) doomed.push_back(s.FindByPath(name == "C1" ? "C/C1" : name));
         const size_t before = s.componentCount();
-        const uint64_t version = s.objectsVersion();
+        const uint64_t removals = s.objectRemovals();
         for (GameObject* o : doomed) s.Destroy(o);
         run.StepFrames(1);
         std::string label;
@@ -180,7 +180,7 @@ TEST(SceneLists, TheEndOfTheFrameDropsExactlyTheDestroyedAndKeepsTheRestInCreati
         EXPECT_EQ(s.componentCount(), before - 2 * gone - (partingWent ? 1 : 0)) << label;
         for (GameObject* o : doomed) EXPECT_FALSE(s.Contains(o)) << label;
         if (gone > 0) {
-            EXPECT_NE(s.objectsVersion(), version) << "a kept selection is made again";
+            EXPECT_NE(s.objectRemovals(), removals) << "a kept selection is made again";
         }
 
         log.clear();
