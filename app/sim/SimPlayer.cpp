@@ -156,13 +156,20 @@ void SimPlayer::RefreshWatched() {
     const auto& objects = scene.objects();
     if (watchedRemovals_ != scene.objectRemovals()) {
         watchedRemovals_ = scene.objectRemovals();
-        watched_.clear();
-        watchedUpTo_ = 0;
+        std::erase_if(watched_, [](const Watched& w) { return !w.object; });
+        // The objects already looked at that are left still come first, in the same order.
+        auto seen = std::upper_bound(objects.begin(), objects.end(), lastWatchedOrder_,
+                                     [](uint64_t order, const std::unique_ptr<GameObject>& o) {
+                                         return order < o->creationOrder();
+                                     });
+        watchedUpTo_ = static_cast<size_t>(seen - objects.begin());
     }
     for (; watchedUpTo_ < objects.size(); ++watchedUpTo_) {
         const GameObject* o = objects[watchedUpTo_].get();
+        lastWatchedOrder_ = o->creationOrder();
         const bool obstacle = IsObstacleTag(o->tag);
-        if (obstacle || IsPickupTag(o->tag)) watched_.push_back({o, obstacle});
+        if (obstacle || IsPickupTag(o->tag))
+            watched_.push_back({Ref<const GameObject>(o), obstacle});
     }
 }
 
@@ -173,8 +180,8 @@ SimPlayer::Move SimPlayer::ChooseAutoplay(const WaferBehaviour& wafer) {
     free.fill(kLookAhead);
     RefreshWatched();
     for (const Watched& w : watched_) {
-        const GameObject* o = w.object;
-        if (!o->activeInHierarchy()) continue;
+        const GameObject* o = w.object.Get();
+        if (!o || !o->activeInHierarchy()) continue;
         Vec3 p = o->transform()->position();
         float below = waferY - p.y;  // sets rise towards the wafer
         if (below < -1.2f || below > kLookAhead) continue;

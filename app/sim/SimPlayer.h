@@ -9,7 +9,9 @@
 
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimReport.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace velmora {
 class GameManager;
@@ -54,15 +56,16 @@ class SimPlayer {
     bool abandoning_ = false;  // leaving a run that went on too long, through the pause menu
     int abandonWait_ = 0;      // frames since the Back key was pressed to leave the run
     // The obstacles and pickups of the screen in the scene's order, the only objects the lane
-    // choice looks at: objects added since the last look are checked, and the list is made again
-    // when objects have gone.
+    // choice looks at: objects added since the last look are checked, and those gone are let go
+    // of when the scene has removed objects.
     struct Watched {
-        const GameObject* object;
+        Ref<const GameObject> object;
         bool obstacle;
     };
     std::vector<Watched> watched_;
-    uint64_t watchedRemovals_ = UINT64_MAX;
-    size_t watchedUpTo_ = 0;  // objects of the scene's list looked at
+    uint64_t watchedRemovals_ = 0;
+    size_t watchedUpTo_ = 0;       // objects of the scene's list looked at
+    uint64_t lastWatchedOrder_ = 0;  // creation order of the last of them
 };
 
 }  // namespace velmora::sim

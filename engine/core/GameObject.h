@@ -32,6 +32,8 @@ public:
     void SetActive(bool active);
     // True while the object is being destroyed at the end of the frame.
     bool isDestroying() const { return destroying_; }
+    // Numbers the scene's objects as they are made; the scene's list of objects is in this order.
+    uint64_t creationOrder() const { return order_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
