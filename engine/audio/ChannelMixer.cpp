@@ -95,8 +95,32 @@ void ChannelMixer::Mix(int16_t* out, size_t frames) {
         std::fill_n(sum, n, 0);
         for (Channel& c : channels_)
             if (c.samples && !c.paused) AddInto(c, sum, n);
-        for (size_t i = 0; i < n; ++i)
-            out[start + i] = static_cast<int16_t>(std::clamp<int32_t>(sum[i], -32768, 32767));
+        Limit(sum, n, out + start);
+    }
+}
+
+void ChannelMixer::Limit(const int32_t* sum, size_t n, int16_t* out) {
+    int32_t hi = 0, lo = 0;
+    for (size_t i = 0; i < n; ++i) {
+        hi = std::max(hi, sum[i]);
+        lo = std::min(lo, sum[i]);
+    }
+    // The most gain this block takes without leaving the 16-bit range.
+    int32_t fits = kUnity;
+    if (hi > 32767)
+        fits = std::min<int32_t>(fits, static_cast<int32_t>(int64_t{32767} * kUnity / hi));
+    if (lo < -32768)
+        fits = std::min<int32_t>(fits, static_cast<int32_t>(int64_t{32768} * kUnity / -lo));
+    if (fits < limit_) limit_ = fits;  // down at once: the block is known before it is heard
+    if (limit_ == kUnity) {
+        for (size_t i = 0; i < n; ++i) out[i] = static_cast<int16_t>(sum[i]);
+        return;
+    }
+    constexpr int32_t release = kUnity / kLimiterReleaseSamples;
+    for (size_t i = 0; i < n; ++i) {
+        limit_ = std::min(fits, limit_ + release);  // back up slowly, never past what fits
+        const int64_t v = (int64_t{sum[i]} * limit_) >> 16;
+        out[i] = static_cast<int16_t>(std::clamp<int64_t>(v, -32768, 32767));
     }
 }
 

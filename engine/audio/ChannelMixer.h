@@ -1,10 +1,12 @@
 #pragma once
 // ChannelMixer: the sound device's mixing desk. A fixed set of channels, each playing one clip's
 // 16-bit mono samples (once or round and round) at its own gain; Mix sums what plays into the
-// device's buffer, clamped to the 16-bit range. It neither allocates nor locks, so it can run on
-// the sound device's own thread; whoever drives it from another thread holds the device's lock
-// around every call. The samples are borrowed: their owner halts the channels playing them
-// (HaltAllOf) before freeing them.
+// device's buffer. A sum too loud for 16 bits (several sounds starting together) is not clipped:
+// the whole mix is turned down just enough for that moment and comes back up over a fifth of a
+// second, which is heard as a brief dip instead of a crackle. It neither allocates nor locks, so it
+// can run on the sound device's own thread; whoever drives it from another thread holds the
+// device's lock around every call. The samples are borrowed: their owner halts the channels playing
+// them (HaltAllOf) before freeing them.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,9 @@ class ChannelMixer {
     // A change of gain glides to its new value over this many samples (about 3 ms at 44.1 kHz),
     // so a fade step or a mute is not heard as a click.
     static constexpr int kGainGlideSamples = 128;
+    // After a loud moment the mix comes back from silence to full level over this many samples
+    // at the most (0.19 s at 44.1 kHz).
+    static constexpr int kLimiterReleaseSamples = 8192;
 
     // Starts `sound` on `channel` from its first sample, replacing whatever played there, at
     // `gain` from the start (0 silent, 1 the clip's own level). False, and nothing plays, for a
@@ -35,6 +40,7 @@ class ChannelMixer {
 
     // Fills `out` with the next `frames` samples of the sum of the playing channels. A one-shot
     // that ends within the buffer frees its channel there; the rest of the buffer is silence.
+    // A sum within the 16-bit range comes out exactly.
     void Mix(int16_t* out, size_t frames);
 
     // Playing: holds a sound, paused or not. A one-shot stops playing after its last sample.
@@ -63,11 +69,14 @@ class ChannelMixer {
     };
     static int32_t ToFixed(float gain);
     static void AddInto(Channel& c, int32_t* sum, size_t frames);
+    // Turns the block down if it would not fit in 16 bits, and writes it out.
+    void Limit(const int32_t* sum, size_t n, int16_t* out);
     Channel* At(int channel);
     const Channel* At(int channel) const;
 
     std::array<Channel, kChannels> channels_{};
     uint64_t mixed_ = 0;
+    int32_t limit_ = kUnity;  // the limiter's gain on the whole mix
 };
 
 }  // namespace velmora

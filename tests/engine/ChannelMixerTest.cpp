@@ -76,8 +76,8 @@ TEST(ChannelMixer, BuffersHoldTheSumOfWhatPlays) {
          {MixOf(3)},
          {500, -500, 15000},
          {false, false}},
-        {"the sum is clipped at both ends of the 16-bit range",
-         {{{30000, -30000, 32767, -32768, 5}}, {{30000, -30000, 32767, -32768, -5}}},
+        {"sums that reach the 16-bit limits exactly pass untouched",
+         {{{32767, -32768, 16384, -16384, 5}}, {{0, 0, 16383, -16384, -5}}},
          {MixOf(5)},
          {32767, -32768, 32767, -32768, 0},
          {false, false}},
@@ -216,4 +216,32 @@ TEST(ChannelMixer, RefusesWhatItCannotPlayAndHaltsEveryChannelOfFreedSamples) {
     EXPECT_EQ(mixer.FreeChannel(), -1);
     mixer.Halt(17);
     EXPECT_EQ(mixer.FreeChannel(), 17);
+}
+
+TEST(ChannelMixer, ALoudMomentIsTurnedDownWholeAndComesBackRatherThanClipped) {
+    // Three loud clicks starting together over a steady quiet hum.
+    Samples click;
+    for (int i = 0; i < 256; ++i) click.push_back(static_cast<int16_t>(i % 2 ? -20000 : 20000));
+    const Samples hum(64, 1000);
+    ChannelMixer mixer;
+    for (int ch = 0; ch < 3; ++ch) ASSERT_TRUE(mixer.Play(ch, click, false, 1));
+    ASSERT_TRUE(mixer.Play(3, hum, true, 1));
+
+    Samples loud(click.size());
+    mixer.Mix(loud.data(), loud.size());
+    // The sums are +61000 and -59000: the whole moment is scaled by one factor that brings the
+    // loudest of them to the limit, so its shape is kept and nothing wraps or flattens.
+    const double factor = 32767.0 / 61000.0;
+    for (size_t i = 0; i < loud.size(); ++i) {
+        const double sum = (i % 2 ? -60000.0 : 60000.0) + 1000.0;
+        EXPECT_NEAR(loud[i], sum * factor, 1.5) << i;
+    }
+
+    // Then the hum alone: it comes back up, never jumping, to exactly its own level, and stays.
+    Samples after(ChannelMixer::kLimiterReleaseSamples + 512);
+    mixer.Mix(after.data(), after.size());
+    EXPECT_NEAR(after.front(), 1000 * factor, 2) << "no jump where the clicks end";
+    for (size_t i = 1; i < after.size(); ++i) ASSERT_GE(after[i], after[i - 1]) << i;
+    EXPECT_EQ(after[ChannelMixer::kLimiterReleaseSamples], 1000) << "back within the release";
+    EXPECT_EQ(after.back(), 1000);
 }
