@@ -83,6 +83,10 @@ TEST(SdlAudioDevice, TheDeviceHearsAOneShotExactlyThenALoopRoundAndRoundWithoutA
     const auto dir = std::filesystem::temp_directory_path() /
                      ("velmora-disk-audio-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
+    struct Tidy {
+        std::filesystem::path dir;
+        ~Tidy() { std::filesystem::remove_all(dir); }
+    } tidy{dir};
     const auto file = dir / "heard.raw";
     std::vector<int16_t> blip, loop;
     {
@@ -126,7 +130,6 @@ TEST(SdlAudioDevice, TheDeviceHearsAOneShotExactlyThenALoopRoundAndRoundWithoutA
     }                             // the device is closed here: the file holds all it played
 
     const std::vector<int16_t> heard = ReadSamples(file);
-    std::filesystem::remove_all(dir);
     ASSERT_FALSE(blip.empty());
     ASSERT_FALSE(loop.empty());
 
