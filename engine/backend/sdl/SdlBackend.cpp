@@ -196,6 +196,7 @@ void SdlBackend::Present(Scene& scene) {
     m.audio->Update(scene);
     m.text->EndFrame();
     m.shapes->EndFrame();
+    m.painter->EndFrame();
 }
 
 void SdlBackend::WaitForNextFrame(const Scene& scene) {
