@@ -10,7 +10,7 @@ namespace velmora {
 
 namespace {
 constexpr long kIdleFrames = 300;
-constexpr long kOnceIdleFrames = 30;  // a picture drawn in one frame only (the start of a fade)
+constexpr long kOnceIdleFrames = 3;  // a picture drawn in one frame only (the start of a fade)
 constexpr int kMaxSide = 4096;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
@@ -182,7 +182,7 @@ LookCache::Picture LookCache::Compose(std::span<const Part> parts) {
 
 void LookCache::EndFrame() {
     ++frame_;
-    if (frame_ % 15 != 0) return;
+    // Few pictures are kept (a handful of looks at a few sizes), so all are looked at each frame.
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         const Entry& e = it->second;
         const long idle = frame_ - e.lastUsed;

@@ -15,6 +15,20 @@ void Painter::SetClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
 }
 
+void Painter::SetCover(const SDL_Rect* cover) {
+    hasCover_ = cover != nullptr && cover->w > 0 && cover->h > 0;
+    if (hasCover_) cover_ = *cover;
+}
+
+bool Painter::Covered(const SDL_FRect& d) const {
+    if (!hasCover_) return false;
+    // Whole pixels, as the renderer places a copy.
+    const int x = static_cast<int>(d.x), y = static_cast<int>(d.y);
+    const int right = x + static_cast<int>(d.w), bottom = y + static_cast<int>(d.h);
+    return x >= cover_.x && y >= cover_.y && right <= cover_.x + cover_.w &&
+           bottom <= cover_.y + cover_.h;
+}
+
 Rgba8 ToRgba8(Color c) {
     return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)};
 }
@@ -28,6 +42,7 @@ void Painter::CopyMask(const ShapeCache::Drawable& d, const PixelBox& box, Rgba8
     // The mask is made at the box's own size (and turn), so it is copied one to one.
     SDL_FRect dst{box.cx - tw * 0.5f, box.cy - th * 0.5f, static_cast<float>(tw),
                   static_cast<float>(th)};
+    if (Covered(dst)) return;
     if (fill < 1) {
         int sw = static_cast<int>(std::lround(tw * Clamp01(fill)));
         if (sw <= 0) return;
@@ -42,7 +57,16 @@ void Painter::CopyMask(const ShapeCache::Drawable& d, const PixelBox& box, Rgba8
 void Painter::FillOpaque(const SDL_FRect& r, Rgba8 c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderFillRectF(renderer_, &r);
+    if (!hasCover_) {
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    // Whole pixels, as the renderer takes a fill, less the cover.
+    const SDL_Rect whole{static_cast<int>(r.x), static_cast<int>(r.y),
+                         std::max(static_cast<int>(r.w), 1), std::max(static_cast<int>(r.h), 1)};
+    SDL_Rect pieces[4];
+    const int n = Uncovered(whole, pieces);
+    SDL_RenderFillRects(renderer_, pieces, n);
 }
 
 void Painter::FillRect(const SDL_FRect& r, Rgba8 c) {
@@ -56,10 +80,35 @@ void Painter::FillRect(const SDL_FRect& r, Rgba8 c) {
     area.x = area.y = 0;
     if (hasClip_ && !SDL_IntersectRect(&area, &clip_, &area)) return;
     if (!SDL_IntersectRect(&whole, &area, &shown)) return;
-    x = shown.x;
-    y = shown.y;
-    w = shown.w;
-    h = shown.h;
+    SDL_Rect pieces[4];
+    const int n = Uncovered(shown, pieces);
+    for (int i = 0; i < n; ++i) FillShown(pieces[i], c);
+}
+
+int Painter::Uncovered(const SDL_Rect& r, SDL_Rect out[4]) const {
+    if (!hasCover_ || !SDL_HasIntersection(&r, &cover_)) {
+        out[0] = r;
+        return 1;
+    }
+    // The bands above and below the cover, and beside it.
+    const SDL_Rect& k = cover_;
+    const int top = r.y, bottom = r.y + r.h, left = r.x, right = r.x + r.w;
+    const int coverTop = std::max(k.y, top), coverBottom = std::min(k.y + k.h, bottom);
+    const int coverLeft = std::max(k.x, left), coverRight = std::min(k.x + k.w, right);
+    const SDL_Rect pieces[4] = {
+        {left, top, r.w, coverTop - top},
+        {left, coverBottom, r.w, bottom - coverBottom},
+        {left, coverTop, coverLeft - left, coverBottom - coverTop},
+        {coverRight, coverTop, right - coverRight, coverBottom - coverTop},
+    };
+    int n = 0;
+    for (const SDL_Rect& piece : pieces)
+        if (piece.w > 0 && piece.h > 0) out[n++] = piece;
+    return n;
+}
+
+void Painter::FillShown(const SDL_Rect& shown, Rgba8 c) {
+    const int x = shown.x, y = shown.y, w = shown.w, h = shown.h;
     const int strip = std::min(h, kStripRows), across = std::min(w, kStripColumns);
     // A rectangle is a strip of its colour copied down it: the software renderer copies an
     // opaque strip at about a third of the cost of filling, and blends a see-through one at a
@@ -68,9 +117,9 @@ void Painter::FillRect(const SDL_FRect& r, Rgba8 c) {
     if (!d.texture) return;
     if (c.a == 255 && !d.tinted) {
         // Not baked yet: a fill, without blending (which the renderer does pixel by pixel).
-        FillOpaque(SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                             static_cast<float>(h)},
-                   c);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, &shown);
         return;
     }
     if (c.a == 255) {
@@ -141,7 +190,7 @@ bool Painter::DrawPanel(const PixelBox& box, int w, int h, int radius, Rgba8 c) 
     for (const auto& q : quadrants) {
         SDL_Rect src{q[0] * r, q[1] * r, r, r};
         SDL_FRect dst = at(q[0] * (w - r), q[1] * (h - r), r, r);
-        SDL_RenderCopyF(renderer_, corner.texture, &src, &dst);
+        if (!Covered(dst)) SDL_RenderCopyF(renderer_, corner.texture, &src, &dst);
     }
     // Between the corners every pixel is covered whole: the bands above and below them, and the
     // full width between.

@@ -42,6 +42,9 @@ class Painter {
     // Drawing is clipped to this rectangle (drawing-area pixels) until cleared.
     void SetClip(const SDL_Rect* clip);
     const SDL_Rect* clip() const { return hasClip_ ? &clip_ : nullptr; }
+    // An opaque rectangle that will be drawn over whatever is drawn now (a window's panel): until
+    // cleared, fills leave it out and shapes wholly inside it are not drawn.
+    void SetCover(const SDL_Rect* cover);
 
     SDL_Renderer* renderer() const { return renderer_; }
     LookCache& looks() { return looks_; }
@@ -59,6 +62,12 @@ class Painter {
     void FillRect(const SDL_FRect& r, Rgba8 color);
     // An opaque rectangle filled without blending, and without a texture of its own.
     void FillOpaque(const SDL_FRect& r, Rgba8 color);
+    // FillRect of a rectangle already cut to what can show (whole pixels).
+    void FillShown(const SDL_Rect& r, Rgba8 color);
+    // The parts of `r` outside the cover (r itself when there is none): how many, at most four.
+    int Uncovered(const SDL_Rect& r, SDL_Rect out[4]) const;
+    // Whether a copy to `dst` would land wholly under the cover.
+    bool Covered(const SDL_FRect& dst) const;
     // A large upright rounded rectangle w x h pixels: only its corners are a mask (one 2r x 2r
     // mask serves all four); the rest is filled, opaque without blending. The picture is the
     // same pixel for pixel as the whole mask's. False when it is not such a rectangle.
@@ -75,6 +84,8 @@ class Painter {
     std::vector<LookCache::Part> parts_;
     SDL_Rect clip_{};
     bool hasClip_ = false;
+    SDL_Rect cover_{};
+    bool hasCover_ = false;
 };
 
 uint8_t ColorByte(float v);

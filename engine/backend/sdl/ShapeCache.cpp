@@ -11,8 +11,9 @@ constexpr int kMaxSide = 4096;
 constexpr size_t kKeepWhenBelow = 256;  // a small cache of masks is never trimmed
 constexpr long kIdleFrames = 300;
 // A texture drawn in one frame only (a step of a size animation, the first colour of a fade) is
-// let go sooner.
-constexpr long kOnceIdleFrames = 30;
+// let go a few frames later: a pop-in of a screen's buttons would otherwise keep one texture per
+// step of it.
+constexpr long kOnceIdleFrames = 3;
 // White masks go soon after the last fade that used them.
 constexpr long kWhiteIdleFrames = 30;
 // Textures are filled this many pixels at a time, so the buffer between the coverage and the
@@ -159,8 +160,10 @@ ShapeCache::Drawable ShapeCache::Get(Shape shape, int w, int h, int radius, int 
         // once its colour holds still.
         const bool fresh = m->drawnBefore < frame_ - 1;
         if (HeldSteady(tk) || fresh) {
-            if (SDL_Texture* t = MakeTexture(*m, key, color))
+            if (SDL_Texture* t = MakeTexture(*m, key, color)) {
                 it = tinted_.emplace(tk, Tinted{t, frame_, frame_}).first;
+                newlyMade_.push_back(tk);
+            }
         }
     }
     if (it != tinted_.end()) {
@@ -183,12 +186,25 @@ void ShapeCache::EndFrame() {
             ++i;
         }
     }
+    // Textures made a few frames ago and not drawn since.
+    for (size_t i = 0; i < newlyMade_.size();) {
+        auto it = tinted_.find(newlyMade_[i]);
+        if (it != tinted_.end() && frame_ - it->second.made < kOnceIdleFrames) {
+            ++i;
+            continue;
+        }
+        if (it != tinted_.end() && it->second.lastUsed == it->second.made) {
+            SDL_DestroyTexture(it->second.texture);
+            tinted_.erase(it);
+        }
+        newlyMade_[i] = newlyMade_.back();
+        newlyMade_.pop_back();
+    }
     ++frame_;
     if (frame_ % 15 != 0) return;
     for (auto it = tinted_.begin(); it != tinted_.end();) {
         const Tinted& t = it->second;
-        const long idle = frame_ - t.lastUsed;
-        if (idle > kIdleFrames || (t.lastUsed == t.made && idle > kOnceIdleFrames)) {
+        if (frame_ - t.lastUsed > kIdleFrames) {
             if (t.texture) SDL_DestroyTexture(t.texture);
             it = tinted_.erase(it);
         } else {

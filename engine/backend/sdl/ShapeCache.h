@@ -34,6 +34,7 @@ class ShapeCache {
         masks_.reserve(512);
         tinted_.reserve(512);
         holding_.reserve(512);
+        newlyMade_.reserve(512);
     }
     ~ShapeCache();
     ShapeCache(const ShapeCache&) = delete;
@@ -105,8 +106,9 @@ class ShapeCache {
         long first = -2, last = -2;  // frames of the first and latest sighting of a run of them
     };
     std::vector<Sighting> sightings_ = std::vector<Sighting>(1024);
-    std::vector<uint64_t> holding_;  // masks whose coverage is kept
-    std::vector<uint32_t> pixels_;   // a few rows of a texture on their way to it
+    std::vector<uint64_t> holding_;   // masks whose coverage is kept
+    std::vector<TintKey> newlyMade_;  // textures of the last few frames
+    std::vector<uint32_t> pixels_;    // a few rows of a texture on their way to it
     long frame_ = 0;
     long rasterizations_ = 0;
 };
