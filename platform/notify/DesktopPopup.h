@@ -1,6 +1,6 @@
 #pragma once
 // DesktopPopup: one notification bubble on the desktop, through the session's notification
-// service (libnotify).
+// service (libnotify, loaded at the first bubble: see NotifyLibrary).
 #include <string>
 
 namespace velmora {
@@ -13,15 +13,19 @@ class DesktopPopup {
                       std::string& error) = 0;
 };
 
+class NotifyLibrary;
+
 class LibnotifyPopup : public DesktopPopup {
   public:
+    // On the process's one libnotify.
     LibnotifyPopup();
-    ~LibnotifyPopup() override;
+    // On the given library, which must outlive the bubble.
+    explicit LibnotifyPopup(NotifyLibrary& library);
     bool Show(const std::string& title, const std::string& text, const std::string& icon,
               std::string& error) override;
 
   private:
-    bool initialised_ = false;
+    NotifyLibrary& library_;
 };
 
 }  // namespace velmora

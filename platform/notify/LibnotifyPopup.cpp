@@ -1,31 +1,27 @@
-#include <libnotify/notify.h>
-
 #include "platform/notify/DesktopPopup.h"
+#include "platform/notify/NotifyFunctions.h"
+#include "platform/notify/NotifyLibrary.h"
 
 namespace velmora {
 
-LibnotifyPopup::LibnotifyPopup() {
-    // Only names the application; the session bus is reached at the first bubble.
-    initialised_ = notify_init("Velmora");
-}
+LibnotifyPopup::LibnotifyPopup() : LibnotifyPopup(NotifyLibrary::Process()) {}
 
-LibnotifyPopup::~LibnotifyPopup() {
-    if (initialised_) notify_uninit();
-}
+LibnotifyPopup::LibnotifyPopup(NotifyLibrary& library) : library_(library) {}
 
 bool LibnotifyPopup::Show(const std::string& title, const std::string& text,
                           const std::string& icon, std::string& error) {
-    if (!initialised_) {
-        error = "the notification library could not start";
+    const NotifyFunctions* notify = library_.Functions();
+    if (!notify) {
+        error = library_.failure();
         return false;
     }
-    NotifyNotification* n =
-        notify_notification_new(title.c_str(), text.c_str(), icon.empty() ? nullptr : icon.c_str());
+    NotifyNotification* n = notify->notification_new(title.c_str(), text.c_str(),
+                                                     icon.empty() ? nullptr : icon.c_str());
     GError* e = nullptr;
-    const bool shown = notify_notification_show(n, &e);
+    const bool shown = notify->notification_show(n, &e);
     if (!shown) error = e && e->message ? e->message : "no notification service answered";
-    if (e) g_error_free(e);
-    g_object_unref(G_OBJECT(n));
+    if (e) notify->error_free(e);
+    notify->object_unref(n);
     return shown;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/web/AddressPolicy.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <memory>
@@ -22,19 +21,18 @@ bool IsLoopbackHost(const std::string& hostIn) {
     return false;
 }
 
-std::string RefuseAddress(const std::string& url) {
-    // libcurl's own parser, so that the host we judge is the host it will connect to.
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
-    if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+std::string RefuseAddress(const CurlFunctions& curl, const std::string& url) {
+    std::unique_ptr<CURLU, decltype(curl.url_cleanup)> u(curl.url(), curl.url_cleanup);
+    if (!u || curl.url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
         return "not a web address: " + url;
     char* scheme = nullptr;
     char* host = nullptr;
-    curl_url_get(u.get(), CURLUPART_SCHEME, &scheme, 0);
-    curl_url_get(u.get(), CURLUPART_HOST, &host, 0);
+    curl.url_get(u.get(), CURLUPART_SCHEME, &scheme, 0);
+    curl.url_get(u.get(), CURLUPART_HOST, &host, 0);
     const std::string s = scheme ? scheme : "";
     const std::string h = host ? host : "";
-    curl_free(scheme);
-    curl_free(host);
+    curl.free(scheme);
+    curl.free(host);
     if (s == "https") return "";
     if (s == "http") {
         if (IsLoopbackHost(h)) return "";

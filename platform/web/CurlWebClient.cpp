@@ -1,17 +1,18 @@
 #include "platform/web/CurlWebClient.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
-
 #include "platform/web/AddressPolicy.h"
+#include "platform/web/CurlLibrary.h"
 
 namespace velmora {
 
 struct CurlWebClient::Multi {
+    const CurlFunctions& curl;
     CURLM* handle = nullptr;
-    Multi() : handle(curl_multi_init()) {}
-    ~Multi() { curl_multi_cleanup(handle); }
+    explicit Multi(const CurlFunctions& functions)
+        : curl(functions), handle(functions.multi_init()) {}
+    ~Multi() {
+        if (handle) curl.multi_cleanup(handle);
+    }
 
     // Moves every transfer on and marks the ones that have ended.
     void Pump();
@@ -23,25 +24,25 @@ class CurlRequest : public WebRequest {
   public:
     CurlRequest(std::shared_ptr<CurlWebClient::Multi> multi, const std::string& url,
                 double timeoutSeconds)
-        : multi_(std::move(multi)), easy_(curl_easy_init()) {
+        : multi_(std::move(multi)), curl_(multi_->curl), easy_(curl_.easy_init()) {
         if (!easy_ || !multi_->handle) {
             Finish("the web client could not be set up");
             return;
         }
-        curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
-        curl_easy_setopt(easy_, CURLOPT_USERAGENT, "velmora");
-        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlRequest::Write);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
-        if (curl_multi_add_handle(multi_->handle, easy_) != CURLM_OK) {
+        curl_.easy_setopt(easy_, CURLOPT_URL, url.c_str());
+        curl_.easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+        curl_.easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_.easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_.easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_.easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_.easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        curl_.easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+        curl_.easy_setopt(easy_, CURLOPT_USERAGENT, "velmora");
+        curl_.easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlRequest::Write);
+        curl_.easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        curl_.easy_setopt(easy_, CURLOPT_PRIVATE, this);
+        curl_.easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
+        if (curl_.multi_add_handle(multi_->handle, easy_) != CURLM_OK) {
             Finish("the request could not be started");
             return;
         }
@@ -49,8 +50,8 @@ class CurlRequest : public WebRequest {
     }
 
     ~CurlRequest() override {
-        if (added_) curl_multi_remove_handle(multi_->handle, easy_);
-        if (easy_) curl_easy_cleanup(easy_);
+        if (added_) curl_.multi_remove_handle(multi_->handle, easy_);
+        if (easy_) curl_.easy_cleanup(easy_);
     }
 
     bool Done() override {
@@ -61,13 +62,13 @@ class CurlRequest : public WebRequest {
 
     // Called by the pump when libcurl reports the transfer over.
     void Ended(CURLcode code) {
-        curl_multi_remove_handle(multi_->handle, easy_);
+        curl_.multi_remove_handle(multi_->handle, easy_);
         added_ = false;
         if (code != CURLE_OK) {
-            Finish(errorText_[0] ? errorText_ : curl_easy_strerror(code));
+            Finish(errorText_[0] ? errorText_ : curl_.easy_strerror(code));
             return;
         }
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.status);
+        curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.status);
         response_.transferred = true;
         done_ = true;
     }
@@ -89,6 +90,7 @@ class CurlRequest : public WebRequest {
 
     static constexpr size_t kMaxBody = 64 * 1024;
     std::shared_ptr<CurlWebClient::Multi> multi_;
+    const CurlFunctions& curl_;
     CURL* easy_ = nullptr;
     bool added_ = false;
     bool done_ = false;
@@ -100,32 +102,39 @@ class CurlRequest : public WebRequest {
 
 void CurlWebClient::Multi::Pump() {
     int running = 0;
-    curl_multi_perform(handle, &running);
+    curl.multi_perform(handle, &running);
     int left = 0;
-    while (CURLMsg* m = curl_multi_info_read(handle, &left)) {
+    while (CURLMsg* m = curl.multi_info_read(handle, &left)) {
         if (m->msg != CURLMSG_DONE) continue;
         char* owner = nullptr;
-        curl_easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, &owner);
+        curl.easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, &owner);
         // The message is read before Ended removes the handle, which frees the message.
         CURLcode code = m->data.result;
         if (owner) reinterpret_cast<CurlRequest*>(owner)->Ended(code);
     }
 }
 
-CurlWebClient::CurlWebClient() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    multi_ = std::make_shared<Multi>();
+namespace {
+
+std::shared_ptr<WebRequest> Failed(std::string why) {
+    WebResponse failed;
+    failed.error = std::move(why);
+    return std::make_shared<FinishedWebRequest>(std::move(failed));
 }
+
+}  // namespace
+
+CurlWebClient::CurlWebClient() : CurlWebClient(CurlLibrary::Process()) {}
+
+CurlWebClient::CurlWebClient(CurlLibrary& library) : library_(library) {}
 
 CurlWebClient::~CurlWebClient() = default;
 
 std::shared_ptr<WebRequest> CurlWebClient::Get(const std::string& url, double timeoutSeconds) {
-    if (std::string why = RefuseAddress(url); !why.empty()) {
-        WebResponse refused;
-        refused.error = why;
-        return std::make_shared<FinishedWebRequest>(std::move(refused));
-    }
+    const CurlFunctions* curl = library_.Functions();
+    if (!curl) return Failed(library_.failure());
+    if (std::string why = RefuseAddress(*curl, url); !why.empty()) return Failed(why);
+    if (!multi_) multi_ = std::make_shared<Multi>(*curl);
     return std::make_shared<CurlRequest>(multi_, url, timeoutSeconds);
 }
 

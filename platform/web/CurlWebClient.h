@@ -2,7 +2,9 @@
 // CurlWebClient: the real web client, on libcurl's multi interface. It has no thread: a request
 // moves on when its Done() is asked (once a frame by the routine waiting for it). https checks
 // the server's certificate and name; plain http goes only to this machine; redirects are not
-// followed, so an answer cannot lead the game elsewhere.
+// followed, so an answer cannot lead the game elsewhere. libcurl is loaded at the first request
+// (see CurlLibrary); without it every request fails at once with the reason, as any failed
+// fetch does, and the game takes its offline road.
 #include <memory>
 #include <string>
 
@@ -10,9 +12,14 @@
 
 namespace velmora {
 
+class CurlLibrary;
+
 class CurlWebClient : public WebClient {
   public:
+    // On the process's one libcurl.
     CurlWebClient();
+    // On the given library, which must outlive the client and its requests.
+    explicit CurlWebClient(CurlLibrary& library);
     ~CurlWebClient() override;
     CurlWebClient(const CurlWebClient&) = delete;
     CurlWebClient& operator=(const CurlWebClient&) = delete;
@@ -22,7 +29,8 @@ class CurlWebClient : public WebClient {
     struct Multi;
 
   private:
-    std::shared_ptr<Multi> multi_;
+    CurlLibrary& library_;
+    std::shared_ptr<Multi> multi_;  // made with the first request
 };
 
 }  // namespace velmora

@@ -24,7 +24,9 @@ TEST(AddressPolicy, PlainHttpOnlyToThisMachine) {
         {"not an address", false},
         {"", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(RefuseAddress(c.url).empty(), c.allowed) << c.url;
+    const CurlFunctions* curl = CurlLibrary::Process().Functions();
+    ASSERT_TRUE(curl) << CurlLibrary::Process().failure();
+    for (const Case& c : cases) EXPECT_EQ(RefuseAddress(*curl, c.url).empty(), c.allowed) << c.url;
 }
 
 TEST(AddressPolicy, ARefusedAddressIsAFinishedFailureWithItsReason) {

@@ -1,12 +1,15 @@
 // The desktop's reminders: kept in the data folder, shown when due while the game is away, lost
-// only for a channel nobody made, and logged when no notification service is there.
+// only for a channel nobody made, and logged when no notification service (or no library for
+// it) is there.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "platform/notify/DesktopNotifications.h"
+#include "platform/notify/NotifyLibrary.h"
 #include "tests/harness/TempFolder.h"
 
 using namespace velmora;
@@ -108,6 +111,45 @@ TEST(DesktopNotifications, WithoutANotificationServiceTheReminderIsLoggedAndTheG
         logged = logged || line.text.find("Reminder \"Your Magic Wheel is ready!\"") == 0;
     EXPECT_TRUE(logged);
     EXPECT_TRUE(n.pending().empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::atomic<int> notifyOpenings{0};
+
+void* RefusedOpen(const char*, int) {
+    ++notifyOpenings;
+    return nullptr;
+}
+
+TEST(DesktopNotifications, WithoutTheLibraryEachDueReminderIsLoggedAndSkipped) {
+    TempFolder f;
+    LogCapture log;
+    notifyOpenings = 0;
+    NotifyLibrary missing("libvelmora-no-such-notify.so.4", &RefusedOpen);
+    DesktopNotifications n(f.str(), std::make_unique<LibnotifyPopup>(missing));
+    n.RegisterChannel({"notification", "Regular Channel", ChannelImportance::High, "None"});
+    n.Schedule(At("Your Magic Wheel is ready!", 10));
+    n.Schedule(At("Daily Reward is now available", 20));
+    n.Deliver(kNow + TimeSpan::FromSeconds(30), true);
+    EXPECT_EQ(notifyOpenings, 0) << "the library is wanted only for a bubble";
+
+    n.Deliver(kNow + TimeSpan::FromSeconds(30), false);
+    EXPECT_EQ(notifyOpenings, 1) << "tried once, not once a reminder";
+    int skipped = 0;
+    int libraryLines = 0;
+    for (const auto& line : log.Lines()) {
+        skipped += line.text.find(
+                       "came due but the desktop could not show it (the notification "
+                       "library is missing (libvelmora-no-such-notify.so.4") != std::string::npos;
+        libraryLines += line.text.find("Reminders cannot be shown on the desktop") == 0;
+    }
+    EXPECT_EQ(skipped, 2);
+    EXPECT_EQ(libraryLines, 1);
+    EXPECT_TRUE(n.pending().empty());
+    EXPECT_TRUE(DesktopNotifications(f.str(), nullptr).pending().empty()) << "and not kept";
 }
 
 }  // namespace
