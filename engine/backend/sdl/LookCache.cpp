@@ -78,7 +78,9 @@ LookCache::Picture LookCache::Get(const void* look, std::span<const Part> parts)
         seen.first = seen.last;  // here: the frame before this one that drew these shapes
         seen.last = frame_;
     }
-    const bool fresh = seen.first < frame_ - 1;
+    // Not in the very first frame, though: it is shown as soon as it can be, and the parts it
+    // draws one by one serve a light coming up over the next frames as well.
+    const bool fresh = seen.first < frame_ - 1 && frame_ > 0;
     if (!HeldSteady(sightings_, key, frame_) && !fresh) return {};
     Picture picture = Compose(parts);
     if (!picture.texture) return {};

@@ -290,11 +290,13 @@ TEST(DrawCaches, ALookComposedIntoOnePictureLooksLikeItsPartsDrawnOneByOne) {
         shapes.EndFrame();
         canvas.Clear();
         byParts.DrawLook(c.look, c.box, c.tint, Color::White(), c.angle);
-        EXPECT_EQ(byParts.looks().size(), 1u) << c.look << ": only the first colour is composed";
+        EXPECT_EQ(byParts.looks().size(), 0u)
+            << c.look << ": a look changing colour is not composed";
         const std::vector<uint32_t> parts = canvas.Pixels();
 
         ShapeCache otherShapes(canvas.renderer);
         Painter composed(canvas.renderer, otherShapes);
+        composed.EndFrame();  // (nothing is composed in the very first frame)
         canvas.Clear();
         composed.DrawLook(c.look, c.box, c.tint, Color::White(), c.angle);
         ASSERT_EQ(composed.looks().size(), 1u) << c.look << ": seen for the first time, composed";
