@@ -151,21 +151,42 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
     return false;
 }
 
-SimPlayer::Move SimPlayer::ChooseAutoplay(const WaferBehaviour& wafer) const {
+void SimPlayer::RefreshWatched() {
+    const Scene& scene = run_.scene();
+    const auto& objects = scene.objects();
+    if (watchedRemovals_ != scene.objectRemovals()) {
+        watchedRemovals_ = scene.objectRemovals();
+        std::erase_if(watched_, [](const Watched& w) { return !w.object; });
+        // The objects already looked at that are left still come first, in the same order.
+        auto seen = std::upper_bound(objects.begin(), objects.end(), lastWatchedOrder_,
+                                     [](uint64_t order, const std::unique_ptr<GameObject>& o) {
+                                         return order < o->creationOrder();
+                                     });
+        watchedUpTo_ = static_cast<size_t>(seen - objects.begin());
+    }
+    for (; watchedUpTo_ < objects.size(); ++watchedUpTo_) {
+        const GameObject* o = objects[watchedUpTo_].get();
+        lastWatchedOrder_ = o->creationOrder();
+        const bool obstacle = IsObstacleTag(o->tag);
+        if (obstacle || IsPickupTag(o->tag))
+            watched_.push_back({Ref<const GameObject>(o), obstacle});
+    }
+}
+
+SimPlayer::Move SimPlayer::ChooseAutoplay(const WaferBehaviour& wafer) {
     const float waferY = wafer.transform()->position().y;
     std::array<float, 5> free{};  // distance to the nearest obstacle coming up each lane
     std::array<float, 5> prize{};
     free.fill(kLookAhead);
-    for (auto& o : run_.scene().objects()) {
-        if (!o->activeInHierarchy()) continue;
-        const std::string& tag = o->tag;
-        bool obstacle = IsObstacleTag(tag);
-        if (!obstacle && !IsPickupTag(tag)) continue;
+    RefreshWatched();
+    for (const Watched& w : watched_) {
+        const GameObject* o = w.object.Get();
+        if (!o || !o->activeInHierarchy()) continue;
         Vec3 p = o->transform()->position();
         float below = waferY - p.y;  // sets rise towards the wafer
         if (below < -1.2f || below > kLookAhead) continue;
         size_t lane = static_cast<size_t>(LaneOf(p.x));
-        if (obstacle)
+        if (w.obstacle)
             free[lane] = std::min(free[lane], std::max(0.0f, below));
         else
             prize[lane] += 1.0f / (1.0f + std::max(0.0f, below));

@@ -2,12 +2,16 @@
 // SimPlayer: a player for the simulation. It answers whatever window is open the way a player
 // would and, during a run, steers the wafer through the real input path: taps or swipes in the
 // control mode the player has chosen, or the arrow keys.
+#include <cstddef>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimReport.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace velmora {
 class GameManager;
@@ -31,7 +35,8 @@ class SimPlayer {
     enum class Move { None, Left, Right };
     bool AnswerWindows(GameManager& gm, SessionManager& ses);
     void Steer(GameManager& gm, SessionManager& ses, WaferBehaviour& wafer);
-    Move ChooseAutoplay(const WaferBehaviour& wafer) const;
+    Move ChooseAutoplay(const WaferBehaviour& wafer);
+    void RefreshWatched();
     Move ChooseRandom();
     void Send(Move move, const SessionManager& ses);
     bool Press(GameObject* window, std::initializer_list<const char*> names);
@@ -50,6 +55,17 @@ class SimPlayer {
     double runStartedAt_ = 0;  // game-clock seconds (real time) when the current run began
     bool abandoning_ = false;  // leaving a run that went on too long, through the pause menu
     int abandonWait_ = 0;      // frames since the Back key was pressed to leave the run
+    // The obstacles and pickups of the screen in the scene's order, the only objects the lane
+    // choice looks at: objects added since the last look are checked, and those gone are let go
+    // of when the scene has removed objects.
+    struct Watched {
+        Ref<const GameObject> object;
+        bool obstacle;
+    };
+    std::vector<Watched> watched_;
+    uint64_t watchedRemovals_ = 0;
+    size_t watchedUpTo_ = 0;       // objects of the scene's list looked at
+    uint64_t lastWatchedOrder_ = 0;  // creation order of the last of them
 };
 
 }  // namespace velmora::sim

@@ -6,8 +6,8 @@
 #include <memory>
 #include <ostream>
 
+#include "app/datafolder/DataFolderCheck.h"
 #include "app/sim/CrashWatch.h"
-#include "app/sim/DataFolderCheck.h"
 #include "app/sim/Invariants.h"
 #include "app/sim/SettledWebClient.h"
 #include "app/sim/SimPlayer.h"

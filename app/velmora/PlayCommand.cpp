@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "app/sim/DataFolderCheck.h"
+#include "app/datafolder/DataFolderCheck.h"
 #include "app/velmora/Commands.h"
 #include "app/velmora/DemoScreen.h"
 #include "app/velmora/SafeAreaOption.h"

@@ -29,6 +29,8 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
+    // Numbers the scene's components as they are made; the scene's lists are in this order.
+    uint64_t creationOrder() const { return order_; }
     Transform* transform() const;
     Scene& scene() const;
     const std::string& name() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CreationOrder.h"
 #include "engine/core/GameObject.h"
 
 namespace velmora {
@@ -35,13 +36,10 @@ void ComponentIndex::Add(Component* c) {
     for (uint32_t slot : cl.slots) lists_[slot]->members.push_back(c);
 }
 
-void ComponentIndex::RemoveDestroyed() {
-    for (uint32_t slot : built_) {
-        auto& m = lists_[slot]->members;
-        m.erase(std::remove_if(m.begin(), m.end(),
-                               [](const Component* c) { return c->gameObject()->isDestroying(); }),
-                m.end());
-    }
+void ComponentIndex::RemoveDestroyed(const std::vector<Component*>& destroyed) {
+    for (uint32_t slot : built_)
+        DropInCreationOrder(lists_[slot]->members, destroyed,
+                            [](const Component* c) { return c->creationOrder(); });
 }
 
 }  // namespace velmora

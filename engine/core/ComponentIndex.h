@@ -29,8 +29,8 @@ class ComponentIndex {
     }
     // A component that has just joined the scene.
     void Add(Component* c);
-    // Lets go of every component whose object is being destroyed.
-    void RemoveDestroyed();
+    // Lets go of the components of destroyed objects, given in creation order.
+    void RemoveDestroyed(const std::vector<Component*>& destroyed);
 
   private:
     using Matcher = bool (*)(const Component*);

@@ -32,6 +32,8 @@ public:
     void SetActive(bool active);
     // True while the object is being destroyed at the end of the frame.
     bool isDestroying() const { return destroying_; }
+    // Numbers the scene's objects as they are made; the scene's list of objects is in this order.
+    uint64_t creationOrder() const { return order_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -93,6 +95,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     bool survivesReload_ = false;
+    uint64_t order_ = 0;  // creation order in the scene, the order of the scene's object list
 };
 
 template <class T>

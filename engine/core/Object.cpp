@@ -2,16 +2,6 @@
 
 namespace velmora {
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::slots() {
-    static std::vector<Slot> s;
-    return s;
-}
-
-std::vector<uint32_t>& ObjectRegistry::freeList() {
-    static std::vector<uint32_t> f;
-    return f;
-}
-
 ObjectHandle ObjectRegistry::Register(Object* object) {
     auto& s = slots();
     auto& f = freeList();

@@ -32,8 +32,12 @@ private:
         Object* object = nullptr;
         uint32_t generation = 1;
     };
-    static std::vector<Slot>& slots();
-    static std::vector<uint32_t>& freeList();
+    // Plain statics, made before any code runs (the vector's empty state is a constant): every
+    // Ref check reads the table, so it is not behind a call and a first-use guard.
+    static std::vector<Slot>& slots() { return slots_; }
+    static std::vector<uint32_t>& freeList() { return freeList_; }
+    static inline constinit std::vector<Slot> slots_;
+    static inline constinit std::vector<uint32_t> freeList_;
 };
 
 class Object {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/CreationOrder.h"
 #include "engine/core/Log.h"
 
 namespace velmora {
@@ -25,6 +26,7 @@ Scene::~Scene() {
         if (!o->transform()->parent()) DestroyNow(*o);
     objects_.clear();
     components_.clear();
+    doomedObjects_.clear();
     updaters_.clear();
     startQueue_.clear();
 }
@@ -32,6 +34,7 @@ Scene::~Scene() {
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* go = objects_.back().get();
+    go->order_ = nextObjectOrder_++;
     if (parent) go->transform()->SetParent(parent, false);
     Adopt(go);
     return go;
@@ -240,6 +243,7 @@ void Scene::Tick(double realSeconds) {
 void Scene::MarkDestroying(GameObject& go) {
     if (go.destroying_) return;
     go.destroying_ = true;
+    doomedObjects_.push_back(&go);
     for (Transform* c : go.transform()->children()) MarkDestroying(*c->gameObject());
 }
 
@@ -263,23 +267,66 @@ void Scene::DestroyNow(GameObject& go) {
 }
 
 void Scene::Sweep() {
-    if (!sweepNeeded_) return;
+    if (!sweepNeeded_ && doomedObjects_.empty()) return;
     sweepNeeded_ = false;
+    // Every object marked for destruction, and so every component whose object goes, is known:
+    // the lists (all in creation order) drop exactly those, found by their creation numbers.
+    auto objectOrder = [](const GameObject* o) { return o->order_; };
+    std::sort(doomedObjects_.begin(), doomedObjects_.end(),
+              [&](const GameObject* a, const GameObject* b) { return objectOrder(a) < objectOrder(b); });
+    doomedComponents_.clear();
+    for (GameObject* go : doomedObjects_)
+        for (auto& c : go->components_) doomedComponents_.push_back(c.get());
+    auto componentOrder = [](const Component* c) { return c->order_; };
+    std::sort(doomedComponents_.begin(), doomedComponents_.end(),
+              [&](const Component* a, const Component* b) { return componentOrder(a) < componentOrder(b); });
+    DropInCreationOrder(components_, doomedComponents_, componentOrder);
+    DropInCreationOrder(updaters_, doomedComponents_, componentOrder);
+    // The start queue is short and in no set order.
     auto gone = [](Component* c) { return c->gameObject_->destroying_; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
-    updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), gone), updaters_.end());
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), gone), startQueue_.end());
-    index_.RemoveDestroyed();
+    index_.RemoveDestroyed(doomedComponents_);
+    doomedComponents_.clear();
     // Detach the roots of destroyed subtrees from surviving parents before freeing them.
-    for (auto& o : objects_) {
+    for (GameObject* o : doomedObjects_) {
         Transform* p = o->transform()->parent();
-        if (o->destroying_ && p && !p->gameObject()->destroying_) {
+        if (p && !p->gameObject()->destroying_) {
             auto& siblings = const_cast<std::vector<Transform*>&>(p->children());
             siblings.erase(std::remove(siblings.begin(), siblings.end(), o->transform()), siblings.end());
         }
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const std::unique_ptr<GameObject>& o) { return o->destroying_; }),
-                   objects_.end());
+    // Free them, closing up the list in one pass as std::remove_if would (the same objects freed
+    // in the same order).
+    auto next = doomedObjects_.begin();
+    auto isDoomed = [&](const std::unique_ptr<GameObject>& o) {
+        if (next == doomedObjects_.end() || o.get() != *next) return false;
+        ++next;
+        return true;
+    };
+    size_t write = 0;
+    size_t read = 0;
+    const size_t n = objects_.size();
+    if (next != doomedObjects_.end()) {
+        auto first = std::lower_bound(objects_.begin(), objects_.end(), objectOrder(*next),
+                                      [&](const std::unique_ptr<GameObject>& o, uint64_t order) {
+                                          return objectOrder(o.get()) < order;
+                                      });
+        read = write = static_cast<size_t>(first - objects_.begin());
+    }
+    for (; read < n; ++read) {
+        if (isDoomed(objects_[read])) continue;
+        if (write != read) objects_[write] = std::move(objects_[read]);
+        ++write;
+    }
+    objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(write), objects_.end());
+    // Every marked object is in the list, so all were met; should one not have been, the
+    // others still go by their mark.
+    if (next != doomedObjects_.end())
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                      [](const std::unique_ptr<GameObject>& o) { return o->destroying_; }),
+                       objects_.end());
+    doomedObjects_.clear();
+    ++objectRemovals_;
 }
 
 void Scene::EndOfFrame() {

@@ -72,13 +72,14 @@ public:
 
     // Queries, answered from the scene's index of components by type. Find skips inactive
     // objects unless asked and gives the first made of its type; neither gives what is being
-    // destroyed.
+    // destroyed. The index holds only components that are a T, so they are handed out without
+    // a second type check.
     template <class T>
     T* Find(bool includeInactive = false) const {
         for (Component* c : index_.Of<T>(components_))
             if (!c->gameObject()->isDestroying() &&
                 (includeInactive || c->gameObject()->activeInHierarchy()))
-                return dynamic_cast<T*>(c);
+                return static_cast<T*>(c);
         return nullptr;
     }
     template <class T>
@@ -87,7 +88,7 @@ public:
         for (Component* c : index_.Of<T>(components_))
             if (!c->gameObject()->isDestroying() &&
                 (includeInactive || c->gameObject()->activeInHierarchy()))
-                out.push_back(dynamic_cast<T*>(c));
+                out.push_back(static_cast<T*>(c));
         return out;
     }
     GameObject* FindWithTag(const std::string& tag) const;
@@ -95,6 +96,10 @@ public:
     // "Root/Child/Grandchild", inactive objects included.
     GameObject* FindByPath(const std::string& path) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Counts the ends of frames that took objects out of objects(). Between two of them the list
+    // only grows at its end, so a caller that keeps a selection of the objects (by tag, say)
+    // looks only at the ones added since, and makes it again when this has moved on.
+    uint64_t objectRemovals() const { return objectRemovals_; }
     // Whether a pointer still names a live object or component of this scene (compares addresses
     // only, so it is safe to ask about something freed). For checks, not for every frame.
     bool Contains(const GameObject* object) const;
@@ -158,6 +163,12 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // in creation order
+    uint64_t objectRemovals_ = 0;
+    uint64_t nextObjectOrder_ = 1;
+    // Objects marked for destruction since the last sweep, and the sweep's scratch list of their
+    // components: the sweep drops exactly these from the lists instead of asking every entry.
+    std::vector<GameObject*> doomedObjects_;
+    std::vector<Component*> doomedComponents_;
     uint64_t nextOrder_ = 1;
     // Live components waiting for their Start, and the pass's place in creation order: a scan of
     // every component in that order would start one that becomes live behind it only next frame.

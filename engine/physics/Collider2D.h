@@ -29,6 +29,8 @@ protected:
     b2Body* body_ = nullptr;
     Vec3 bodyScale_{1, 1, 1};
     bool registered_ = false;
+    // The last world turn seen (its quaternion's z and w) and its angle in radians.
+    float turnZ_ = 0, turnW_ = 1, turnAngle_ = 0;
 };
 
 class BoxCollider2D : public Collider2D {

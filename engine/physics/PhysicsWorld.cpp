@@ -73,18 +73,55 @@ void PhysicsWorld::CreateBody(Collider2D& c) {
     c.AddShape(*c.body_, c.bodyScale_);
 }
 
+namespace {
+
+// Where a collider is in Box2D's units and its turn about z, from one walk up its object's
+// hierarchy (the same sums as Transform::TransformPoint). Most objects and all their parents are
+// not turned at all; their turn is then nought without working out the world rotation.
+struct Placement {
+    b2Vec2 centre;
+    bool turned = false;
+};
+
+Placement Place(const Collider2D& c) {
+    Vec3 p{c.offset.x, c.offset.y, 0};
+    bool turned = false;
+    for (const Transform* t = c.transform(); t; t = t->parent()) {
+        const Vec3 scaled = Vec3::Scale(t->localScale, p);
+        const bool still = t->localRotation == Quat::Identity();
+        turned = turned || !still;
+        p = t->localPosition + (still ? scaled : t->localRotation * scaled);
+    }
+    const Vec2 centre = p.xy() * PhysicsWorld::kUnitsToBox2D;
+    return {{centre.x, centre.y}, turned};
+}
+
+}  // namespace
+
+float PhysicsWorld::Angle(Collider2D& c) {
+    // Only the turn about z matters on the plane. A turned object keeps its turn for many frames
+    // (the course's sticks, say): the angle is worked out again only when the rotation changes.
+    const Quat q = c.transform()->rotation();
+    if (q.z == 0.0f) return 0.0f;
+    if (q.z != c.turnZ_ || q.w != c.turnW_) {
+        c.turnZ_ = q.z;
+        c.turnW_ = q.w;
+        c.turnAngle_ = 2.0f * std::atan2(q.z, q.w);
+    }
+    return c.turnAngle_;
+}
+
 void PhysicsWorld::Step(float dt) {
     for (Collider2D* c : colliders_) {
         if (!c->body_) {
             CreateBody(*c);
             continue;
         }
-        Vec2 p = c->WorldCenter() * kUnitsToBox2D;
-        Quat q = c->transform()->rotation();
-        // Only the turn about z matters on the plane; most objects are not turned at all.
-        float angle = (q.z == 0.0f) ? 0.0f : 2.0f * std::atan2(q.z, q.w);
+        const Placement at = Place(*c);
+        const float angle = at.turned ? Angle(*c) : 0.0f;
         const b2Vec2& cur = c->body_->GetPosition();
-        if (cur.x != p.x || cur.y != p.y || c->body_->GetAngle() != angle) c->body_->SetTransform({p.x, p.y}, angle);
+        if (cur.x != at.centre.x || cur.y != at.centre.y || c->body_->GetAngle() != angle)
+            c->body_->SetTransform(at.centre, angle);
     }
     // A zero step finds and updates contacts but skips the solver: nothing here has velocity,
     // and the objects' positions come from their transforms.

@@ -40,6 +40,7 @@ public:
 private:
     class Listener;
     void CreateBody(Collider2D& c);
+    static float Angle(Collider2D& c);
     void Deliver(std::vector<ContactEvent>& events, const Collider2D* skip);
 
     std::unique_ptr<b2World> world_;

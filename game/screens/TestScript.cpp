@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <climits>
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/meta/ChocoTimeController.h"
@@ -50,14 +52,24 @@ void TestScript::Start() {
 
 void TestScript::Update() {
     if (!sesMan) return;
-    auto write = [this](size_t i, std::string text) {
-        if (testIndicators[i]) testIndicators[i]->text = std::move(text);
+    auto write = [this](size_t i, int64_t value, auto make) {
+        Shown& s = shown_[i];
+        if (!s.made || s.value != value) {
+            s.text = make();
+            s.value = value;
+            s.made = true;
+        }
+        if (testIndicators[i] && testIndicators[i]->text != s.text) testIndicators[i]->text = s.text;
     };
-    write(0, DateText(sesMan->appStart));
-    write(1, DateText(sesMan->appEnd));
-    write(2, DateText(sesMan->lastOnline));
-    write(3, ctc ? fmt::format("{}", ctc->chocoTimerValue) : "-");
-    write(4, fmt::format("{}", sesMan->cachedChocoSliderValue));
+    write(0, sesMan->appStart.ticks, [&] { return DateText(sesMan->appStart); });
+    write(1, sesMan->appEnd.ticks, [&] { return DateText(sesMan->appEnd); });
+    write(2, sesMan->lastOnline.ticks, [&] { return DateText(sesMan->lastOnline); });
+    // The refill timer may go with its screen: its label then shows a dash.
+    const bool timer = static_cast<bool>(ctc);
+    write(3, timer ? ctc->chocoTimerValue : INT64_MIN,
+          [&] { return timer ? fmt::format("{}", ctc->chocoTimerValue) : std::string("-"); });
+    write(4, sesMan->cachedChocoSliderValue,
+          [&] { return fmt::format("{}", sesMan->cachedChocoSliderValue); });
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 // refill bar's cached value, so the energy bookkeeping can be watched while playing. Only the
 // layouts of development builds carry it.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,16 @@ class TestScript : public Component {
 
     void Start() override;
     void Update() override;
+
+  private:
+    // What each label last showed and the value it was made from: the values change about once
+    // a second, so the text is made again only then.
+    struct Shown {
+        int64_t value = 0;
+        bool made = false;
+        std::string text;
+    };
+    std::array<Shown, 5> shown_{};
 };
 
 }  // namespace velmora

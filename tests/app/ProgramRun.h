@@ -1,6 +1,6 @@
 #pragma once
-// Runs the velmora program as a player would from a shell, for the tests of its commands: the
-// words, standard input from a string, and what came back.
+// Runs the velmora program (or another of the game's programs) as a player would from a shell,
+// for the tests of its commands: the words, standard input from a string, and what came back.
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -25,14 +25,17 @@ inline std::string Quoted(const std::string& word) {
     return q + "'";
 }
 
-inline ProgramResult RunVelmora(const std::vector<std::string>& words,
+inline ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& words,
                                 const std::string& input = "") {
     TempFolder io;
     const std::string in = io.str() + "/in", out = io.str() + "/out", err = io.str() + "/err";
     std::ofstream(in, std::ios::binary) << input;
-    std::string command = Quoted(VELMORA_PROGRAM);
-    for (const std::string& w : words) command += " " + Quoted(w);
+    std::string command = Quoted(program);
     // Appended piece by piece: g++ 12 warns falsely about `"literal" + std::string` here.
+    for (const std::string& w : words) {
+        command += ' ';
+        command += Quoted(w);
+    }
     for (const auto& [redirect, path] : {std::pair{" <", in}, {" >", out}, {" 2>", err}}) {
         command += redirect;
         command += Quoted(path);
@@ -47,6 +50,11 @@ inline ProgramResult RunVelmora(const std::vector<std::string>& words,
     r.out = slurp(out);
     r.err = slurp(err);
     return r;
+}
+
+inline ProgramResult RunVelmora(const std::vector<std::string>& words,
+                                const std::string& input = "") {
+    return RunProgram(VELMORA_PROGRAM, words, input);
 }
 
 }  // namespace velmora::test

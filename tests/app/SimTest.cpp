@@ -44,6 +44,34 @@ TEST(Sim, PlaysWholeRunsThroughTheMenusWithoutBreakingARule) {
     for (const Breach& b : r.breaches) ADD_FAILURE() << "frame " << b.frame << ": " << b.what;
 }
 
+// The game's play for one seed, pinned: a change made for speed (in the engine's lists, the
+// physics or the simulated player) must leave every run exactly as it was. Optimised builds run
+// this too, so a run that no longer finishes there is caught.
+TEST(Sim, ASeededGameIsPlayedExactlyAsBefore) {
+    // The steering player crashes rarely, so the random one shows the crashes and revives.
+    struct Case {
+        Policy policy;
+        int runs;
+        uint64_t seed;
+        const char* summary;  // runs, score sum, best, wapples, frames, revives, power-ups, crashes
+    } cases[] = {
+        {Policy::Autoplay, 3, 7, "3 8818 2942 251 32535 0 0 visits 3 left 3"},
+        {Policy::Random, 2, 2,
+         "2 1825 1031 23 8248 5 0 O_Chip=5 O_Cookie=3 O_Donut=2 O_Watermelon=3 visits 1 left 0"},
+    };
+    for (const Case& c : cases) {
+        SimOptions o = Options(c.runs, c.seed);
+        o.policy = c.policy;
+        std::string error;
+        SimReport r = Simulate(o, nullptr, error);
+        ASSERT_TRUE(error.empty()) << error;
+        EXPECT_EQ(Summary(r) + " visits " + std::to_string(r.titleVisits) + " left " +
+                      std::to_string(r.abandonedRuns),
+                  c.summary);
+        for (const Breach& b : r.breaches) ADD_FAILURE() << "frame " << b.frame << ": " << b.what;
+    }
+}
+
 TEST(Sim, ARandomPlayerCrashesAndTheCrashesAreTold) {
     std::string error;
     SimOptions o = Options(1, 2);

@@ -2,6 +2,8 @@
 // update each frame. They must answer exactly as a walk over every component in creation order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 
@@ -106,4 +108,89 @@ TEST(SceneLists, AComponentShownAheadOfTheStartPassStartsInTheSameFrame) {
     run.StepFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"First.Update", "First.Update", "Later.Update"}))
         << "a component starts once; hidden it is not updated";
+}
+
+namespace {
+
+// On its OnDestroy, gives its own (departing) object one more component and has another object
+// destroyed too: the end of the frame must let go of both as well.
+struct Parting : Component {
+    GameObject* alsoDestroy = nullptr;
+    void OnDestroy() override {
+        gameObject()->AddComponent<Box2>();
+        if (alsoDestroy) scene().Destroy(alsoDestroy);
+    }
+};
+
+std::vector<std::string> Names(const std::vector<Shape2*>& shapes) {
+    std::vector<std::string> out;
+    for (Shape2* s : shapes) out.push_back(s->name());
+    return out;
+}
+
+}  // namespace
+
+TEST(SceneLists, TheEndOfTheFrameDropsExactlyTheDestroyedAndKeepsTheRestInCreationOrder) {
+    // Objects A..F in creation order, each with an updating Starter and a Shape2; C has a child
+    // C1 (made after F) with its own pair; E departs with a Parting that takes B along.
+    struct Case {
+        std::vector<std::string> destroy;
+        std::vector<std::string> survivors;  // in creation order
+    } cases[] = {
+        {{}, {"A", "B", "C", "D", "E", "F", "C1"}},
+        {{"A"}, {"B", "C", "D", "E", "F", "C1"}},
+        {{"F"}, {"A", "B", "C", "D", "E", "C1"}},
+        {{"C1"}, {"A", "B", "C", "D", "E", "F"}},
+        {{"C"}, {"A", "B", "D", "E", "F"}},  // a parent takes its child
+        {{"A", "D", "C1"}, {"B", "C", "E", "F"}},
+        {{"E"}, {"A", "C", "D", "F", "C1"}},  // E's OnDestroy destroys B as well
+        {{"A", "B", "C", "D", "E", "F"}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> log;
+        HeadlessRunner run([&](Scene& s) {
+            auto add = [&](const char* name, Transform* parent) {
+                GameObject* o = s.CreateObject(name, parent);
+                o->AddComponent<Starter>()->log = &log;
+                o->AddComponent<Shape2>();
+                return o;
+            };
+            for (const char* name : {"A", "B", "C", "D", "E", "F"}) add(name, nullptr);
+            add("C1", s.FindByPath("C")->transform());
+            s.FindByPath("E")->AddComponent<Parting>()->alsoDestroy = s.FindByPath("B");
+        });
+        Scene& s = run.scene();
+        ASSERT_EQ(s.FindAll<Shape2>().size(), 7u);  // the index of Shape2 is made before
+        run.StepFrames(1);
+        std::vector<GameObject*> doomed;
+        for (const std::string& name : c.destroy) doomed.push_back(s.FindByPath(name == "C1" ? "C/C1" : name));
+        const size_t before = s.componentCount();
+        const uint64_t removals = s.objectRemovals();
+        for (GameObject* o : doomed) s.Destroy(o);
+        run.StepFrames(1);
+        std::string label;
+        for (const std::string& n : c.destroy) label += n + " ";
+
+        EXPECT_EQ(Names(s.FindAll<Shape2>(true)), c.survivors) << label;
+        std::vector<std::string> objects;
+        for (auto& o : s.objects()) objects.push_back(o->name());
+        EXPECT_EQ(objects, c.survivors) << label;
+        const size_t gone = 7 - c.survivors.size();
+        const bool partingWent = std::find(c.survivors.begin(), c.survivors.end(), "E") == c.survivors.end();
+        EXPECT_EQ(s.componentCount(), before - 2 * gone - (partingWent ? 1 : 0)) << label;
+        for (GameObject* o : doomed) EXPECT_FALSE(s.Contains(o)) << label;
+        if (gone > 0) {
+            EXPECT_NE(s.objectRemovals(), removals) << "a kept selection is made again";
+        }
+
+        log.clear();
+        run.StepFrames(1);
+        std::vector<std::string> updates;
+        for (const std::string& n : c.survivors) updates.push_back(n + ".Update");
+        EXPECT_EQ(log, updates) << label;
+        const bool childStays = std::find(c.survivors.begin(), c.survivors.end(), "C1") != c.survivors.end();
+        if (GameObject* parent = s.FindByPath("C")) {
+            EXPECT_EQ(parent->transform()->childCount(), childStays ? 1 : 0) << label;
+        }
+    }
 }

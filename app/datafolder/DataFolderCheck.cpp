@@ -1,4 +1,4 @@
-#include "app/sim/DataFolderCheck.h"
+#include "app/datafolder/DataFolderCheck.h"
 
 #include <unistd.h>
 

@@ -1,0 +1,48 @@
+// velmora-sim: plays many runs of the real game headless and reports what it saw. Players reach
+// it as `velmora sim`, which hands its words over; it is a program of its own so that the game
+// never loads the time server (and its TLS libraries) that the simulated game plays against.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <string>
+
+#include "app/sim/Simulator.h"
+#include "app/simprogram/SimProgram.h"
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+    using namespace velmora;
+    CLI::App app{sim::kSummary};
+    sim::SimOptions options;
+    std::string policy = "autoplay";
+    std::string faults;
+    options.assetFolder = VELMORA_ASSET_DIR;
+    app.add_option("--runs", options.runs, "Runs to play (1 to 1000000)")
+        ->check(CLI::Range(1, 1000000));
+    app.add_option("--seed", options.seed, "Seed of the game's random source and the player's");
+    app.add_option("--data-dir", options.dataFolder,
+                   "Data folder (default: a fresh temporary one)");
+    app.add_option("--assets", options.assetFolder, "Folder of the game's data files");
+    app.add_option("--policy", policy, "autoplay or random")
+        ->check(CLI::IsMember({"autoplay", "random"}));
+    app.add_option("--faults", faults, "Comma-separated: save-every-N, read-only, no-time-server");
+    app.add_option("--runs-per-visit", options.runsPerVisit, "Runs before going back to the title")
+        ->check(CLI::Range(1, 1000000));
+    CLI11_PARSE(app, argc, argv);
+
+    std::string error;
+    if (!sim::ParseFaults(faults, options.faults, error)) {
+        std::cerr << "velmora sim: " << error << "\n";
+        return 2;
+    }
+    options.policy = policy == "random" ? sim::Policy::Random : sim::Policy::Autoplay;
+    // The game's routine log lines would drown the progress lines.
+    Log::SetLevel("off");
+    sim::SimReport report = sim::Simulate(options, &std::cout, error);
+    if (!error.empty()) {
+        std::cerr << "velmora sim: " << error << "\n";
+        return 1;
+    }
+    report.Print(std::cout);
+    return report.breaches.empty() ? 0 : 1;
+}
