@@ -34,6 +34,10 @@ TimeServer::TimeServer(TimeServerOptions options, LogLine log, UtcClock clock)
       log_(std::move(log)),
       clock_(clock ? std::move(clock) : UtcClock([] { return std::chrono::system_clock::now(); })),
       server_(std::make_unique<httplib::Server>()) {
+    // A game asks a few times a session, so every answer closes its connection: a connection
+    // kept open would only keep a worker polling it, and keep a stop waiting for its idle
+    // timeout (five seconds at the end of every simulation).
+    server_->set_keep_alive_max_count(1);
     auto answer = [this](ServerFault fault, const std::string& good, httplib::Response& res) {
         if (options_.latencySeconds > 0) Hold(options_.latencySeconds);
         switch (fault) {
