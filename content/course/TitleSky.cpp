@@ -20,7 +20,7 @@ namespace velmora {
 
 namespace {
 
-// A cloud is a few puffs on a base; its collider covers them.
+// A cloud is a few puffs on a base (the cloud look); its collider covers them.
 constexpr Vec2 kCloudExtent{3.4f, 1.8f};
 // The zones reach a little past a layer's clouds up and down, and the removal zones cover the
 // whole sky.
@@ -41,30 +41,22 @@ constexpr Layer kLayers[3] = {
     {"CloudBack", 2, 0.8f, 0.35f, -6},
 };
 
-void Puff(GameObject& cloud, const char* name, Vec3 at, Shape shape, Vec2 size, Color color,
-          int order) {
-    GameObject* p = cloud.scene().CreateObject(name, cloud.transform());
-    p->transform()->localPosition = at;
-    auto* s = p->AddComponent<SpriteRenderer>();
-    s->shape = shape;
-    s->size = size;
-    s->color = color;
-    s->sortingOrder = order;
-}
-
 Template CloudTemplate(const Layer& layer, float speed) {
-    return Template{
-        layer.tag, [layer, speed](GameObject& c) {
-            c.tag = layer.tag;
-            c.transform()->localScale = {layer.scale, layer.scale, 1};
-            const Color white = Color::White().WithAlpha(layer.alpha);
-            Puff(c, "Puff1", {-0.9f, -0.1f, 0}, Shape::Circle, {1.4f, 1.4f}, white, layer.order);
-            Puff(c, "Puff2", {0, 0.35f, 0}, Shape::Circle, {1.9f, 1.9f}, white, layer.order);
-            Puff(c, "Puff3", {0.95f, -0.05f, 0}, Shape::Circle, {1.5f, 1.5f}, white, layer.order);
-            Puff(c, "Base", {0, -0.35f, 0}, Shape::Capsule, {3.2f, 0.9f}, white, layer.order);
-            c.AddComponent<BoxCollider2D>()->size = kCloudExtent;
-            c.AddComponent<ScrollingClouds>()->scrollSpeed = speed;
-        }};
+    return Template{layer.tag, [layer, speed](GameObject& c) {
+                        c.tag = layer.tag;
+                        c.transform()->localScale = {layer.scale, layer.scale, 1};
+                        // One sprite of the cloud look (three puffs on a base), so a cloud that
+                        // holds still is drawn as one picture rather than four overlapping
+                        // see-through ones.
+                        auto* s = c.AddComponent<SpriteRenderer>();
+                        s->shape = Shape::Look;
+                        s->look = "cloud";
+                        s->size = kCloudExtent;
+                        s->color = Color::White().WithAlpha(layer.alpha);
+                        s->sortingOrder = layer.order;
+                        c.AddComponent<BoxCollider2D>()->size = kCloudExtent;
+                        c.AddComponent<ScrollingClouds>()->scrollSpeed = speed;
+                    }};
 }
 
 }  // namespace

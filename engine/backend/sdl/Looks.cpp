@@ -16,11 +16,13 @@ struct Entry {
 
 const std::vector<Entry>& Table() {
     static const std::vector<Entry> table = {
+        // Three puffs on a base, on a box of 3.4 x 1.8 (the title sky's clouds): the middle puff
+        // rises past the box's top.
         {"cloud",
-         {{S::Capsule, 0.5f, 0.3f, 0.95f, 0.36f, 0xFFFFFF, true},
-          {S::Circle, 0.3f, 0.45f, 0.42f, 0.5f, 0xFFFFFF, true},
-          {S::Circle, 0.56f, 0.56f, 0.5f, 0.62f, 0xFFFFFF, true},
-          {S::Circle, 0.76f, 0.42f, 0.36f, 0.42f, 0xFFFFFF, true}}},
+         {{S::Circle, 0.235294f, 0.444444f, 0.411765f, 0.777778f, 0xFFFFFF, true},
+          {S::Circle, 0.5f, 0.694444f, 0.558824f, 1.055556f, 0xFFFFFF, true},
+          {S::Circle, 0.779412f, 0.472222f, 0.441176f, 0.833333f, 0xFFFFFF, true},
+          {S::Capsule, 0.5f, 0.305556f, 0.941176f, 0.5f, 0xFFFFFF, true}}},
         {"boy",
          {{S::Rect, 0.4f, 0.1f, 0.12f, 0.2f, 0x2B3A67},
           {S::Rect, 0.6f, 0.1f, 0.12f, 0.2f, 0x2B3A67},

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backend/sdl/Looks.h"
-
 namespace velmora {
 
 uint8_t ColorByte(float v) {
@@ -15,6 +13,20 @@ void Painter::SetClip(const SDL_Rect* clip) {
     hasClip_ = clip != nullptr;
     if (clip) clip_ = *clip;
     SDL_RenderSetClipRect(renderer_, clip);
+}
+
+void Painter::SetCover(const SDL_Rect* cover) {
+    hasCover_ = cover != nullptr && cover->w > 0 && cover->h > 0;
+    if (hasCover_) cover_ = *cover;
+}
+
+bool Painter::Covered(const SDL_FRect& d) const {
+    if (!hasCover_) return false;
+    // Whole pixels, as the renderer places a copy.
+    const int x = static_cast<int>(d.x), y = static_cast<int>(d.y);
+    const int right = x + static_cast<int>(d.w), bottom = y + static_cast<int>(d.h);
+    return x >= cover_.x && y >= cover_.y && right <= cover_.x + cover_.w &&
+           bottom <= cover_.y + cover_.h;
 }
 
 Rgba8 ToRgba8(Color c) {
@@ -30,6 +42,7 @@ void Painter::CopyMask(const ShapeCache::Drawable& d, const PixelBox& box, Rgba8
     // The mask is made at the box's own size (and turn), so it is copied one to one.
     SDL_FRect dst{box.cx - tw * 0.5f, box.cy - th * 0.5f, static_cast<float>(tw),
                   static_cast<float>(th)};
+    if (Covered(dst)) return;
     if (fill < 1) {
         int sw = static_cast<int>(std::lround(tw * Clamp01(fill)));
         if (sw <= 0) return;
@@ -41,10 +54,61 @@ void Painter::CopyMask(const ShapeCache::Drawable& d, const PixelBox& box, Rgba8
     SDL_RenderCopyF(renderer_, d.texture, nullptr, &dst);
 }
 
+void Painter::FillOpaque(const SDL_FRect& r, Rgba8 c) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    if (!hasCover_) {
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    // Whole pixels, as the renderer takes a fill, less the cover.
+    const SDL_Rect whole{static_cast<int>(r.x), static_cast<int>(r.y),
+                         std::max(static_cast<int>(r.w), 1), std::max(static_cast<int>(r.h), 1)};
+    SDL_Rect pieces[4];
+    const int n = Uncovered(whole, pieces);
+    SDL_RenderFillRects(renderer_, pieces, n);
+}
+
 void Painter::FillRect(const SDL_FRect& r, Rgba8 c) {
     // Whole pixels, as the renderer takes a fill.
-    const int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
-    const int w = std::max(static_cast<int>(r.w), 1), h = std::max(static_cast<int>(r.h), 1);
+    int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+    int w = std::max(static_cast<int>(r.w), 1), h = std::max(static_cast<int>(r.h), 1);
+    // Only the part that can show: a band wider than the drawing area (the backdrop reaches past
+    // its sides) would otherwise get a strip as wide as itself.
+    SDL_Rect whole{x, y, w, h}, area{}, shown{};
+    SDL_RenderGetViewport(renderer_, &area);
+    area.x = area.y = 0;
+    if (hasClip_ && !SDL_IntersectRect(&area, &clip_, &area)) return;
+    if (!SDL_IntersectRect(&whole, &area, &shown)) return;
+    SDL_Rect pieces[4];
+    const int n = Uncovered(shown, pieces);
+    for (int i = 0; i < n; ++i) FillShown(pieces[i], c);
+}
+
+int Painter::Uncovered(const SDL_Rect& r, SDL_Rect out[4]) const {
+    if (!hasCover_ || !SDL_HasIntersection(&r, &cover_)) {
+        out[0] = r;
+        return 1;
+    }
+    // The bands above and below the cover, and beside it.
+    const SDL_Rect& k = cover_;
+    const int top = r.y, bottom = r.y + r.h, left = r.x, right = r.x + r.w;
+    const int coverTop = std::max(k.y, top), coverBottom = std::min(k.y + k.h, bottom);
+    const int coverLeft = std::max(k.x, left), coverRight = std::min(k.x + k.w, right);
+    const SDL_Rect pieces[4] = {
+        {left, top, r.w, coverTop - top},
+        {left, coverBottom, r.w, bottom - coverBottom},
+        {left, coverTop, coverLeft - left, coverBottom - coverTop},
+        {coverRight, coverTop, right - coverRight, coverBottom - coverTop},
+    };
+    int n = 0;
+    for (const SDL_Rect& piece : pieces)
+        if (piece.w > 0 && piece.h > 0) out[n++] = piece;
+    return n;
+}
+
+void Painter::FillShown(const SDL_Rect& shown, Rgba8 c) {
+    const int x = shown.x, y = shown.y, w = shown.w, h = shown.h;
     const int strip = std::min(h, kStripRows), across = std::min(w, kStripColumns);
     // A rectangle is a strip of its colour copied down it: the software renderer copies an
     // opaque strip at about a third of the cost of filling, and blends a see-through one at a
@@ -55,7 +119,7 @@ void Painter::FillRect(const SDL_FRect& r, Rgba8 c) {
         // Not baked yet: a fill, without blending (which the renderer does pixel by pixel).
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderFillRectF(renderer_, &r);
+        SDL_RenderFillRect(renderer_, &shown);
         return;
     }
     if (c.a == 255) {
@@ -96,8 +160,88 @@ void Painter::DrawShape(Shape shape, const PixelBox& box, Color c, float angle, 
     int w = std::max(1, static_cast<int>(std::lround(box.w)));
     int h = std::max(1, static_cast<int>(std::lround(box.h)));
     int radius = static_cast<int>(std::lround(cornerRadius));
+    if (shape == Shape::RoundedRect && degrees == 0 && fill >= 1 &&
+        DrawPanel(box, w, h, radius, c8))
+        return;
     ShapeCache::Drawable d = shapes_.Get(shape, w, h, radius, degrees, c8);
     if (d.texture) CopyMask(d, box, c8, fill);
+}
+
+bool Painter::DrawPanel(const PixelBox& box, int w, int h, int radius, Rgba8 c) {
+    // A radius past half the smaller side is clamped by the mask to a half pixel the corners
+    // cannot take.
+    if (radius < 1 || 2 * radius > std::min(w, h) || static_cast<long>(w) * h < kPanelPixels)
+        return false;
+    const int r = radius;
+    ShapeCache::Drawable corner = shapes_.Get(Shape::RoundedRect, 2 * r, 2 * r, r, 0, c);
+    if (!corner.texture) return false;
+    if (!corner.tinted) {
+        SDL_SetTextureColorMod(corner.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(corner.texture, c.a);
+    }
+    // The same corner the whole mask would be copied to, and every piece whole pixels from it.
+    const float left = box.cx - static_cast<float>(w) * 0.5f;
+    const float top = box.cy - static_cast<float>(h) * 0.5f;
+    auto at = [&](int x, int y, int pw, int ph) {
+        return SDL_FRect{left + static_cast<float>(x), top + static_cast<float>(y),
+                         static_cast<float>(pw), static_cast<float>(ph)};
+    };
+    const int quadrants[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const auto& q : quadrants) {
+        SDL_Rect src{q[0] * r, q[1] * r, r, r};
+        SDL_FRect dst = at(q[0] * (w - r), q[1] * (h - r), r, r);
+        if (!Covered(dst)) SDL_RenderCopyF(renderer_, corner.texture, &src, &dst);
+    }
+    // Between the corners every pixel is covered whole: the bands above and below them, and the
+    // full width between.
+    const SDL_FRect bands[3] = {at(r, 0, w - 2 * r, r), at(0, r, w, h - 2 * r),
+                                at(r, h - r, w - 2 * r, r)};
+    for (const SDL_FRect& b : bands) {
+        if (b.w < 1 || b.h < 1) continue;
+        if (c.a == 255)
+            FillOpaque(b, c);
+        else
+            FillRect(b, c);
+    }
+    return true;
+}
+
+bool Painter::PlaceParts(std::span<const LookPart> parts, const PixelBox& box, Color tint,
+                         Color light, float angle, bool flipX) {
+    parts_.clear();
+    const float rad = angle * kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
+    for (const LookPart& p : parts) {
+        if (p.shape == Shape::Stripes || p.shape == Shape::Dots || p.shape == Shape::Look)
+            return false;
+        Color own = Color::Hex(p.rgb);
+        Color c = (p.tint ? own * tint : own.WithAlpha(tint.a)) * light;
+        float dx = (p.x - 0.5f) * box.w, dy = (0.5f - p.y) * box.h;
+        if (flipX) dx = -dx;
+        float rx = dx * cs + dy * sn, ry = -dx * sn + dy * cs;
+        float pw = p.w * box.w, ph = p.h * box.h;
+        if (c.a <= 0.002f || pw < 0.5f || ph < 0.5f) continue;  // not drawn one by one either
+        float partAngle = (flipX ? -p.angle : p.angle) + angle;
+        int degrees = static_cast<int>(std::lround(partAngle)) % 360;
+        if (degrees < 0) degrees += 360;
+        LookCache::Part placed;
+        placed.shape = p.shape;
+        placed.cx = rx;
+        placed.cy = ry;
+        placed.boxWidth = pw;
+        placed.boxHeight = ph;
+        placed.width = std::max(1, static_cast<int>(std::lround(pw)));
+        placed.height = std::max(1, static_cast<int>(std::lround(ph)));
+        placed.radius = p.shape == Shape::RoundedRect
+                            ? static_cast<int>(std::lround(std::min(pw, ph) * p.radius))
+                            : 0;
+        // As the shape cache has it: a turn does not change a round circle.
+        if ((p.shape == Shape::Circle || p.shape == Shape::Ring) && placed.width == placed.height)
+            degrees = 0;
+        placed.degrees = degrees;
+        placed.color = ToRgba8(c);
+        parts_.push_back(placed);
+    }
+    return true;
 }
 
 void Painter::DrawLook(std::string_view name, const PixelBox& box, Color tint, Color light,
@@ -107,6 +251,18 @@ void Painter::DrawLook(std::string_view name, const PixelBox& box, Color tint, C
         DrawShape(Shape::RoundedRect, box, tint * light, angle, std::min(box.w, box.h) * 0.2f,
                   flipX);
         return;
+    }
+    // Held still, the look is one composed picture.
+    if (PlaceParts(parts, box, tint, light, angle, flipX)) {
+        if (parts_.empty()) return;
+        LookCache::Picture pic = looks_.Get(parts.data(), parts_);
+        if (pic.texture) {
+            SDL_FRect dst{box.cx + static_cast<float>(pic.left),
+                          box.cy + static_cast<float>(pic.top), static_cast<float>(pic.width),
+                          static_cast<float>(pic.height)};
+            SDL_RenderCopyF(renderer_, pic.texture, nullptr, &dst);
+            return;
+        }
     }
     const float rad = angle * kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
     for (const LookPart& p : parts) {

@@ -4,8 +4,12 @@
 // final (light and alpha already applied) except for looks, whose parts mix their own colours.
 #include <SDL.h>
 
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "engine/backend/sdl/LookCache.h"
+#include "engine/backend/sdl/Looks.h"
 #include "engine/backend/sdl/ShapeCache.h"
 #include "engine/core/Math.h"
 #include "engine/render/Shape.h"
@@ -19,7 +23,10 @@ struct PixelBox {
 
 class Painter {
   public:
-    Painter(SDL_Renderer* renderer, ShapeCache& shapes) : renderer_(renderer), shapes_(shapes) {}
+    Painter(SDL_Renderer* renderer, ShapeCache& shapes)
+        : renderer_(renderer), shapes_(shapes), looks_(renderer) {
+        parts_.reserve(32);
+    }
 
     // A basic shape. `angle` is counter-clockwise degrees, `fill` keeps the left part only (bars).
     // Every basic shape is the same mirrored, so `flipX` only matters to looks.
@@ -35,20 +42,50 @@ class Painter {
     // Drawing is clipped to this rectangle (drawing-area pixels) until cleared.
     void SetClip(const SDL_Rect* clip);
     const SDL_Rect* clip() const { return hasClip_ ? &clip_ : nullptr; }
+    // An opaque rectangle that will be drawn over whatever is drawn now (a window's panel): until
+    // cleared, fills leave it out and shapes wholly inside it are not drawn.
+    void SetCover(const SDL_Rect* cover);
 
     SDL_Renderer* renderer() const { return renderer_; }
+    LookCache& looks() { return looks_; }
+    // Called once a frame, after it is shown.
+    void EndFrame() { looks_.EndFrame(); }
 
   private:
     // Rows of the strip a see-through rectangle is copied from.
     static constexpr int kStripRows = 32, kStripColumns = 2048;
+    // Rounded rectangles this large (in pixels) are drawn as four corners and the straight
+    // parts between them.
+    static constexpr long kPanelPixels = 4096;
     void CopyMask(const ShapeCache::Drawable& d, const PixelBox& box, Rgba8 color, float fill);
     // A rectangle in one colour, as the renderer would fill it.
     void FillRect(const SDL_FRect& r, Rgba8 color);
+    // An opaque rectangle filled without blending, and without a texture of its own.
+    void FillOpaque(const SDL_FRect& r, Rgba8 color);
+    // FillRect of a rectangle already cut to what can show (whole pixels).
+    void FillShown(const SDL_Rect& r, Rgba8 color);
+    // The parts of `r` outside the cover (r itself when there is none): how many, at most four.
+    int Uncovered(const SDL_Rect& r, SDL_Rect out[4]) const;
+    // Whether a copy to `dst` would land wholly under the cover.
+    bool Covered(const SDL_FRect& dst) const;
+    // A large upright rounded rectangle w x h pixels: only its corners are a mask (one 2r x 2r
+    // mask serves all four); the rest is filled, opaque without blending. The picture is the
+    // same pixel for pixel as the whole mask's. False when it is not such a rectangle.
+    bool DrawPanel(const PixelBox& box, int w, int h, int radius, Rgba8 color);
+
+    // The look's parts as the painter would draw them one by one; false when one of them is not
+    // a basic shape (nothing to compose).
+    bool PlaceParts(std::span<const LookPart> parts, const PixelBox& box, Color tint, Color light,
+                    float angle, bool flipX);
 
     SDL_Renderer* renderer_;
     ShapeCache& shapes_;
+    LookCache looks_;
+    std::vector<LookCache::Part> parts_;
     SDL_Rect clip_{};
     bool hasClip_ = false;
+    SDL_Rect cover_{};
+    bool hasCover_ = false;
 };
 
 uint8_t ColorByte(float v);

@@ -9,16 +9,19 @@
 
 #include "engine/backend/sdl/Synth.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 
 namespace velmora {
 
 namespace {
-constexpr int kChannels = 32;
+constexpr int kChannels = ChannelMixer::kChannels;
 
-// Mono: every clip is, and SDL spreads it over the device's own channels.
-bool OpenMixer() {
-    return Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
+// The device's thread asks for the next buffer: the mixer fills it. SDL holds the device's lock
+// around this call, which is what keeps the main thread's changes out of the middle of a mix.
+void FeedDevice(void* mixer, Uint8* stream, int bytes) {
+    static_cast<ChannelMixer*>(mixer)->Mix(reinterpret_cast<int16_t*>(stream),
+                                           static_cast<size_t>(bytes) / sizeof(int16_t));
 }
 
 bool Exists(const std::string& path) {
@@ -37,14 +40,18 @@ bool PlainlyNoSound() {
 }
 }  // namespace
 
+SdlAudio::Hold::Hold(uint32_t device) : device_(device) {
+    if (device_) SDL_LockAudioDevice(device_);
+}
+
+SdlAudio::Hold::~Hold() {
+    if (device_) SDL_UnlockAudioDevice(device_);
+}
+
 SdlAudio::~SdlAudio() {
     StopWorker();
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [name, c] : clips_)
-        for (auto& p : c.pitched)
-            if (p->chunk) Mix_FreeChunk(p->chunk);  // the samples are ours; only the header goes
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device_);  // returns once the callback has finished: the samples can go
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -54,15 +61,32 @@ void SdlAudio::StopWorker() {
     stop_ = false;
 }
 
+// Mono 16-bit at 44.1 kHz, the clips' own form; SDL converts if the device wants another.
+bool SdlAudio::OpenDevice() {
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    want.callback = FeedDevice;
+    want.userdata = &mixer_;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) return false;
+    rate_ = have.freq;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
 bool SdlAudio::Open(std::string& note) {
     bool tryDevice = !PlainlyNoSound();
-    bool ok = tryDevice && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer();
+    bool ok = tryDevice && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
     if (!ok) {
         std::string why = tryDevice ? SDL_GetError() : "no sound card or sound server";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         // No device: the dummy driver consumes the sound, so everything else behaves the same.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer();
+        ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
         silent_ = true;
         note = "no sound device (" + why + "): playing silently";
         if (!ok) {
@@ -78,27 +102,27 @@ bool SdlAudio::Open(std::string& note) {
     }
     open_ = true;
     makeAhead_ = !silent_;  // nobody hears a first play wait on the dummy driver
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate_, &format, &channels_);
-    Mix_AllocateChannels(kChannels);
     table_.assign(kChannels, Channel{});
     return true;
 }
 
-void SdlAudio::FreeChunks(Clip& c) {
-    for (auto& p : c.pitched) {
-        if (!p->chunk) continue;
-        for (int ch = 0; ch < kChannels; ++ch)
-            if (Mix_Playing(ch) && Mix_GetChunk(ch) == p->chunk) Mix_HaltChannel(ch);
-        Mix_FreeChunk(p->chunk);
+void SdlAudio::FreeSounds(Clip& c) {
+    {
+        Hold hold(device_);
+        for (auto& p : c.pitched) mixer_.HaltAllOf(p->sound);
     }
     c.pitched.clear();
+}
+
+void SdlAudio::Inspect(const std::function<void(const ChannelMixer&)>& look) const {
+    Hold hold(device_);
+    look(mixer_);
 }
 
 SdlAudio::Clip& SdlAudio::Synthesized(const AudioClip& clip) {
     Clip& c = clips_[clip.name];
     if (c.made && c.length == clip.length && c.recipe == clip.recipe) return c;
-    FreeChunks(c);  // a clip of that name with another recipe: its sound is no longer this one
+    FreeSounds(c);  // a clip of that name with another recipe: its sound is no longer this one
     Synthesize(clip, rate_, c.mono);
     c.length = clip.length;
     c.recipe = clip.recipe;
@@ -162,56 +186,51 @@ size_t SdlAudio::synthesizedClips() const {
     return n;
 }
 
-Mix_Chunk* SdlAudio::ChunkFor(const AudioClipPtr& clip, float pitch) {
-    if (!open_ || !clip) return nullptr;
+std::span<const int16_t> SdlAudio::SoundFor(const AudioClipPtr& clip, float pitch) {
+    if (!open_ || !clip) return {};
     Clip& c = Synthesized(*clip);
     int key = static_cast<int>(std::lround(std::clamp(pitch, 0.05f, 8.0f) * 100));
     for (auto& p : c.pitched)
-        if (p->pitchKey == key) return p->chunk;
+        if (p->pitchKey == key) return p->sound;
     auto p = std::make_unique<Pitched>();
     p->pitchKey = key;
-    const std::vector<int16_t>* mono = &c.mono;
-    if (key != 100) {
-        Resample(c.mono, static_cast<float>(key) / 100.0f, scratch_);
-        mono = &scratch_;
+    if (key == 100) {
+        p->sound = c.mono;  // the clip's own samples serve its own pitch
+    } else {
+        Resample(c.mono, static_cast<float>(key) / 100.0f, p->samples);
+        p->sound = p->samples;
     }
-    const size_t ch = static_cast<size_t>(std::max(1, channels_));
-    const int16_t* data = c.mono.data();
-    size_t count = c.mono.size();
-    if (ch != 1 || key != 100) {  // the clip's own samples serve its own pitch on a mono device
-        p->samples.resize(mono->size() * ch);
-        for (size_t i = 0; i < mono->size(); ++i)
-            for (size_t k = 0; k < ch; ++k) p->samples[i * ch + k] = (*mono)[i];
-        data = p->samples.data();
-        count = p->samples.size();
-    }
-    if (count > 0)
-        p->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(data)),
-                                     static_cast<Uint32>(count * sizeof(int16_t)));
     c.pitched.push_back(std::move(p));
-    return c.pitched.back()->chunk;
+    return c.pitched.back()->sound;
 }
 
 int SdlAudio::FreeChannel() const {
+    Hold hold(device_);
     for (int i = 0; i < kChannels; ++i)
-        if (!table_[static_cast<size_t>(i)].active && !Mix_Playing(i)) return i;
+        if (!table_[static_cast<size_t>(i)].active && !mixer_.IsPlaying(i)) return i;
     return -1;
 }
 
-void SdlAudio::PlayOn(int ch, AudioSource& source, const AudioClipPtr& clip, bool oneShot,
-                      float scale) {
-    Mix_Chunk* chunk = ChunkFor(clip, source.pitch);
-    if (!chunk || ch < 0) return;
-    Channel& slot = table_[static_cast<size_t>(ch)];
-    slot = {Ref<AudioSource>(&source), true, oneShot, scale};
-    Mix_Volume(ch, 0);  // the volume is set by the sync that follows, before any sample is heard
-    Mix_PlayChannel(ch, chunk, (!oneShot && source.loop) ? -1 : 0);
+float SdlAudio::GainOf(const AudioSource& s, float scale, const AudioMixer& groups) const {
+    return s.mute ? 0.0f : Clamp01(s.volume * scale * groups.GroupGain(s.outputGroup));
 }
 
-void SdlAudio::ForOwner(const AudioSource* source, bool includeOneShots, void (*fn)(int)) {
+void SdlAudio::PlayOn(int ch, AudioSource& source, const AudioClipPtr& clip, bool oneShot,
+                      float scale, const AudioMixer& groups) {
+    if (ch < 0) return;
+    std::span<const int16_t> sound = SoundFor(clip, source.pitch);  // may synthesise: no lock
+    if (sound.empty()) return;
+    Channel& slot = table_[static_cast<size_t>(ch)];
+    slot = {Ref<AudioSource>(&source), true, oneShot, scale};
+    Hold hold(device_);
+    mixer_.Play(ch, sound, !oneShot && source.loop, GainOf(source, scale, groups));
+}
+
+void SdlAudio::ForOwner(const AudioSource* source, void (ChannelMixer::*fn)(int)) {
+    Hold hold(device_);
     for (int i = 0; i < kChannels; ++i) {
         Channel& c = table_[static_cast<size_t>(i)];
-        if (c.active && c.owner.Get() == source && (includeOneShots || !c.oneShot)) fn(i);
+        if (c.active && c.owner.Get() == source) (mixer_.*fn)(i);
     }
 }
 
@@ -222,6 +241,7 @@ void SdlAudio::Update(Scene& scene) {
         return;
     }
     CollectLibrary(scene);
+    const AudioMixer& groups = audio.mixer;
     for (const AudioCommand& cmd : audio.commands()) {
         AudioSource* s = cmd.source.Get();
         if (!s) continue;
@@ -232,25 +252,27 @@ void SdlAudio::Update(Scene& scene) {
                     Channel& c = table_[static_cast<size_t>(i)];
                     if (c.active && !c.oneShot && c.owner.Get() == s) ch = i;
                 }
-                if (ch >= 0)
-                    Mix_HaltChannel(ch);
-                else
+                if (ch >= 0) {
+                    Hold hold(device_);
+                    mixer_.Halt(ch);
+                } else {
                     ch = FreeChannel();
+                }
                 if (ch >= 0) table_[static_cast<size_t>(ch)].active = false;
-                if (cmd.clip) PlayOn(ch, *s, cmd.clip, false, 1);
+                if (cmd.clip) PlayOn(ch, *s, cmd.clip, false, 1, groups);
                 break;
             }
             case AudioCommand::Kind::PlayOneShot:
-                PlayOn(FreeChannel(), *s, cmd.clip, true, cmd.volumeScale);
+                PlayOn(FreeChannel(), *s, cmd.clip, true, cmd.volumeScale, groups);
                 break;
             case AudioCommand::Kind::Pause:
-                ForOwner(s, true, [](int ch) { Mix_Pause(ch); });
+                ForOwner(s, &ChannelMixer::Pause);
                 break;
             case AudioCommand::Kind::UnPause:
-                ForOwner(s, true, [](int ch) { Mix_Resume(ch); });
+                ForOwner(s, &ChannelMixer::Resume);
                 break;
             case AudioCommand::Kind::Stop:
-                ForOwner(s, true, [](int ch) { Mix_HaltChannel(ch); });
+                ForOwner(s, &ChannelMixer::Halt);
                 break;
         }
     }
@@ -259,18 +281,18 @@ void SdlAudio::Update(Scene& scene) {
 }
 
 void SdlAudio::SyncVolumes(Scene& scene) {
-    const AudioMixer& mixer = scene.audio().mixer;
+    const AudioMixer& groups = scene.audio().mixer;
+    Hold hold(device_);
     for (int i = 0; i < kChannels; ++i) {
         Channel& c = table_[static_cast<size_t>(i)];
         if (!c.active) continue;
         AudioSource* s = c.owner.Get();
-        if (!Mix_Playing(i) || !s) {
-            if (Mix_Playing(i)) Mix_HaltChannel(i);  // its source is gone
+        if (!mixer_.IsPlaying(i) || !s) {
+            mixer_.Halt(i);  // ended, or its source is gone
             c = Channel{};
             continue;
         }
-        float v = s->mute ? 0.0f : s->volume * c.volumeScale * mixer.GroupGain(s->outputGroup);
-        Mix_Volume(i, static_cast<int>(std::lround(Clamp01(v) * MIX_MAX_VOLUME)));
+        mixer_.SetGain(i, GainOf(*s, c.volumeScale, groups));
     }
 }
 

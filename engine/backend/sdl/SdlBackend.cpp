@@ -9,8 +9,8 @@
 
 #include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/RendererChoice.h"
-#include "engine/backend/sdl/SystemOpener.h"
 #include "engine/backend/sdl/SdlBackendImpl.h"
+#include "engine/backend/sdl/SystemOpener.h"
 #include "engine/backend/sdl/WindowFit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -61,9 +61,14 @@ void SdlBackend::Impl::Draw(Scene& scene) {
     }
     SDL_Rect vp{box.x, box.y, box.width, box.height};
     SDL_RenderSetViewport(renderer, &vp);
+    // Nothing is drawn where an opaque window's panel will be drawn over it.
+    SDL_Rect cover{};
+    const GameObject* coverOwner =
+        (colliders || !coverPanels) ? nullptr : ui->FindCover(scene, box.width, box.height, cover);
+    painter->SetCover(coverOwner ? &cover : nullptr);
     world->Draw(scene, box.width, box.height);
     if (colliders) colliders->Draw(scene, box.width, box.height);
-    ui->Draw(scene, box.width, box.height);
+    ui->Draw(scene, box.width, box.height, coverOwner);
 }
 
 SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -196,6 +201,7 @@ void SdlBackend::Present(Scene& scene) {
     m.audio->Update(scene);
     m.text->EndFrame();
     m.shapes->EndFrame();
+    m.painter->EndFrame();
 }
 
 void SdlBackend::WaitForNextFrame(const Scene& scene) {

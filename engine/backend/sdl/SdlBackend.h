@@ -1,7 +1,7 @@
 #pragma once
 // SdlBackend: the desktop backend. A resizable portrait window with the game letterboxed in it,
-// the world and interface drawn from the scene's data, mouse/touch/keys as input, sound through
-// SDL_mixer, PNG captures. SDL itself stays behind this header.
+// the world and interface drawn from the scene's data, mouse/touch/keys as input, sound mixed
+// on SDL's audio callback, PNG captures. SDL itself stays behind this header.
 #include <memory>
 #include <string>
 

@@ -41,6 +41,8 @@ struct SdlBackend::Impl {
     Uint64 lastFrameCall = 0;
     Uint64 frameStart = 0;
     bool ttf = false, sdl = false;
+    // Leave out what an opaque window's panel covers (off only to compare pictures in checks).
+    bool coverPanels = true;
 
     // Reads the window's size and fits the drawing area to it.
     void Refit();

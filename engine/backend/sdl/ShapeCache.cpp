@@ -10,6 +10,31 @@ namespace {
 constexpr int kMaxSide = 4096;
 constexpr size_t kKeepWhenBelow = 256;  // a small cache of masks is never trimmed
 constexpr long kIdleFrames = 300;
+// A texture drawn in one frame only (a step of a size animation, the first colour of a fade) is
+// let go a few frames later: a pop-in of a screen's buttons would otherwise keep one texture per
+// step of it.
+constexpr long kOnceIdleFrames = 3;
+// White masks go soon after the last fade that used them.
+constexpr long kWhiteIdleFrames = 30;
+// Textures are filled this many pixels at a time, so the buffer between the coverage and the
+// texture stays small however large the shape.
+constexpr size_t kUploadPixels = 16384;
+
+Shape ShapeOf(uint64_t key) {
+    return static_cast<Shape>(key >> 50);
+}
+int DegreesOf(uint64_t key) {
+    return static_cast<int>((key >> 41) & 511u);
+}
+int WidthOf(uint64_t key) {
+    return static_cast<int>((key >> 28) & 8191u);
+}
+int HeightOf(uint64_t key) {
+    return static_cast<int>((key >> 15) & 8191u);
+}
+int RadiusOf(uint64_t key) {
+    return static_cast<int>(key & 32767u);
+}
 }  // namespace
 
 ShapeCache::~ShapeCache() {
@@ -17,6 +42,26 @@ ShapeCache::~ShapeCache() {
         if (m.white) SDL_DestroyTexture(m.white);
     for (auto& [key, t] : tinted_)
         if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+size_t ShapeCache::whiteCount() const {
+    size_t n = 0;
+    for (const auto& [key, m] : masks_) n += m.white != nullptr;
+    return n;
+}
+
+size_t ShapeCache::bytes() const {
+    size_t n = 0;
+    for (const auto& [key, m] : masks_) {
+        const size_t pixels = static_cast<size_t>(m.width) * static_cast<size_t>(m.height);
+        n += m.coverage.capacity() + (m.white ? pixels * 4 : 0);
+    }
+    for (const auto& [key, t] : tinted_) {
+        auto m = masks_.find(key.mask);
+        if (m != masks_.end())
+            n += static_cast<size_t>(m->second.width) * static_cast<size_t>(m->second.height) * 4;
+    }
+    return n;
 }
 
 ShapeCache::Mask_* ShapeCache::Find(Shape shape, int& w, int& h, int radius, int degrees,
@@ -35,33 +80,54 @@ ShapeCache::Mask_* ShapeCache::Find(Shape shape, int& w, int& h, int radius, int
           static_cast<uint64_t>(radius);
     auto [it, added] = masks_.try_emplace(key);
     Mask_& m = it->second;
-    m.lastUsed = frame_;
+    if (m.lastUsed != frame_) {
+        m.drawnBefore = m.lastUsed;
+        m.lastUsed = frame_;
+    }
     if (added) {
-        RasterShape(shape, w, h, static_cast<float>(radius), static_cast<float>(degrees), m.width,
-                    m.height, m.coverage);
-        ++rasterizations_;
+        Coverage(m, key);
+        if (m.width <= 0 || m.height <= 0) std::vector<uint8_t>().swap(m.coverage);
     }
     if (m.width <= 0 || m.height <= 0) return nullptr;
     return &m;
 }
 
-SDL_Texture* ShapeCache::MakeTexture(const Mask_& m, Rgba8 c) {
-    pixels_.resize(m.coverage.size());
-    const uint32_t rgb = c.Packed() & 0x00FFFFFFu;
-    // The alpha the renderer's tint would give: coverage times the colour's alpha, truncated.
-    for (size_t i = 0; i < m.coverage.size(); ++i)
-        pixels_[i] = ((static_cast<uint32_t>(m.coverage[i]) * c.a / 255u) << 24) | rgb;
+const std::vector<uint8_t>& ShapeCache::Coverage(Mask_& m, uint64_t key) {
+    m.coverageUsed = frame_;
+    if (m.coverage.empty()) {
+        RasterShape(ShapeOf(key), WidthOf(key), HeightOf(key), static_cast<float>(RadiusOf(key)),
+                    static_cast<float>(DegreesOf(key)), m.width, m.height, m.coverage);
+        ++rasterizations_;
+        holding_.push_back(key);
+    }
+    return m.coverage;
+}
+
+SDL_Texture* ShapeCache::MakeTexture(Mask_& m, uint64_t key, Rgba8 c) {
+    const std::vector<uint8_t>& coverage = Coverage(m, key);
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STATIC, m.width, m.height);
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, pixels_.data(), m.width * 4);
+    const uint32_t rgb = c.Packed() & 0x00FFFFFFu;
+    const size_t rowPixels = static_cast<size_t>(m.width);
+    const int rowsAtOnce = static_cast<int>(std::max<size_t>(1, kUploadPixels / rowPixels));
+    pixels_.resize(std::min(coverage.size(), rowPixels * static_cast<size_t>(rowsAtOnce)));
+    for (int top = 0; top < m.height; top += rowsAtOnce) {
+        const int rows = std::min(rowsAtOnce, m.height - top);
+        const uint8_t* from = coverage.data() + static_cast<size_t>(top) * rowPixels;
+        // The alpha the renderer's tint would give: coverage times the colour's alpha, truncated.
+        for (size_t i = 0; i < rowPixels * static_cast<size_t>(rows); ++i)
+            pixels_[i] = ((static_cast<uint32_t>(from[i]) * c.a / 255u) << 24) | rgb;
+        SDL_Rect band{0, top, m.width, rows};
+        SDL_UpdateTexture(t, &band, pixels_.data(), m.width * 4);
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }
 
-SDL_Texture* ShapeCache::White(Mask_& m) {
+SDL_Texture* ShapeCache::White(Mask_& m, uint64_t key) {
     m.whiteUsed = frame_;
-    if (!m.white) m.white = MakeTexture(m, Rgba8{});
+    if (!m.white) m.white = MakeTexture(m, key, Rgba8{});
     return m.white;
 }
 
@@ -78,7 +144,7 @@ bool ShapeCache::HeldSteady(const TintKey& key) {
 SDL_Texture* ShapeCache::Mask(Shape shape, int w, int h, int radius, int degrees) {
     uint64_t key = 0;
     Mask_* m = Find(shape, w, h, radius, degrees, key);
-    return m ? White(*m) : nullptr;
+    return m ? White(*m, key) : nullptr;
 }
 
 ShapeCache::Drawable ShapeCache::Get(Shape shape, int w, int h, int radius, int degrees,
@@ -88,24 +154,58 @@ ShapeCache::Drawable ShapeCache::Get(Shape shape, int w, int h, int radius, int 
     if (!m) return {};
     const TintKey tk{key, color.Packed()};
     auto it = tinted_.find(tk);
-    // The colour holds still, so it is worth a texture.
-    if (it == tinted_.end() && HeldSteady(tk)) {
-        if (SDL_Texture* t = MakeTexture(*m, color))
-            it = tinted_.emplace(tk, Tinted{t, frame_}).first;
+    if (it == tinted_.end()) {
+        // A shape not drawn in the last frame is not in the middle of a fade: baked at once. One
+        // drawn in the last frame in another colour is changing, and gets a texture of its own
+        // once its colour holds still.
+        const bool fresh = m->drawnBefore < frame_ - 1;
+        if (HeldSteady(tk) || fresh) {
+            if (SDL_Texture* t = MakeTexture(*m, key, color)) {
+                it = tinted_.emplace(tk, Tinted{t, frame_, frame_}).first;
+                newlyMade_.push_back(tk);
+            }
+        }
     }
     if (it != tinted_.end()) {
         it->second.lastUsed = frame_;
         return {it->second.texture, true, m->width, m->height};
     }
-    return {White(*m), false, m->width, m->height};
+    return {White(*m, key), false, m->width, m->height};
 }
 
 void ShapeCache::EndFrame() {
+    // Coverage is let go once a whole frame has passed without a texture made from it (the frame
+    // after a shape first shows is often the first of a fade, which needs its white mask).
+    for (size_t i = 0; i < holding_.size();) {
+        auto it = masks_.find(holding_[i]);
+        if (it == masks_.end() || it->second.coverageUsed < frame_ - 1) {
+            if (it != masks_.end()) std::vector<uint8_t>().swap(it->second.coverage);
+            holding_[i] = holding_.back();
+            holding_.pop_back();
+        } else {
+            ++i;
+        }
+    }
+    // Textures made a few frames ago and not drawn since.
+    for (size_t i = 0; i < newlyMade_.size();) {
+        auto it = tinted_.find(newlyMade_[i]);
+        if (it != tinted_.end() && frame_ - it->second.made < kOnceIdleFrames) {
+            ++i;
+            continue;
+        }
+        if (it != tinted_.end() && it->second.lastUsed == it->second.made) {
+            SDL_DestroyTexture(it->second.texture);
+            tinted_.erase(it);
+        }
+        newlyMade_[i] = newlyMade_.back();
+        newlyMade_.pop_back();
+    }
     ++frame_;
-    if (frame_ % 60 != 0) return;
+    if (frame_ % 15 != 0) return;
     for (auto it = tinted_.begin(); it != tinted_.end();) {
-        if (frame_ - it->second.lastUsed > kIdleFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        const Tinted& t = it->second;
+        if (frame_ - t.lastUsed > kIdleFrames) {
+            if (t.texture) SDL_DestroyTexture(t.texture);
             it = tinted_.erase(it);
         } else {
             ++it;
@@ -114,7 +214,7 @@ void ShapeCache::EndFrame() {
     const bool trim = masks_.size() >= kKeepWhenBelow;
     for (auto it = masks_.begin(); it != masks_.end();) {
         Mask_& m = it->second;
-        if (m.white && frame_ - m.whiteUsed > kIdleFrames) {
+        if (m.white && frame_ - m.whiteUsed > kWhiteIdleFrames) {
             SDL_DestroyTexture(m.white);
             m.white = nullptr;
         }

@@ -1,10 +1,13 @@
 #pragma once
-// ShapeCache: each basic shape at each pixel size rasterised once into a coverage mask. A shape
-// drawn in the same colour for a few frames running gets a texture of its own with that colour
-// baked in, so the copy needs no tint: the software renderer blends a plain texture about eight times
-// faster than one it has to tint on the way (and a fill it has to blend about four times slower).
-// A shape whose colour changes every frame (a fade) is drawn from a white mask tinted per draw,
-// as one texture serves every colour. Sizes and colours not drawn for a while are let go.
+// ShapeCache: each basic shape at each pixel size rasterised into a coverage mask and kept as
+// textures. A shape gets a texture of its own with its colour baked in, so the copy needs no tint:
+// the software renderer blends a plain texture about eight times faster than one it has to tint on
+// the way (and a fill it has to blend about four times slower). A shape seen for the first time is
+// baked at once; one whose colour changes from frame to frame (a fade) is drawn from a white mask
+// tinted per draw, as one texture serves every colour, and is baked again once its colour has held
+// for a few frames. The coverage itself is only kept while textures are being made from it, and
+// white masks only while something fades: a texture is four bytes a pixel, and a steady screen
+// needs one per shape. Textures not drawn for a while are let go.
 #include <SDL.h>
 
 #include <cstdint>
@@ -30,6 +33,8 @@ class ShapeCache {
     explicit ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {
         masks_.reserve(512);
         tinted_.reserve(512);
+        holding_.reserve(512);
+        newlyMade_.reserve(512);
     }
     ~ShapeCache();
     ShapeCache(const ShapeCache&) = delete;
@@ -50,22 +55,27 @@ class ShapeCache {
     // The white mask alone (tinted at every copy).
     SDL_Texture* Mask(Shape shape, int width, int height, int cornerRadius, int degrees = 0);
 
-    // Called once a frame: lets go of masks and colours unused for a few seconds.
+    // Called once a frame: lets go of coverage no longer being made into textures, of white masks
+    // nothing fades with any more, and of masks and colours unused for a few seconds.
     void EndFrame();
     size_t size() const { return masks_.size(); }
     size_t tintedCount() const { return tinted_.size(); }
+    size_t whiteCount() const;
+    // Bytes held: textures (four a pixel) and kept coverage (one a pixel).
+    size_t bytes() const;
     long rasterizations() const { return rasterizations_; }
 
   private:
     struct Mask_ {
-        std::vector<uint8_t> coverage;
+        std::vector<uint8_t> coverage;  // empty once no texture is being made from it
         int width = 0, height = 0;
         SDL_Texture* white = nullptr;  // made when a copy tinted on the way is asked for
-        long lastUsed = 0, whiteUsed = 0;
+        long lastUsed = -2, whiteUsed = 0, coverageUsed = 0;
+        long drawnBefore = -2;  // the last frame before this one that drew it
     };
     struct Tinted {
         SDL_Texture* texture = nullptr;
-        long lastUsed = 0;
+        long made = 0, lastUsed = 0;
     };
     struct TintKey {
         uint64_t mask;
@@ -77,13 +87,15 @@ class ShapeCache {
             return std::hash<uint64_t>()(k.mask * 0x9E3779B97F4A7C15ull ^ k.color);
         }
     };
-    SDL_Texture* White(Mask_& m);
+    SDL_Texture* White(Mask_& m, uint64_t key);
     // Whether this shape has been asked for in this colour in every frame of the last few,
     // remembering it now. A fixed table, so a fade (a new colour every frame or two) costs no
     // allocation, and no texture for each step of it.
     bool HeldSteady(const TintKey& key);
     Mask_* Find(Shape shape, int& width, int& height, int cornerRadius, int degrees, uint64_t& key);
-    SDL_Texture* MakeTexture(const Mask_& m, Rgba8 color);
+    // The mask's coverage, rasterised again if it was let go.
+    const std::vector<uint8_t>& Coverage(Mask_& m, uint64_t key);
+    SDL_Texture* MakeTexture(Mask_& m, uint64_t key, Rgba8 color);
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Mask_> masks_;
@@ -93,8 +105,10 @@ class ShapeCache {
         TintKey key{~0ull, 0};
         long first = -2, last = -2;  // frames of the first and latest sighting of a run of them
     };
-    std::vector<Sighting> sightings_ = std::vector<Sighting>(4096);
-    std::vector<uint32_t> pixels_;
+    std::vector<Sighting> sightings_ = std::vector<Sighting>(1024);
+    std::vector<uint64_t> holding_;   // masks whose coverage is kept
+    std::vector<TintKey> newlyMade_;  // textures of the last few frames
+    std::vector<uint32_t> pixels_;    // a few rows of a texture on their way to it
     long frame_ = 0;
     long rasterizations_ = 0;
 };

@@ -9,6 +9,14 @@ namespace velmora {
 namespace {
 constexpr int kMinPixels = 4, kMaxPixels = 512;
 constexpr long kIdleFrames = 600;
+// Coverage unused this many frames is let go.
+constexpr long kCoverageFrames = 30;
+constexpr size_t kUploadPixels = 16384;
+
+// Coverage times the colour's alpha (truncated, as a tint at the copy would give), in the colour.
+uint32_t Coloured(uint32_t coverage, Rgba8 c) {
+    return ((coverage * c.a / 255u) << 24) | (c.Packed() & 0x00FFFFFFu);
+}
 
 bool Exists(const std::string& path) {
     return std::ifstream(path).good();
@@ -33,7 +41,8 @@ int LineAlign(TextAlign a) {
 TextCache::~TextCache() {
     for (auto& [owner, e] : entries_)
         if (e.texture) SDL_DestroyTexture(e.texture);
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (TTF_Font* f : fonts_)
+        if (f) TTF_CloseFont(f);
 }
 
 std::string TextCache::FindFont(bool bold, bool& found) {
@@ -71,14 +80,21 @@ bool TextCache::Open(const std::string& regularPath, const std::string& boldPath
 
 TTF_Font* TextCache::Font(int px, bool bold) {
     px = std::clamp(px, kMinPixels, kMaxPixels);
-    int key = px * 2 + (bold ? 1 : 0);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(bold ? boldPath_.c_str() : regularPath_.c_str(), px);
-    if (!f && bold) {  // no bold face: the regular one, made bold
-        f = TTF_OpenFont(regularPath_.c_str(), px);
-        if (f) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    const int weight = bold ? 1 : 0;
+    TTF_Font*& f = fonts_[weight];
+    if (!f) {
+        f = TTF_OpenFont(bold ? boldPath_.c_str() : regularPath_.c_str(), px);
+        if (!f && bold) {  // no bold face: the regular one, made bold
+            f = TTF_OpenFont(regularPath_.c_str(), px);
+            if (f) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+        }
+        if (!f) return nullptr;
+        fontSizes_[weight] = px;
     }
-    if (f) fonts_.emplace(key, f);
+    if (fontSizes_[weight] != px) {
+        if (TTF_SetFontSize(f, px) != 0) return nullptr;
+        fontSizes_[weight] = px;
+    }
     return f;
 }
 
@@ -86,7 +102,8 @@ void TextCache::Rasterize(Entry& e, Rgba8 color) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
     e.width = e.height = 0;
-    e.coverage.clear();
+    std::vector<uint8_t>().swap(e.coverage);
+    e.color = color;
     ++rasterizations_;
     if (e.text.empty()) return;
     TTF_Font* font = Font(e.pixelSize, e.bold);
@@ -104,31 +121,49 @@ void TextCache::Rasterize(Entry& e, Rgba8 color) {
     }
     e.width = s->w;
     e.height = s->h;
+    // The glyphs are kept for a few frames, in case the colour is about to change (a fade), and
+    // the surface itself is coloured and handed to the texture.
     e.coverage.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                            static_cast<ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            e.coverage[static_cast<size_t>(y) * static_cast<size_t>(s->w) +
-                       static_cast<size_t>(x)] = static_cast<uint8_t>(row[x] >> 24);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
+                                                static_cast<ptrdiff_t>(y) * s->pitch);
+        uint8_t* cov = e.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(s->w);
+        for (int x = 0; x < s->w; ++x) {
+            cov[x] = static_cast<uint8_t>(row[x] >> 24);
+            row[x] = Coloured(cov[x], color);
+        }
     }
-    SDL_FreeSurface(s);
+    e.coverageUsed = frame_;
+    if (!e.held) holding_.push_back(e.owner);
+    e.held = true;
     e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                   e.width, e.height);
-    if (!e.texture) return;
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    Colour(e, color);
+    if (e.texture) {
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_UpdateTexture(e.texture, nullptr, s->pixels, s->pitch);
+    }
+    SDL_FreeSurface(s);
 }
 
 void TextCache::Colour(Entry& e, Rgba8 c) {
+    if (e.coverage.empty()) {  // let go while the colour held: the glyphs again
+        Rasterize(e, c);
+        return;
+    }
     e.color = c;
+    e.coverageUsed = frame_;
     if (!e.texture) return;
-    pixels_.resize(e.coverage.size());
-    const uint32_t rgb = c.Packed() & 0x00FFFFFFu;
-    // The alpha a tint at the copy would give: the glyph's coverage times the colour's alpha.
-    for (size_t i = 0; i < e.coverage.size(); ++i)
-        pixels_[i] = ((static_cast<uint32_t>(e.coverage[i]) * c.a / 255u) << 24) | rgb;
-    SDL_UpdateTexture(e.texture, nullptr, pixels_.data(), e.width * 4);
+    const size_t rowPixels = static_cast<size_t>(e.width);
+    const int rowsAtOnce = static_cast<int>(std::max<size_t>(1, kUploadPixels / rowPixels));
+    pixels_.resize(std::min(e.coverage.size(), rowPixels * static_cast<size_t>(rowsAtOnce)));
+    for (int top = 0; top < e.height; top += rowsAtOnce) {
+        const int rows = std::min(rowsAtOnce, e.height - top);
+        const uint8_t* from = e.coverage.data() + static_cast<size_t>(top) * rowPixels;
+        for (size_t i = 0; i < rowPixels * static_cast<size_t>(rows); ++i)
+            pixels_[i] = Coloured(from[i], c);
+        SDL_Rect band{0, top, e.width, rows};
+        SDL_UpdateTexture(e.texture, &band, pixels_.data(), e.width * 4);
+    }
 }
 
 TextCache::Label TextCache::Get(const void* owner, const std::string& text, int px, bool bold,
@@ -137,6 +172,7 @@ TextCache::Label TextCache::Get(const void* owner, const std::string& text, int 
     int lineAlign = LineAlign(align);
     auto [it, added] = entries_.try_emplace(owner);
     Entry& e = it->second;
+    e.owner = owner;
     e.lastUsed = frame_;
     if (added || e.text != text || e.pixelSize != px || e.bold != bold ||
         e.lineAlign != lineAlign) {
@@ -152,6 +188,20 @@ TextCache::Label TextCache::Get(const void* owner, const std::string& text, int 
 }
 
 void TextCache::EndFrame() {
+    for (size_t i = 0; i < holding_.size();) {
+        auto it = entries_.find(holding_[i]);
+        if (it == entries_.end() || it->second.coverage.empty() ||
+            frame_ - it->second.coverageUsed > kCoverageFrames) {
+            if (it != entries_.end()) {
+                std::vector<uint8_t>().swap(it->second.coverage);
+                it->second.held = false;
+            }
+            holding_[i] = holding_.back();
+            holding_.pop_back();
+        } else {
+            ++i;
+        }
+    }
     ++frame_;
     if (frame_ % 120 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {

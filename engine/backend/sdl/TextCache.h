@@ -3,8 +3,11 @@
 // shows it) keeps its glyphs until its text, pixel size, weight or line alignment changes. The
 // texture carries the label's colour, so it is copied without a tint (the software renderer
 // tints a copy at several times the cost of the copy); a label that changes colour or fades has
-// its kept glyph coverage coloured again, which is far cheaper than rasterising it again. Labels
-// not drawn for a while are let go.
+// its glyph coverage coloured again, which is far cheaper than rasterising it again. The coverage
+// is kept while the label's colour is changing and let go half a second after it last did (a
+// label that changes colour after that is rasterised once more). Labels not drawn for a while are
+// let go. One face is opened per weight and set to each label's size in turn: every face opened
+// costs its own tables and glyph cache.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -42,9 +45,12 @@ class TextCache {
     void EndFrame();
     long rasterizations() const { return rasterizations_; }
     size_t size() const { return entries_.size(); }
+    // Faces open (one per weight once both have been used).
+    size_t fontCount() const { return (fonts_[0] ? 1 : 0) + (fonts_[1] ? 1 : 0); }
 
   private:
     struct Entry {
+        const void* owner = nullptr;
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         std::string text;
@@ -52,18 +58,23 @@ class TextCache {
         bool bold = false;
         int lineAlign = 0;
         long lastUsed = 0;
-        std::vector<uint8_t> coverage;  // the glyphs, one byte a pixel
-        Rgba8 color;                    // the colour the texture is in
+        std::vector<uint8_t> coverage;  // the glyphs, one byte a pixel, while the colour changes
+        long coverageUsed = 0;
+        bool held = false;  // listed in holding_
+        Rgba8 color;        // the colour the texture is in
     };
+    // The face of that weight, set to that size.
     TTF_Font* Font(int pixelSize, bool bold);
     void Rasterize(Entry& e, Rgba8 color);
     void Colour(Entry& e, Rgba8 color);
 
     SDL_Renderer* renderer_;
     std::string regularPath_, boldPath_;
-    std::unordered_map<int, TTF_Font*> fonts_;
+    TTF_Font* fonts_[2] = {nullptr, nullptr};  // regular, bold
+    int fontSizes_[2] = {0, 0};
     std::unordered_map<const void*, Entry> entries_;
-    std::vector<uint32_t> pixels_;
+    std::vector<const void*> holding_;  // labels whose coverage is kept
+    std::vector<uint32_t> pixels_;      // a few rows of a texture on their way to it
     long frame_ = 0;
     long rasterizations_ = 0;
 };

@@ -15,15 +15,83 @@
 
 namespace velmora {
 
-void UiDrawer::Draw(Scene& scene, int width, int height) {
+void UiDrawer::Draw(Scene& scene, int width, int height, const GameObject* cover) {
     width_ = width;
     height_ = height;
+    cover_ = cover;
     now_ = scene.clock().realtimeSinceStartup;
     clips_.clear();
     appliedClip_ = nullptr;
     painter_.SetClip(nullptr);
     scene.ui().VisitInDrawOrder([this](GameObject& go, float alpha) { Visit(go, alpha); });
     painter_.SetClip(nullptr);
+    painter_.SetCover(nullptr);
+}
+
+const GameObject* UiDrawer::FindCover(Scene& scene, int width, int height, SDL_Rect& rect) {
+    // One reference in the walk's closure, so it fits in the function object without a heap
+    // block.
+    struct Search {
+        const GameObject* best = nullptr;
+        long bestArea = 0;
+        float scale = 1;
+        int height = 0;
+        SDL_Rect* rect = nullptr;
+    } search{nullptr, static_cast<long>(width) * height / 8, 1, height, &rect};
+    scene.ui().VisitInDrawOrder([&search](GameObject& go, float alpha) {
+        const GameObject*& best = search.best;
+        long& bestArea = search.bestArea;
+        float& scale = search.scale;
+        const int height = search.height;
+        SDL_Rect& rect = *search.rect;
+        if (auto* canvas = go.GetComponent<Canvas>()) {
+            scale = canvas->ScaleFactor();
+            return;
+        }
+        const auto* img = go.GetComponent<Image>();
+        if (!img || !img->enabled() || img->fillAmount < 1 ||
+            (img->shape != Shape::Rect && img->shape != Shape::RoundedRect))
+            return;
+        const auto* button = go.GetComponent<Button>();
+        Color c = img->color * (button ? button->Tint() : Color::White());
+        if (c.a * alpha < 0.999f) return;
+        Rect r = RectMapping::Of(go).WorldRect();
+        float w = std::fabs(r.width) * scale, h = std::fabs(r.height) * scale;
+        // As Visit places it: canvas units (y up) to drawing-area pixels (y down).
+        float left = (r.x + r.width * 0.5f) * scale - w * 0.5f;
+        float top = static_cast<float>(height) - (r.y + r.height * 0.5f) * scale - h * 0.5f;
+        float ow = img->outlineWidth * scale;
+        if (ow > 0.5f && img->outline.a > 0) {  // the inside, in the image's own colour
+            left += ow;
+            top += ow;
+            w -= 2 * ow;
+            h -= 2 * ow;
+        }
+        float radius =
+            img->shape == Shape::RoundedRect ? std::max(0.0f, img->cornerRadius * scale - ow) : 0;
+        radius = std::min(radius, std::min(w, h) * 0.5f);
+        // Without its rounded corners: the taller or the wider of the two bands between them.
+        float bw = w - 2 * radius, bh = h;
+        float bx = left + radius, by = top;
+        if ((w - 2 * radius) * h < w * (h - 2 * radius)) {
+            bw = w;
+            bh = h - 2 * radius;
+            bx = left;
+            by = top + radius;
+        }
+        const int x0 = static_cast<int>(std::ceil(bx)), y0 = static_cast<int>(std::ceil(by));
+        const int x1 = static_cast<int>(std::floor(bx + bw)),
+                  y1 = static_cast<int>(std::floor(by + bh));
+        const long area = static_cast<long>(x1 - x0) * (y1 - y0);
+        if (x1 <= x0 || y1 <= y0 || area <= bestArea) return;
+        // A panel in a scroll view may be cut by it.
+        for (Transform* t = go.transform()->parent(); t; t = t->parent())
+            if (t->gameObject()->GetComponent<ScrollRect>()) return;
+        best = &go;
+        bestArea = area;
+        rect = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    });
+    return search.best;
 }
 
 void UiDrawer::ApplyClip() {
@@ -34,6 +102,8 @@ void UiDrawer::ApplyClip() {
 }
 
 void UiDrawer::Visit(GameObject& go, float alpha) {
+    // From the cover on, what is drawn is over it.
+    if (&go == cover_) painter_.SetCover(nullptr);
     // Leaving a scroll view's subtree ends its clipping (the walk is depth first).
     while (!clips_.empty() && !go.transform()->IsChildOf(clips_.back().owner->transform()))
         clips_.pop_back();

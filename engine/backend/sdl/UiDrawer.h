@@ -21,7 +21,13 @@ class UiDrawer {
     UiDrawer(Painter& painter, TextCache& text) : painter_(painter), text_(text) {
         clips_.reserve(16);
     }
-    void Draw(Scene& scene, int width, int height);
+    // Draws the canvases. `cover` (when not null) is the object FindCover found: the painter's
+    // cover is lifted when it is reached.
+    void Draw(Scene& scene, int width, int height, const GameObject* cover = nullptr);
+    // The largest opaque panel of the interface (a window's), at least an eighth of the drawing
+    // area, as the rectangle of drawing-area pixels it covers whole; null when there is none.
+    // Whatever is drawn before it beneath that rectangle is never seen.
+    const GameObject* FindCover(Scene& scene, int width, int height, SDL_Rect& rect);
 
   private:
     struct Clip {
@@ -42,6 +48,7 @@ class UiDrawer {
     TextCache& text_;
     std::vector<Clip> clips_;
     const GameObject* appliedClip_ = nullptr;
+    const GameObject* cover_ = nullptr;
     int width_ = 0, height_ = 0;
     float scale_ = 1;
     double now_ = 0;

@@ -1,7 +1,5 @@
 // Sound on SDL's dummy driver: clips at their length and pitch, commands carried out, channel
 // volumes following their sources and mixer groups.
-#include <SDL_mixer.h>
-
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -28,13 +26,21 @@ struct Band {
     }
 };
 
-// Bytes of a chunk per second of sound at the device's format (16-bit samples).
-size_t BytesPerSecond(const SdlAudio& a) {
-    return static_cast<size_t>(a.sampleRate()) * a.outputChannels() * 2;
+// Samples per second of sound on the device (mono).
+double SamplesPerSecond(const SdlAudio& a) {
+    return static_cast<double>(a.sampleRate());
 }
 
-int PlayingChannels() {
-    return Mix_Playing(-1);
+int PlayingChannels(const SdlAudio& a) {
+    int n = 0;
+    a.Inspect([&](const ChannelMixer& m) { n = m.PlayingChannels(); });
+    return n;
+}
+
+int PausedChannels(const SdlAudio& a) {
+    int n = 0;
+    a.Inspect([&](const ChannelMixer& m) { n = m.PausedChannels(); });
+    return n;
 }
 
 }  // namespace
@@ -51,13 +57,14 @@ TEST(SdlAudio, ClipsAreSynthesisedAtTheirLengthAndResampledOncePerPitch) {
         double seconds;
     } cases[] = {{1.0f, 0.1}, {2.0f, 0.05}, {0.5f, 0.2}, {1.25f, 0.08}};
     for (const Case& c : cases) {
-        Mix_Chunk* chunk = audio.ChunkFor(blip, c.pitch);
-        ASSERT_NE(chunk, nullptr);
-        EXPECT_NEAR(static_cast<double>(chunk->alen), c.seconds * BytesPerSecond(audio), 8)
+        std::span<const int16_t> sound = audio.SoundFor(blip, c.pitch);
+        ASSERT_FALSE(sound.empty());
+        EXPECT_NEAR(static_cast<double>(sound.size()), c.seconds * SamplesPerSecond(audio), 4)
             << c.pitch;
-        EXPECT_EQ(audio.ChunkFor(blip, c.pitch), chunk) << "the same pitch reuses its copy";
+        EXPECT_EQ(audio.SoundFor(blip, c.pitch).data(), sound.data())
+            << "the same pitch reuses its copy";
     }
-    EXPECT_EQ(audio.ChunkFor(blip, 1.001f), audio.ChunkFor(blip, 1.0f))
+    EXPECT_EQ(audio.SoundFor(blip, 1.001f).data(), audio.SoundFor(blip, 1.0f).data())
         << "pitches are told apart to a hundredth";
     w.Frames(1);
     EXPECT_EQ(audio.synthesizedClips(), 1u) << "on the dummy driver only what plays is made";
@@ -73,9 +80,9 @@ TEST(SdlAudio, WithTheLibraryMadeAheadEveryClipIsMadeAfterTheFirstFrameAndOnceOn
     w.Frames(1);
     audio.WaitForLibrary();
     EXPECT_EQ(audio.synthesizedClips(), 2u);
-    Mix_Chunk* tune = audio.ChunkFor(w.scene->audio().GetClip("Tune"), 1.0f);
-    ASSERT_NE(tune, nullptr);
-    EXPECT_NEAR(static_cast<double>(tune->alen), 1.0 * BytesPerSecond(audio), 8);
+    std::span<const int16_t> tune = audio.SoundFor(w.scene->audio().GetClip("Tune"), 1.0f);
+    ASSERT_FALSE(tune.empty());
+    EXPECT_NEAR(static_cast<double>(tune.size()), 1.0 * SamplesPerSecond(audio), 4);
 
     // A reloaded screen brings the same library again: nothing is made twice, and what was
     // made still plays.
@@ -83,7 +90,7 @@ TEST(SdlAudio, WithTheLibraryMadeAheadEveryClipIsMadeAfterTheFirstFrameAndOnceOn
     w.Frames(2);
     audio.WaitForLibrary();
     EXPECT_EQ(audio.synthesizedClips(), 2u);
-    EXPECT_EQ(audio.ChunkFor(w.scene->audio().GetClip("Tune"), 1.0f), tune);
+    EXPECT_EQ(audio.SoundFor(w.scene->audio().GetClip("Tune"), 1.0f).data(), tune.data());
 }
 
 TEST(SdlAudio, CommandsPlayPauseAndStopAndAreConsumedEachFrame) {
@@ -93,22 +100,23 @@ TEST(SdlAudio, CommandsPlayPauseAndStopAndAreConsumedEachFrame) {
     band.music->Play();
     band.music->PlayOneShot(w.scene->audio().GetClip("Tune"));  // over what plays
     band.sfx->PlayOneShot(w.scene->audio().GetClip("Blip"));
+    SdlAudio& audio = *w.impl().audio;
     w.Frames(1);
     EXPECT_TRUE(w.scene->audio().commands().empty());
-    EXPECT_EQ(PlayingChannels(), 3);
+    EXPECT_EQ(PlayingChannels(audio), 3);
     band.music->Pause();
     w.Frames(1);
-    EXPECT_EQ(Mix_Paused(-1), 2) << "pausing a source pauses its one-shots too";
+    EXPECT_EQ(PausedChannels(audio), 2) << "pausing a source pauses its one-shots too";
     band.music->UnPause();
     w.Frames(1);
-    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(PausedChannels(audio), 0);
     band.music->Stop();
     w.Frames(1);
-    EXPECT_LE(PlayingChannels(), 1) << "only the other source's short one-shot may still play";
+    EXPECT_LE(PlayingChannels(audio), 1) << "only the other source's short one-shot may still play";
     // That one runs out on the mixer's own thread; its channel is then free again.
-    for (int i = 0; i < 200 && PlayingChannels() > 0; ++i) SDL_Delay(10);
+    for (int i = 0; i < 200 && PlayingChannels(audio) > 0; ++i) SDL_Delay(10);
     w.Frames(1);
-    EXPECT_EQ(PlayingChannels(), 0);
+    EXPECT_EQ(PlayingChannels(audio), 0);
 }
 
 TEST(SdlAudio, ChannelVolumeFollowsTheSourceAndItsMixerGroupEveryFrame) {
@@ -118,24 +126,29 @@ TEST(SdlAudio, ChannelVolumeFollowsTheSourceAndItsMixerGroupEveryFrame) {
     band.music->volume = 0.5f;
     band.music->Play();
     w.Frames(1);
+    const SdlAudio& audio = *w.impl().audio;
     int channel = -1;
-    for (int i = 0; i < MIX_CHANNELS * 4; ++i)
-        if (Mix_Playing(i)) channel = i;
+    audio.Inspect([&](const ChannelMixer& m) {
+        for (int i = 0; i < ChannelMixer::kChannels; ++i)
+            if (m.IsPlaying(i)) channel = i;
+    });
     ASSERT_GE(channel, 0);
     struct Step {
         float volume, decibels;
         bool mute;
-        int want;
+        float want;
     } steps[] = {
-        {0.5f, 0, false, 64},        {1.0f, 0, false, 128}, {1.0f, -6.0206f, false, 64},
-        {0.5f, -6.0206f, false, 32}, {1.0f, 0, true, 0},    {0.2f, 12, false, 101},
+        {0.5f, 0, false, 0.5f},         {1.0f, 0, false, 1.0f}, {1.0f, -6.0206f, false, 0.5f},
+        {0.5f, -6.0206f, false, 0.25f}, {1.0f, 0, true, 0.0f},  {0.2f, 12, false, 0.796f},
+        {1.0f, 12, false, 1.0f},  // louder than the clip's own level is held at it
     };
     for (const Step& s : steps) {
         band.music->volume = s.volume;
         band.music->mute = s.mute;
         w.scene->audio().mixer.SetFloat("MusicVolume", s.decibels);
         w.Frames(1);
-        EXPECT_NEAR(Mix_Volume(channel, -1), s.want, 1)
-            << s.volume << " at " << s.decibels << " dB";
+        float gain = -1;
+        audio.Inspect([&](const ChannelMixer& m) { gain = m.Gain(channel); });
+        EXPECT_NEAR(gain, s.want, 0.002f) << s.volume << " at " << s.decibels << " dB";
     }
 }

@@ -1,0 +1,158 @@
+#include "engine/audio/ChannelMixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace velmora {
+
+namespace {
+// The sum is made this many samples at a time, on the stack: no allocation on the device's thread.
+constexpr size_t kBlock = 256;
+}  // namespace
+
+int32_t ChannelMixer::ToFixed(float gain) {
+    if (!(gain > 0)) return 0;  // also NaN: silence rather than noise
+    return static_cast<int32_t>(std::lround(std::min(gain, 1.0f) * kUnity));
+}
+
+ChannelMixer::Channel* ChannelMixer::At(int channel) {
+    return channel >= 0 && channel < kChannels ? &channels_[static_cast<size_t>(channel)] : nullptr;
+}
+
+const ChannelMixer::Channel* ChannelMixer::At(int channel) const {
+    return channel >= 0 && channel < kChannels ? &channels_[static_cast<size_t>(channel)] : nullptr;
+}
+
+bool ChannelMixer::Play(int channel, std::span<const int16_t> sound, bool loop, float gain) {
+    Channel* c = At(channel);
+    if (!c || sound.empty()) return false;
+    const int32_t g = ToFixed(gain);
+    *c = Channel{sound.data(), sound.size(), 0, loop, false, g, g};
+    return true;
+}
+
+void ChannelMixer::SetGain(int channel, float gain) {
+    if (Channel* c = At(channel)) c->target = ToFixed(gain);
+}
+
+void ChannelMixer::Pause(int channel) {
+    if (Channel* c = At(channel); c && c->samples) c->paused = true;
+}
+
+void ChannelMixer::Resume(int channel) {
+    if (Channel* c = At(channel)) c->paused = false;
+}
+
+void ChannelMixer::Halt(int channel) {
+    if (Channel* c = At(channel)) *c = Channel{};
+}
+
+void ChannelMixer::HaltAll() {
+    channels_.fill(Channel{});
+}
+
+void ChannelMixer::HaltAllOf(std::span<const int16_t> samples) {
+    if (samples.empty()) return;
+    const int16_t* begin = samples.data();
+    const int16_t* end = begin + samples.size();
+    for (Channel& c : channels_)
+        if (c.samples && std::less_equal<>()(begin, c.samples) && std::less<>()(c.samples, end))
+            c = Channel{};
+}
+
+void ChannelMixer::AddInto(Channel& c, int32_t* sum, size_t frames) {
+    constexpr int32_t step = kUnity / kGainGlideSamples;
+    size_t i = 0;
+    while (i < frames) {
+        const size_t run = std::min(frames - i, c.length - c.position);
+        const int16_t* s = c.samples + c.position;
+        if (c.gain == c.target) {
+            const int32_t g = c.gain;
+            for (size_t k = 0; k < run; ++k) sum[i + k] += (s[k] * g) >> 16;
+        } else {
+            for (size_t k = 0; k < run; ++k) {
+                c.gain += std::clamp(c.target - c.gain, -step, step);
+                sum[i + k] += (s[k] * c.gain) >> 16;
+            }
+        }
+        i += run;
+        c.position += run;
+        if (c.position < c.length) continue;
+        if (!c.loop) {
+            c = Channel{};  // a one-shot's last sample: the channel is free from here on
+            return;
+        }
+        c.position = 0;
+    }
+}
+
+void ChannelMixer::Mix(int16_t* out, size_t frames) {
+    mixed_ += frames;
+    int32_t sum[kBlock];
+    for (size_t start = 0; start < frames; start += kBlock) {
+        const size_t n = std::min(kBlock, frames - start);
+        std::fill_n(sum, n, 0);
+        for (Channel& c : channels_)
+            if (c.samples && !c.paused) AddInto(c, sum, n);
+        Limit(sum, n, out + start);
+    }
+}
+
+void ChannelMixer::Limit(const int32_t* sum, size_t n, int16_t* out) {
+    int32_t hi = 0, lo = 0;
+    for (size_t i = 0; i < n; ++i) {
+        hi = std::max(hi, sum[i]);
+        lo = std::min(lo, sum[i]);
+    }
+    // The most gain this block takes without leaving the 16-bit range.
+    int32_t fits = kUnity;
+    if (hi > 32767)
+        fits = std::min<int32_t>(fits, static_cast<int32_t>(int64_t{32767} * kUnity / hi));
+    if (lo < -32768)
+        fits = std::min<int32_t>(fits, static_cast<int32_t>(int64_t{32768} * kUnity / -lo));
+    if (fits < limit_) limit_ = fits;  // down at once: the block is known before it is heard
+    if (limit_ == kUnity) {
+        for (size_t i = 0; i < n; ++i) out[i] = static_cast<int16_t>(sum[i]);
+        return;
+    }
+    constexpr int32_t release = kUnity / kLimiterReleaseSamples;
+    for (size_t i = 0; i < n; ++i) {
+        limit_ = std::min(fits, limit_ + release);  // back up slowly, never past what fits
+        const int64_t v = (int64_t{sum[i]} * limit_) >> 16;
+        out[i] = static_cast<int16_t>(std::clamp<int64_t>(v, -32768, 32767));
+    }
+}
+
+bool ChannelMixer::IsPlaying(int channel) const {
+    const Channel* c = At(channel);
+    return c && c->samples;
+}
+
+bool ChannelMixer::IsPaused(int channel) const {
+    const Channel* c = At(channel);
+    return c && c->samples && c->paused;
+}
+
+int ChannelMixer::PlayingChannels() const {
+    return static_cast<int>(std::count_if(channels_.begin(), channels_.end(),
+                                          [](const Channel& c) { return c.samples; }));
+}
+
+int ChannelMixer::PausedChannels() const {
+    return static_cast<int>(std::count_if(channels_.begin(), channels_.end(),
+                                          [](const Channel& c) { return c.samples && c.paused; }));
+}
+
+int ChannelMixer::FreeChannel() const {
+    for (int i = 0; i < kChannels; ++i)
+        if (!channels_[static_cast<size_t>(i)].samples) return i;
+    return -1;
+}
+
+float ChannelMixer::Gain(int channel) const {
+    const Channel* c = At(channel);
+    return c ? static_cast<float>(c->target) / kUnity : 0.0f;
+}
+
+}  // namespace velmora

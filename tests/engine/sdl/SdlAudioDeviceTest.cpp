@@ -1,0 +1,156 @@
+// Sound through a real SDL device: SDL's disk driver writes what the device plays to a file, so
+// what a player would hear can be read back sample by sample.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+using namespace velmora;
+
+namespace {
+
+// Points SDL's sound at the disk driver for the life of the object, then puts things back.
+class DiskDevice {
+  public:
+    explicit DiskDevice(const std::filesystem::path& file) {
+        if (const char* d = std::getenv("SDL_AUDIODRIVER")) previous_ = d;
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        // A fallback to the dummy driver earlier in this process may have pinned it.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+    }
+    ~DiskDevice() {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (previous_)
+            setenv("SDL_AUDIODRIVER", previous_->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+
+  private:
+    std::optional<std::string> previous_;
+};
+
+std::vector<int16_t> ReadSamples(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
+    std::copy_n(bytes.data(), samples.size() * sizeof(int16_t),
+                reinterpret_cast<char*>(samples.data()));
+    return samples;
+}
+
+int Playing(const SdlAudio& audio) {
+    int n = 0;
+    audio.Inspect([&](const ChannelMixer& m) { n = m.PlayingChannels(); });
+    return n;
+}
+
+uint64_t Mixed(const SdlAudio& audio) {
+    uint64_t n = 0;
+    audio.Inspect([&](const ChannelMixer& m) { n = m.MixedFrames(); });
+    return n;
+}
+
+// Lets the device's thread play on until nothing does (or a generous while has passed).
+void WaitUntilQuiet(const SdlAudio& audio) {
+    for (int i = 0; i < 500 && Playing(audio) > 0; ++i) SDL_Delay(10);
+}
+
+// Lets the device's thread play `frames` more samples (or a generous while pass).
+void WaitForFrames(const SdlAudio& audio, uint64_t frames) {
+    const uint64_t until = Mixed(audio) + frames;
+    for (int i = 0; i < 500 && Mixed(audio) < until; ++i) SDL_Delay(10);
+}
+
+}  // namespace
+
+TEST(SdlAudioDevice, TheDeviceHearsAOneShotExactlyThenALoopRoundAndRoundWithoutASeam) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("velmora-disk-audio-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    struct Tidy {
+        std::filesystem::path dir;
+        ~Tidy() { std::filesystem::remove_all(dir); }
+    } tidy{dir};
+    const auto file = dir / "heard.raw";
+    std::vector<int16_t> blip, loop;
+    {
+        DiskDevice disk(file);
+        Scene scene;
+        AudioSource* sfx = nullptr;
+        AudioSource* music = nullptr;
+        scene.SetBuilder([&](Scene& s) {
+            s.audio().AddClip({"Blip", 0.05f, {SynthRecipe::Kind::Tone, {880}, 0.1f, 0.5f}});
+            s.audio().AddClip({"Hum", 0.03f, {SynthRecipe::Kind::Chord, {220, 330}, 0.1f, 0.4f}});
+            sfx = s.CreateObject("Sfx")->AddComponent<AudioSource>();
+            music = s.CreateObject("Music")->AddComponent<AudioSource>();
+            music->clip = s.audio().GetClip("Hum");
+            music->loop = true;
+        });
+        scene.Load();
+
+        SdlAudio audio;
+        std::string note;
+        ASSERT_TRUE(audio.Open(note)) << note;
+        ASSERT_FALSE(audio.silent()) << note;
+        EXPECT_EQ(note, "sound on disk");
+        auto copy = [](std::span<const int16_t> s) {
+            return std::vector<int16_t>(s.begin(), s.end());
+        };
+        blip = copy(audio.SoundFor(scene.audio().GetClip("Blip"), 1.0f));
+        loop = copy(audio.SoundFor(scene.audio().GetClip("Hum"), 1.0f));
+
+        sfx->PlayOneShot(scene.audio().GetClip("Blip"));
+        audio.Update(scene);
+        WaitUntilQuiet(audio);
+        ASSERT_EQ(Playing(audio), 0) << "the one-shot ended and freed its channel";
+
+        music->Play();
+        audio.Update(scene);
+        WaitForFrames(audio, 4 * loop.size());  // some four rounds of the loop
+        music->Stop();
+        audio.Update(scene);
+        EXPECT_EQ(Playing(audio), 0);
+        WaitForFrames(audio, 1);  // the device has heard the stop
+    }                             // the device is closed here: the file holds all it played
+
+    const std::vector<int16_t> heard = ReadSamples(file);
+    ASSERT_FALSE(blip.empty());
+    ASSERT_FALSE(loop.empty());
+
+    auto start = std::search(heard.begin(), heard.end(), blip.begin(), blip.end());
+    ASSERT_NE(start, heard.end()) << "the one-shot is heard sample for sample";
+    EXPECT_TRUE(std::all_of(heard.begin(), start, [](int16_t s) { return s == 0; }))
+        << "silence before it";
+
+    auto after = start + static_cast<std::ptrdiff_t>(blip.size());
+    auto loopStart = std::search(after, heard.end(), loop.begin(), loop.end());
+    ASSERT_NE(loopStart, heard.end()) << "the loop is heard";
+    EXPECT_TRUE(std::all_of(after, loopStart, [](int16_t s) { return s == 0; }))
+        << "silence between them: the one-shot left nothing behind";
+
+    // From its start the loop repeats itself exactly until it is stopped at a buffer's edge;
+    // after that, silence.
+    size_t k = 0;
+    const size_t rest = static_cast<size_t>(heard.end() - loopStart);
+    while (k < rest && loopStart[static_cast<std::ptrdiff_t>(k)] == loop[k % loop.size()]) ++k;
+    EXPECT_GE(k, 2 * loop.size()) << "it went round more than once";
+    EXPECT_TRUE(std::all_of(loopStart + static_cast<std::ptrdiff_t>(k), heard.end(), [](int16_t s) {
+        return s == 0;
+    })) << "it was played whole up to where it stopped, and nothing after";
+}
