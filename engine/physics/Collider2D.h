@@ -3,9 +3,10 @@
 // components of both objects after the physics step: OnTriggerEnter2D once, OnTriggerExit2D when
 // they part, when one is disabled, or when one's object is destroyed.
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include <cstdint>
 
-class b2Body;
+#include "engine/core/Math.h"
+#include "engine/physics/TriggerShape.h"
 
 namespace velmora {
 
@@ -25,10 +26,15 @@ public:
 
 protected:
     friend class PhysicsWorld;
-    virtual void AddShape(b2Body& body, Vec3 scale) = 0;
-    b2Body* body_ = nullptr;
-    Vec3 bodyScale_{1, 1, 1};
+    // The collider's shape centred at `centre` and turned by `angle`, at the scale it was given.
+    virtual TriggerShape ShapeAt(Vec2 centre, float angle) const = 0;
+    // The object's scale, taken on the first step after the collider is enabled.
+    Vec3 shapeScale_{1, 1, 1};
+    bool scaled_ = false;
     bool registered_ = false;
+    // Numbers colliders in the order they were enabled: contacts are reported in that order.
+    uint64_t serial_ = 0;
+    TriggerShape shape_;
     // The last world turn seen (its quaternion's z and w) and its angle in radians.
     float turnZ_ = 0, turnW_ = 1, turnAngle_ = 0;
 };
@@ -38,7 +44,7 @@ public:
     Vec2 size{1, 1};
 
 protected:
-    void AddShape(b2Body& body, Vec3 scale) override;
+    TriggerShape ShapeAt(Vec2 centre, float angle) const override;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -46,7 +52,7 @@ public:
     float radius = 0.5f;
 
 protected:
-    void AddShape(b2Body& body, Vec3 scale) override;
+    TriggerShape ShapeAt(Vec2 centre, float angle) const override;
 };
 
 }  // namespace velmora

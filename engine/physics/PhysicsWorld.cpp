@@ -1,7 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,80 +8,50 @@
 
 namespace velmora {
 
-class PhysicsWorld::Listener : public b2ContactListener {
-public:
-    explicit Listener(std::vector<ContactEvent>& out) : out_(out) {}
-    void BeginContact(b2Contact* c) override { Push(c, true); }
-    void EndContact(b2Contact* c) override { Push(c, false); }
-
-private:
-    void Push(b2Contact* c, bool begin) {
-        auto* a = reinterpret_cast<Collider2D*>(c->GetFixtureA()->GetUserData().pointer);
-        auto* b = reinterpret_cast<Collider2D*>(c->GetFixtureB()->GetUserData().pointer);
-        if (a && b) out_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), begin});
-    }
-    std::vector<ContactEvent>& out_;
-};
-
-PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(b2Vec2(0, 0))), listener_(std::make_unique<Listener>(events_)) {
-    world_->SetContactListener(listener_.get());
-    world_->SetAllowSleeping(false);
+PhysicsWorld::PhysicsWorld() {
     events_.reserve(64);
-    delivering_.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    world_->SetContactListener(nullptr);
-    for (Collider2D* c : colliders_) {
-        c->body_ = nullptr;
-        c->registered_ = false;
-    }
+    for (Collider2D* c : colliders_) c->registered_ = false;
+}
+
+bool PhysicsWorld::Before(const Touch& x, const Touch& y) {
+    if (x.a->serial_ != y.a->serial_) return x.a->serial_ < y.a->serial_;
+    return x.b->serial_ < y.b->serial_;
 }
 
 void PhysicsWorld::Add(Collider2D* c) {
     if (c->registered_) return;
     c->registered_ = true;
+    c->scaled_ = false;
+    c->serial_ = nextSerial_++;
     colliders_.push_back(c);
+    byBottom_.push_back(c);
 }
 
 void PhysicsWorld::Remove(Collider2D* c, bool ownerDestroyed) {
     if (!c->registered_) return;
     c->registered_ = false;
-    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
-    if (!c->body_) return;
-    size_t before = events_.size();
-    world_->DestroyBody(c->body_);  // reports EndContact for every touching partner
-    c->body_ = nullptr;
-    std::vector<ContactEvent> ended(events_.begin() + static_cast<long>(before), events_.end());
-    events_.resize(before);
+    std::erase(colliders_, c);
+    std::erase(byBottom_, c);
+    std::vector<ContactEvent> ended;
+    std::erase_if(touching_, [&](const Touch& t) {
+        if (t.a != c && t.b != c) return false;
+        ended.push_back({Ref<Collider2D>(t.a), Ref<Collider2D>(t.b), false});
+        return true;
+    });
     Deliver(ended, ownerDestroyed ? c : nullptr);
 }
 
-void PhysicsWorld::CreateBody(Collider2D& c) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.gravityScale = 0;
-    def.allowSleep = false;
-    def.awake = true;
-    Vec2 p = c.WorldCenter() * kUnitsToBox2D;
-    def.position.Set(p.x, p.y);
-    c.body_ = world_->CreateBody(&def);
-    c.bodyScale_ = c.transform()->lossyScale();
-    c.AddShape(*c.body_, c.bodyScale_);
-}
-
-namespace {
-
-// Where a collider is in Box2D's units and its turn about z, from one walk up its object's
-// hierarchy (the same sums as Transform::TransformPoint). Most objects and all their parents are
-// not turned at all; their turn is then nought without working out the world rotation.
-struct Placement {
-    b2Vec2 centre;
-    bool turned = false;
-};
-
-Placement Place(const Collider2D& c) {
+// Where a collider is and its turn about z, from one walk up its object's hierarchy (the same
+// sums as Transform::TransformPoint). Most objects and all their parents are not turned at all;
+// their turn is then nought without working out the world rotation.
+void PhysicsWorld::Place(Collider2D& c) {
+    if (!c.scaled_) {
+        c.shapeScale_ = c.transform()->lossyScale();
+        c.scaled_ = true;
+    }
     Vec3 p{c.offset.x, c.offset.y, 0};
     bool turned = false;
     for (const Transform* t = c.transform(); t; t = t->parent()) {
@@ -92,11 +60,8 @@ Placement Place(const Collider2D& c) {
         turned = turned || !still;
         p = t->localPosition + (still ? scaled : t->localRotation * scaled);
     }
-    const Vec2 centre = p.xy() * PhysicsWorld::kUnitsToBox2D;
-    return {{centre.x, centre.y}, turned};
+    c.shape_ = c.ShapeAt(p.xy(), turned ? Angle(c) : 0.0f);
 }
-
-}  // namespace
 
 float PhysicsWorld::Angle(Collider2D& c) {
     // Only the turn about z matters on the plane. A turned object keeps its turn for many frames
@@ -111,26 +76,60 @@ float PhysicsWorld::Angle(Collider2D& c) {
     return c.turnAngle_;
 }
 
-void PhysicsWorld::Step(float dt) {
-    for (Collider2D* c : colliders_) {
-        if (!c->body_) {
-            CreateBody(*c);
-            continue;
-        }
-        const Placement at = Place(*c);
-        const float angle = at.turned ? Angle(*c) : 0.0f;
-        const b2Vec2& cur = c->body_->GetPosition();
-        if (cur.x != at.centre.x || cur.y != at.centre.y || c->body_->GetAngle() != angle)
-            c->body_->SetTransform(at.centre, angle);
+// The course moves its sets together, so last step's order is nearly right and an insertion sort
+// puts it back in one pass.
+void PhysicsWorld::SortByBottom() {
+    for (size_t i = 1; i < byBottom_.size(); ++i) {
+        Collider2D* c = byBottom_[i];
+        size_t j = i;
+        for (; j > 0 && byBottom_[j - 1]->shape_.minY > c->shape_.minY; --j) byBottom_[j] = byBottom_[j - 1];
+        byBottom_[j] = c;
     }
-    // A zero step finds and updates contacts but skips the solver: nothing here has velocity,
-    // and the objects' positions come from their transforms.
-    (void)dt;
-    world_->Step(0.0f, 1, 1);
-    delivering_.swap(events_);
+}
+
+void PhysicsWorld::FindTouching() {
+    found_.clear();
+    const size_t n = byBottom_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Collider2D* a = byBottom_[i];
+        const float top = a->shape_.maxY;
+        for (size_t j = i + 1; j < n && byBottom_[j]->shape_.minY <= top; ++j) {
+            Collider2D* b = byBottom_[j];
+            if (!Overlaps(a->shape_, b->shape_)) continue;
+            found_.push_back(a->serial_ < b->serial_ ? Touch{a, b} : Touch{b, a});
+        }
+    }
+    std::sort(found_.begin(), found_.end(), Before);
+}
+
+// Walks last step's pairs and this step's together: a pair only in this step's began, one only in
+// last step's ended.
+void PhysicsWorld::CollectChanges() {
     events_.clear();
-    Deliver(delivering_, nullptr);
-    delivering_.clear();
+    auto was = touching_.begin(), is = found_.begin();
+    while (was != touching_.end() || is != found_.end()) {
+        if (is == found_.end() || (was != touching_.end() && Before(*was, *is))) {
+            events_.push_back({Ref<Collider2D>(was->a), Ref<Collider2D>(was->b), false});
+            ++was;
+        } else if (was == touching_.end() || Before(*is, *was)) {
+            events_.push_back({Ref<Collider2D>(is->a), Ref<Collider2D>(is->b), true});
+            ++is;
+        } else {
+            ++was;
+            ++is;
+        }
+    }
+    touching_.swap(found_);
+}
+
+void PhysicsWorld::Step(float /*dt*/) {
+    for (Collider2D* c : colliders_) Place(*c);
+    SortByBottom();
+    FindTouching();
+    CollectChanges();
+    // Callbacks may enable, disable or destroy colliders; that changes the lists above but not
+    // this step's changes, and a destroyed partner's events are skipped by their references.
+    Deliver(events_, nullptr);
 }
 
 void PhysicsWorld::Deliver(std::vector<ContactEvent>& events, const Collider2D* skip) {

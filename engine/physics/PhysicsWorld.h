@@ -1,14 +1,13 @@
 #pragma once
-// PhysicsWorld: trigger contacts on Box2D. Every collider is a dynamic body with gravity scale 0
-// that never sleeps (Box2D reports nothing between two kinematic bodies or for sleeping ones);
-// before each step the bodies are placed where their objects are. A shape takes the object's
-// scale when its collider is enabled.
-#include <memory>
+// PhysicsWorld: trigger contacts between the enabled colliders of active objects. Before each
+// step every collider is placed where its object is; a sweep up the screen pairs the colliders
+// whose bounding boxes meet, their shapes are tested, and the pairs that began or stopped touching
+// since the last step are reported after it, in the order their colliders were enabled. A shape
+// takes the object's scale on the first step after its collider is enabled.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
-
-class b2World;
 
 namespace velmora {
 
@@ -16,19 +15,13 @@ class Collider2D;
 
 class PhysicsWorld {
 public:
-    // Box2D works in units this many times smaller than the game's. Moving bodies are re-filed in
-    // Box2D's tree whenever they leave a fixed margin around their box; on a smaller scale that
-    // margin covers more of the game's distance, so bodies that move every frame are re-filed
-    // less often (measured: 30 % less frame time with 300 moving colliders).
-    static constexpr float kUnitsToBox2D = 0.25f;
-
     PhysicsWorld();
     ~PhysicsWorld();
 
     void Add(Collider2D* c);
-    // Removes the body; partners still touching it get OnTriggerExit2D at once.
+    // Forgets the collider; partners still touching it get OnTriggerExit2D at once.
     void Remove(Collider2D* c, bool ownerDestroyed);
-    // Moves the bodies, steps, then delivers the contacts that began and ended.
+    // Places the colliders, finds the contacts, then delivers those that began and ended.
     void Step(float dt);
     size_t colliderCount() const { return colliders_.size(); }
 
@@ -38,15 +31,26 @@ public:
     };
 
 private:
-    class Listener;
-    void CreateBody(Collider2D& c);
+    // Two touching colliders, `a` enabled before `b`.
+    struct Touch {
+        Collider2D* a;
+        Collider2D* b;
+    };
+    static bool Before(const Touch& x, const Touch& y);
+
+    static void Place(Collider2D& c);
     static float Angle(Collider2D& c);
+    void SortByBottom();
+    void FindTouching();
+    void CollectChanges();
     void Deliver(std::vector<ContactEvent>& events, const Collider2D* skip);
 
-    std::unique_ptr<b2World> world_;
-    std::unique_ptr<Listener> listener_;
-    std::vector<Collider2D*> colliders_;
-    std::vector<ContactEvent> events_, delivering_;
+    std::vector<Collider2D*> colliders_;  // in the order they were enabled
+    std::vector<Collider2D*> byBottom_;   // the same, by the bottom of their bounding boxes
+    std::vector<Touch> touching_;         // as of the last step, in the order of Before
+    std::vector<Touch> found_;            // this step's, the same way
+    std::vector<ContactEvent> events_;
+    uint64_t nextSerial_ = 1;
 };
 
 }  // namespace velmora

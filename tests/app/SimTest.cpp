@@ -55,7 +55,8 @@ TEST(Sim, ASeededGameIsPlayedExactlyAsBefore) {
         uint64_t seed;
         const char* summary;  // runs, score sum, best, wapples, frames, revives, power-ups, crashes
     } cases[] = {
-        {Policy::Autoplay, 3, 7, "3 8818 2942 251 32535 0 0 visits 3 left 3"},
+        // The one crash: a donut reaching just (0.002) inside the hitbox's corner.
+        {Policy::Autoplay, 3, 7, "3 8818 2942 251 32535 0 0 O_Donut=1 visits 3 left 3"},
         {Policy::Random, 2, 2,
          "2 1825 1031 23 8248 5 0 O_Chip=5 O_Cookie=3 O_Donut=2 O_Watermelon=3 visits 1 left 0"},
     };

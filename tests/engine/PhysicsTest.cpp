@@ -94,3 +94,38 @@ TEST(Physics, BoxesMeetAtTheirSizeNotBefore) {
         EXPECT_EQ(!p.wafer->events.empty(), touches) << "gap " << gap;
     }
 }
+
+TEST(Physics, OneStepsContactsAreToldInTheOrderTheCollidersWereEnabled) {
+    Pair p;
+    Scene& s = p.run.scene();
+    // Two more chips whose colliders are added in the order 2, 1 but enabled 1, 2, all reaching
+    // the wafer at once.
+    GameObject* second = s.CreateObject("Chip2");
+    second->tag = "O_Second";
+    second->transform()->localPosition = {0, 5, 0};
+    GameObject* first = s.CreateObject("Chip1");
+    first->tag = "O_First";
+    first->transform()->localPosition = {0, 5, 0};
+    auto* secondCollider = second->AddComponent<CircleCollider2D>();
+    auto* firstCollider = first->AddComponent<CircleCollider2D>();
+    secondCollider->SetEnabled(false);
+    firstCollider->SetEnabled(false);
+    firstCollider->SetEnabled(true);
+    secondCollider->SetEnabled(true);
+    p.run.StepFrames(1);
+    for (Transform* t : {first->transform(), second->transform(), p.chipTransform()}) t->localPosition = {0, 0, 0};
+    p.run.StepFrames(1);
+    EXPECT_EQ(p.wafer->events, (std::vector<std::string>{"enter O_Chip", "enter O_First", "enter O_Second"}));
+}
+
+TEST(Physics, ATurnedColliderTouchesWithItsTurnFromItsFirstStep) {
+    // A long thin stick turned a quarter reaches up to the wafer; upright it would lie below it.
+    Pair p;
+    GameObject* stick = p.run.scene().CreateObject("Stick");
+    stick->tag = "O_Stick";
+    stick->transform()->localPosition = {0, -2, 0};
+    stick->transform()->SetLocalEulerAngles({0, 0, 90});
+    stick->AddComponent<BoxCollider2D>()->size = {3.5f, 0.2f};
+    p.run.StepFrames(1);
+    EXPECT_EQ(p.wafer->events, std::vector<std::string>{"enter O_Stick"});
+}
