@@ -1,6 +1,6 @@
 #pragma once
 // AudioClip: a sound the game can play. There are no sound files: each clip carries a recipe that
-// the desktop backend synthesises at start; the headless backend only needs its length.
+// the desktop backend makes into sound while it plays; the headless backend only needs its length.
 #include <memory>
 #include <string>
 #include <vector>

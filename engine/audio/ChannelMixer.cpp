@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace velmora {
 
@@ -24,11 +23,11 @@ const ChannelMixer::Channel* ChannelMixer::At(int channel) const {
     return channel >= 0 && channel < kChannels ? &channels_[static_cast<size_t>(channel)] : nullptr;
 }
 
-bool ChannelMixer::Play(int channel, std::span<const int16_t> sound, bool loop, float gain) {
+bool ChannelMixer::Play(int channel, const SynthVoice& voice, bool loop, float gain) {
     Channel* c = At(channel);
-    if (!c || sound.empty()) return false;
+    if (!c || voice.Ended()) return false;  // an empty loop would never end a buffer
     const int32_t g = ToFixed(gain);
-    *c = Channel{sound.data(), sound.size(), 0, loop, false, g, g};
+    *c = Channel{true, voice, loop, false, g, g};
     return true;
 }
 
@@ -37,7 +36,7 @@ void ChannelMixer::SetGain(int channel, float gain) {
 }
 
 void ChannelMixer::Pause(int channel) {
-    if (Channel* c = At(channel); c && c->samples) c->paused = true;
+    if (Channel* c = At(channel); c && c->busy) c->paused = true;
 }
 
 void ChannelMixer::Resume(int channel) {
@@ -52,21 +51,12 @@ void ChannelMixer::HaltAll() {
     channels_.fill(Channel{});
 }
 
-void ChannelMixer::HaltAllOf(std::span<const int16_t> samples) {
-    if (samples.empty()) return;
-    const int16_t* begin = samples.data();
-    const int16_t* end = begin + samples.size();
-    for (Channel& c : channels_)
-        if (c.samples && std::less_equal<>()(begin, c.samples) && std::less<>()(c.samples, end))
-            c = Channel{};
-}
-
 void ChannelMixer::AddInto(Channel& c, int32_t* sum, size_t frames) {
     constexpr int32_t step = kUnity / kGainGlideSamples;
+    int16_t s[kBlock];  // the voice's next samples
     size_t i = 0;
     while (i < frames) {
-        const size_t run = std::min(frames - i, c.length - c.position);
-        const int16_t* s = c.samples + c.position;
+        const size_t run = c.voice.Render(s, frames - i);
         if (c.gain == c.target) {
             const int32_t g = c.gain;
             for (size_t k = 0; k < run; ++k) sum[i + k] += (s[k] * g) >> 16;
@@ -77,13 +67,12 @@ void ChannelMixer::AddInto(Channel& c, int32_t* sum, size_t frames) {
             }
         }
         i += run;
-        c.position += run;
-        if (c.position < c.length) continue;
+        if (!c.voice.Ended()) continue;
         if (!c.loop) {
             c = Channel{};  // a one-shot's last sample: the channel is free from here on
             return;
         }
-        c.position = 0;
+        c.voice.Restart();  // every round starts from silence, so the seam is not heard
     }
 }
 
@@ -94,7 +83,7 @@ void ChannelMixer::Mix(int16_t* out, size_t frames) {
         const size_t n = std::min(kBlock, frames - start);
         std::fill_n(sum, n, 0);
         for (Channel& c : channels_)
-            if (c.samples && !c.paused) AddInto(c, sum, n);
+            if (c.busy && !c.paused) AddInto(c, sum, n);
         Limit(sum, n, out + start);
     }
 }
@@ -126,33 +115,38 @@ void ChannelMixer::Limit(const int32_t* sum, size_t n, int16_t* out) {
 
 bool ChannelMixer::IsPlaying(int channel) const {
     const Channel* c = At(channel);
-    return c && c->samples;
+    return c && c->busy;
 }
 
 bool ChannelMixer::IsPaused(int channel) const {
     const Channel* c = At(channel);
-    return c && c->samples && c->paused;
+    return c && c->busy && c->paused;
 }
 
 int ChannelMixer::PlayingChannels() const {
     return static_cast<int>(std::count_if(channels_.begin(), channels_.end(),
-                                          [](const Channel& c) { return c.samples; }));
+                                          [](const Channel& c) { return c.busy; }));
 }
 
 int ChannelMixer::PausedChannels() const {
     return static_cast<int>(std::count_if(channels_.begin(), channels_.end(),
-                                          [](const Channel& c) { return c.samples && c.paused; }));
+                                          [](const Channel& c) { return c.busy && c.paused; }));
 }
 
 int ChannelMixer::FreeChannel() const {
     for (int i = 0; i < kChannels; ++i)
-        if (!channels_[static_cast<size_t>(i)].samples) return i;
+        if (!channels_[static_cast<size_t>(i)].busy) return i;
     return -1;
 }
 
 float ChannelMixer::Gain(int channel) const {
     const Channel* c = At(channel);
     return c ? static_cast<float>(c->target) / kUnity : 0.0f;
+}
+
+size_t ChannelMixer::Length(int channel) const {
+    const Channel* c = At(channel);
+    return c && c->busy ? c->voice.Length() : 0;
 }
 
 }  // namespace velmora

@@ -1,16 +1,17 @@
 #pragma once
-// ChannelMixer: the sound device's mixing desk. A fixed set of channels, each playing one clip's
-// 16-bit mono samples (once or round and round) at its own gain; Mix sums what plays into the
-// device's buffer. A sum too loud for 16 bits (several sounds starting together) is not clipped:
+// ChannelMixer: the sound device's mixing desk. A fixed set of channels, each playing one voice (a
+// clip made from its recipe as it plays, once or round and round) at its own gain; Mix sums what
+// plays into the device's buffer. A sum too loud for 16 bits (several sounds starting together) is not clipped:
 // the whole mix is turned down just enough for that moment and comes back up over a fifth of a
 // second, which is heard as a brief dip instead of a crackle. It neither allocates nor locks, so it
 // can run on the sound device's own thread; whoever drives it from another thread holds the
-// device's lock around every call. The samples are borrowed: their owner halts the channels playing
-// them (HaltAllOf) before freeing them.
+// device's lock around every call. Each channel holds its own copy of its voice, so nothing it
+// plays belongs to anyone else.
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
+
+#include "engine/audio/SynthVoice.h"
 
 namespace velmora {
 
@@ -24,10 +25,10 @@ class ChannelMixer {
     // at the most (0.19 s at 44.1 kHz).
     static constexpr int kLimiterReleaseSamples = 8192;
 
-    // Starts `sound` on `channel` from its first sample, replacing whatever played there, at
-    // `gain` from the start (0 silent, 1 the clip's own level). False, and nothing plays, for a
-    // channel out of range or an empty sound.
-    bool Play(int channel, std::span<const int16_t> sound, bool loop, float gain);
+    // Starts `voice` on `channel` from where it stands (a new voice: its first sample), replacing
+    // whatever played there, at `gain` from the start (0 silent, 1 the clip's own level). False,
+    // and nothing plays, for a channel out of range or a voice without samples.
+    bool Play(int channel, const SynthVoice& voice, bool loop, float gain);
     // A new gain, reached by a short glide.
     void SetGain(int channel, float gain);
     // Pausing keeps the channel's place in its sound; a paused channel still counts as playing.
@@ -35,8 +36,6 @@ class ChannelMixer {
     void Resume(int channel);
     void Halt(int channel);
     void HaltAll();
-    // Halts every channel playing any part of `samples`, so they can be freed.
-    void HaltAllOf(std::span<const int16_t> samples);
 
     // Fills `out` with the next `frames` samples of the sum of the playing channels. A one-shot
     // that ends within the buffer frees its channel there; the rest of the buffer is silence.
@@ -52,6 +51,8 @@ class ChannelMixer {
     int FreeChannel() const;
     // The gain the channel is gliding to (what SetGain or Play last asked).
     float Gain(int channel) const;
+    // Samples in one round of what the channel plays (its clip at its pitch); 0 when free.
+    size_t Length(int channel) const;
     // Samples handed to the device so far: how far its clock has gone.
     uint64_t MixedFrames() const { return mixed_; }
 
@@ -59,9 +60,8 @@ class ChannelMixer {
     // Gains are 16.16 fixed point: a sample times the gain, shifted down 16, stays exact at 1.
     static constexpr int32_t kUnity = 1 << 16;
     struct Channel {
-        const int16_t* samples = nullptr;  // null: the channel is free
-        size_t length = 0;
-        size_t position = 0;
+        bool busy = false;  // false: the channel is free
+        SynthVoice voice;
         bool loop = false;
         bool paused = false;
         int32_t gain = 0;    // now

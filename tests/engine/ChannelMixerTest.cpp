@@ -1,42 +1,44 @@
 // The channel mixer as the sound device hears it: what comes out of successive buffers when
-// clips are started, paused, resumed, halted and re-gained between them.
+// voices are started, paused, resumed, halted and re-gained between them. What a voice makes on
+// its own is the yardstick: the mixer must add it up, not change it.
 #include "engine/audio/ChannelMixer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <span>
 #include <string>
 #include <vector>
 
 using namespace velmora;
+using Kind = SynthRecipe::Kind;
 
 namespace {
 
 using Samples = std::vector<int16_t>;
 
-// 0, 1, 2, ... n-1: a clip whose every sample tells where in it the mixer is.
-Samples Ramp(int n) {
-    Samples s;
-    for (int i = 0; i < n; ++i) s.push_back(static_cast<int16_t>(i));
-    return s;
+SynthVoice VoiceOf(Kind kind, std::vector<float> freqs, float seconds, float volume) {
+    return SynthVoice({"v", seconds, {kind, std::move(freqs), 0.005f, volume}}, 44100, 1.0f);
 }
 
-Samples Repeat(const Samples& part, int times) {
-    Samples s;
-    for (int i = 0; i < times; ++i) s.insert(s.end(), part.begin(), part.end());
-    return s;
+// The next `n` samples of `voice` played alone at full gain: round and round for a loop, silence
+// after the end for a one-shot.
+Samples Alone(SynthVoice& voice, bool loop, size_t n) {
+    Samples out(n, 0);
+    size_t i = 0;
+    while (i < n) {
+        i += voice.Render(out.data() + i, n - i);
+        if (!voice.Ended()) continue;
+        if (!loop) break;
+        voice.Restart();
+    }
+    return out;
 }
 
-Samples Then(Samples a, const Samples& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-struct Voice {
-    Samples samples;
+struct Played {
+    SynthVoice voice;
     bool loop = false;
     float gain = 1;
 };
@@ -54,75 +56,99 @@ Step MixOf(size_t frames) {
 
 struct Case {
     std::string name;
-    std::vector<Voice> voices;  // voice i plays on channel i
+    std::vector<Played> voices;  // voice i plays on channel i
     std::vector<Step> steps;
-    Samples heard;                  // every Mix's output, one after another
     std::vector<bool> playing;      // per voice, after the steps
     std::vector<bool> paused = {};  // per voice, after the steps (empty: none paused)
+    int tolerance = 0;              // in samples' units, for gains other than 1
 };
+
+// What the steps should sound like: each voice that is neither paused nor halted moves on by
+// each buffer, at its gain, and they add up.
+Samples Expected(const Case& c) {
+    std::vector<Played> voices = c.voices;
+    std::vector<bool> paused(voices.size(), false), halted(voices.size(), false);
+    Samples heard;
+    for (const Step& s : c.steps) {
+        const auto ch = static_cast<size_t>(s.channel);
+        switch (s.op) {
+            case Step::Mix: {
+                std::vector<double> sum(s.frames, 0.0);
+                for (size_t v = 0; v < voices.size(); ++v) {
+                    if (paused[v] || halted[v]) continue;
+                    const Samples part = Alone(voices[v].voice, voices[v].loop, s.frames);
+                    for (size_t i = 0; i < s.frames; ++i) sum[i] += part[i] * voices[v].gain;
+                }
+                for (double x : sum) heard.push_back(static_cast<int16_t>(std::lround(x)));
+                break;
+            }
+            case Step::Pause: paused[ch] = true; break;
+            case Step::Resume: paused[ch] = false; break;
+            case Step::Halt: halted[ch] = true; break;
+            case Step::HaltAll: halted.assign(voices.size(), true); break;
+        }
+    }
+    return heard;
+}
 
 }  // namespace
 
 TEST(ChannelMixer, BuffersHoldTheSumOfWhatPlays) {
-    const Samples longLoop = Ramp(1000);  // longer than the mixer's working block
+    // Two tones of one pitch, a little over half level, peak together just under the 16-bit limit.
+    const SynthVoice a = VoiceOf(Kind::Tone, {440}, 0.02f, 0.55f);      // 882 samples
+    const SynthVoice b = VoiceOf(Kind::Chord, {440, 660}, 0.01f, 0.5f);  // 441
+    const SynthVoice tiny = VoiceOf(Kind::Noise, {}, 0.002f, 0.3f);      // 88: loops in a buffer
+    const SynthVoice hum = VoiceOf(Kind::Tune, {220, 330}, 0.03f, 0.2f);  // 1,323: over a block
     const Case cases[] = {
-        {"two channels add up",
-         {{{100, 200, 300}}, {{10, -20, 30}}},
-         {MixOf(3)},
-         {110, 180, 330},
+        {"two channels add up exactly, even near the 16-bit limits",
+         {{a}, {a}},
+         {MixOf(1000)},
          {false, false}},
+        {"voices of every kind add up",
+         {{b}, {hum, true}, {tiny, true}},
+         {MixOf(600)},
+         {false, true, true}},
         {"gain scales each channel",
-         {{{1000, -1000, 30000}, false, 0.5f}, {{7, 7, 7}, false, 0.0f}},
-         {MixOf(3)},
-         {500, -500, 15000},
-         {false, false}},
-        {"sums that reach the 16-bit limits exactly pass untouched",
-         {{{32767, -32768, 16384, -16384, 5}}, {{0, 0, 16383, -16384, -5}}},
-         {MixOf(5)},
-         {32767, -32768, 32767, -32768, 0},
-         {false, false}},
+         {{a, false, 0.5f}, {b, false, 0.25f}, {hum, true, 0.0f}},
+         {MixOf(500)},
+         {true, false, true},
+         {},
+         2},
         {"a loop wraps within a buffer that spans its end",
-         {{{1, 2, 3}, true}},
-         {MixOf(7), MixOf(2)},
-         {1, 2, 3, 1, 2, 3, 1, 2, 3},
+         {{tiny, true}},
+         {MixOf(300), MixOf(50)},
          {true}},
         {"a loop longer than the working block wraps where it ends",
-         {{longLoop, true}},
-         {MixOf(1500), MixOf(600)},
-         Then(Repeat(longLoop, 2), Ramp(100)),
+         {{hum, true}},
+         {MixOf(1500), MixOf(1400)},
          {true}},
         {"a one-shot ending mid-buffer leaves silence and frees its channel",
-         {{{5, 6, 7}}, {{1, 1, 1, 1, 1, 1}, true}},
-         {MixOf(5)},
-         {6, 7, 8, 1, 1},
+         {{b}, {hum, true}},
+         {MixOf(300), MixOf(300)},
          {false, true}},
         {"pausing keeps the place, and a paused channel still plays",
-         {{{1, 2, 3, 4, 5}}, {{10, 10, 10, 10, 10, 10, 10, 10, 10, 10}}},
-         {MixOf(2), {Step::Pause, 0, 0}, MixOf(2), {Step::Resume, 0, 0}, MixOf(4)},
-         {11, 12, 10, 10, 13, 14, 15, 10},
+         {{b}, {a}},
+         {MixOf(200), {Step::Pause, 0, 0}, MixOf(300), {Step::Resume, 0, 0}, MixOf(300)},
          {false, true}},
         {"a paused channel stays paused",
-         {{{1, 2, 3}}},
-         {MixOf(1), {Step::Pause, 0, 0}, MixOf(3)},
-         {1, 0, 0, 0},
+         {{b}},
+         {MixOf(100), {Step::Pause, 0, 0}, MixOf(600)},
          {true},
          {true}},
         {"halting stops one channel at once",
-         {{{1, 2, 3, 4}, true}, {{100, 100, 100, 100}, true}},
-         {MixOf(2), {Step::Halt, 0, 0}, MixOf(2)},
-         {101, 102, 100, 100},
+         {{tiny, true}, {hum, true}},
+         {MixOf(100), {Step::Halt, 0, 0}, MixOf(100)},
          {false, true}},
         {"halting all silences every channel, paused ones too",
-         {{{1, 2}, true}, {{3, 4}, true}},
-         {{Step::Pause, 0, 1}, MixOf(1), {Step::HaltAll}, MixOf(2)},
-         {1, 0, 0},
+         {{tiny, true}, {hum, true}},
+         {{Step::Pause, 0, 1}, MixOf(100), {Step::HaltAll}, MixOf(100)},
          {false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ChannelMixer mixer;
         for (size_t i = 0; i < c.voices.size(); ++i)
-            ASSERT_TRUE(mixer.Play(static_cast<int>(i), c.voices[i].samples, c.voices[i].loop,
+            ASSERT_TRUE(mixer.Play(static_cast<int>(i), c.voices[i].voice, c.voices[i].loop,
                                    c.voices[i].gain));
         Samples heard;
         for (const Step& s : c.steps) {
@@ -133,21 +159,22 @@ TEST(ChannelMixer, BuffersHoldTheSumOfWhatPlays) {
                     heard.insert(heard.end(), buffer.begin(), buffer.end());
                     break;
                 }
-                case Step::Pause:
-                    mixer.Pause(s.channel);
-                    break;
-                case Step::Resume:
-                    mixer.Resume(s.channel);
-                    break;
-                case Step::Halt:
-                    mixer.Halt(s.channel);
-                    break;
-                case Step::HaltAll:
-                    mixer.HaltAll();
-                    break;
+                case Step::Pause: mixer.Pause(s.channel); break;
+                case Step::Resume: mixer.Resume(s.channel); break;
+                case Step::Halt: mixer.Halt(s.channel); break;
+                case Step::HaltAll: mixer.HaltAll(); break;
             }
         }
-        EXPECT_EQ(heard, c.heard);
+        const Samples want = Expected(c);
+        ASSERT_EQ(heard.size(), want.size());
+        int worst = 0;
+        size_t where = 0;
+        for (size_t i = 0; i < heard.size(); ++i)
+            if (std::abs(heard[i] - want[i]) > worst) {
+                worst = std::abs(heard[i] - want[i]);
+                where = i;
+            }
+        EXPECT_LE(worst, c.tolerance) << "at sample " << where;
         int playing = 0;
         for (size_t i = 0; i < c.playing.size(); ++i) {
             EXPECT_EQ(mixer.IsPlaying(static_cast<int>(i)), c.playing[i]) << "voice " << i;
@@ -166,82 +193,92 @@ TEST(ChannelMixer, BuffersHoldTheSumOfWhatPlays) {
 }
 
 TEST(ChannelMixer, AGainChangeGlidesToItsValueWithoutAJump) {
-    const Samples level(4 * ChannelMixer::kGainGlideSamples, 20000);
+    SynthVoice voice = VoiceOf(Kind::Chord, {300, 450}, 0.5f, 0.6f);
+    SynthVoice alone = voice;
     ChannelMixer mixer;
-    ASSERT_TRUE(mixer.Play(0, level, true, 1.0f));
-    struct Step {
-        float gain;
-        int16_t settled;  // the level once the glide is over
-    } steps[] = {{0.0f, 0}, {0.5f, 10000}, {1.0f, 20000}, {0.25f, 5000}};
-    for (const Step& s : steps) {
-        int16_t before = 0;
-        mixer.Mix(&before, 1);  // the last sample at the old level
-        mixer.SetGain(0, s.gain);
-        EXPECT_FLOAT_EQ(mixer.Gain(0), s.gain);
-        Samples out(2 * ChannelMixer::kGainGlideSamples);
+    ASSERT_TRUE(mixer.Play(0, voice, true, 1.0f));
+    const int glide = ChannelMixer::kGainGlideSamples;
+    float gain = 1.0f;
+    Alone(alone, true, 2000);  // past the voice's attack
+    Samples skip(2000);
+    mixer.Mix(skip.data(), skip.size());
+    for (float next : {0.0f, 0.5f, 1.0f, 0.25f}) {
+        SCOPED_TRACE(next);
+        mixer.SetGain(0, next);
+        EXPECT_FLOAT_EQ(mixer.Gain(0), next);
+        Samples out(2 * glide);
         mixer.Mix(out.data(), out.size());
-        int biggestStep = std::abs(out[0] - before);
-        for (size_t i = 1; i < out.size(); ++i)
-            biggestStep = std::max(biggestStep, std::abs(out[i] - out[i - 1]));
-        EXPECT_LE(biggestStep, 20000 / ChannelMixer::kGainGlideSamples + 1) << s.gain;
-        EXPECT_EQ(out.back(), s.settled) << s.gain;
-        EXPECT_EQ(out[ChannelMixer::kGainGlideSamples], s.settled) << "settled within the glide";
+        const Samples level = Alone(alone, true, out.size());
+        for (size_t k = 0; k < out.size(); ++k) {
+            const double from = level[k] * gain, to = level[k] * next;
+            // On its way the gain moves a glide's share of full level each sample, no more.
+            const double moved =
+                std::min<double>(std::abs(next - gain), static_cast<double>(k + 1) / glide);
+            ASSERT_LE(std::abs(out[k] - from), std::abs(level[k]) * moved + 1) << k;
+            ASSERT_LE(std::abs(out[k] - to), std::abs(to - from) + 1) << k;
+            if (k >= static_cast<size_t>(glide)) {
+                ASSERT_EQ(out[k], static_cast<int>(std::floor(to))) << k << ": settled";
+            }
+        }
+        gain = next;
     }
 }
 
-TEST(ChannelMixer, RefusesWhatItCannotPlayAndHaltsEveryChannelOfFreedSamples) {
+TEST(ChannelMixer, RefusesWhatItCannotPlay) {
     ChannelMixer mixer;
-    const Samples clip = {1, 2, 3, 4, 5, 6};
-    const Samples other = {9, 9};
-    EXPECT_FALSE(mixer.Play(-1, clip, false, 1));
-    EXPECT_FALSE(mixer.Play(ChannelMixer::kChannels, clip, false, 1));
-    EXPECT_FALSE(mixer.Play(0, {}, true, 1)) << "an empty loop would never end a buffer";
+    const SynthVoice blip = VoiceOf(Kind::Tone, {880}, 0.01f, 0.5f);
+    EXPECT_FALSE(mixer.Play(-1, blip, false, 1));
+    EXPECT_FALSE(mixer.Play(ChannelMixer::kChannels, blip, false, 1));
+    EXPECT_FALSE(mixer.Play(0, SynthVoice(), true, 1)) << "an empty loop would never end a buffer";
+    EXPECT_FALSE(mixer.Play(0, VoiceOf(Kind::Tone, {880}, 0.0f, 0.5f), true, 1));
     EXPECT_EQ(mixer.PlayingChannels(), 0);
-
-    // Channels playing the clip, a part of it (a pitch's copy may be a slice), and another clip.
-    ASSERT_TRUE(mixer.Play(0, clip, true, 1));
-    ASSERT_TRUE(mixer.Play(1, std::span<const int16_t>(clip).subspan(3), true, 1));
-    ASSERT_TRUE(mixer.Play(2, other, true, 1));
-    mixer.Pause(0);
-    mixer.HaltAllOf(clip);
-    EXPECT_FALSE(mixer.IsPlaying(0)) << "paused channels are halted too";
-    EXPECT_FALSE(mixer.IsPlaying(1));
-    EXPECT_TRUE(mixer.IsPlaying(2));
-    Samples out(2);
-    mixer.Mix(out.data(), out.size());
-    EXPECT_EQ(out, (Samples{9, 9}));
+    EXPECT_EQ(mixer.Length(0), 0u);
 
     // Every channel taken: none is free until one stops.
-    for (int i = 0; i < ChannelMixer::kChannels; ++i) ASSERT_TRUE(mixer.Play(i, clip, true, 1));
+    for (int i = 0; i < ChannelMixer::kChannels; ++i) ASSERT_TRUE(mixer.Play(i, blip, true, 1));
     EXPECT_EQ(mixer.FreeChannel(), -1);
+    EXPECT_EQ(mixer.Length(5), blip.Length());
     mixer.Halt(17);
     EXPECT_EQ(mixer.FreeChannel(), 17);
 }
 
 TEST(ChannelMixer, ALoudMomentIsTurnedDownWholeAndComesBackRatherThanClipped) {
-    // Three loud clicks starting together over a steady quiet hum.
-    Samples click;
-    for (int i = 0; i < 256; ++i) click.push_back(static_cast<int16_t>(i % 2 ? -20000 : 20000));
-    const Samples hum(64, 1000);
+    // Three loud tones starting together over a steady quiet hum.
+    SynthVoice loud = VoiceOf(Kind::Tone, {440}, 0.01f, 1.0f);  // 441 samples
+    SynthVoice hum = VoiceOf(Kind::Chord, {220, 330}, 0.5f, 0.1f);
     ChannelMixer mixer;
-    for (int ch = 0; ch < 3; ++ch) ASSERT_TRUE(mixer.Play(ch, click, false, 1));
+    for (int ch = 0; ch < 3; ++ch) ASSERT_TRUE(mixer.Play(ch, loud, false, 1));
     ASSERT_TRUE(mixer.Play(3, hum, true, 1));
+    const size_t total = 441 + ChannelMixer::kLimiterReleaseSamples + 512;
+    const Samples tone = Alone(loud, false, total);
+    const Samples quiet = Alone(hum, true, total);
+    std::vector<int> sum(total);
+    for (size_t i = 0; i < total; ++i) sum[i] = 3 * tone[i] + quiet[i];
 
-    Samples loud(click.size());
-    mixer.Mix(loud.data(), loud.size());
-    // The sums are +61000 and -59000: the whole moment is scaled by one factor that brings the
-    // loudest of them to the limit, so its shape is kept and nothing wraps or flattens.
-    const double factor = 32767.0 / 61000.0;
-    for (size_t i = 0; i < loud.size(); ++i) {
-        const double sum = (i % 2 ? -60000.0 : 60000.0) + 1000.0;
-        EXPECT_NEAR(loud[i], sum * factor, 1.5) << i;
+    // The first buffer, as long as the mixer's working block: its loudest sum is brought to the
+    // limit and the whole of it scaled by that one factor, so its shape is kept.
+    Samples first(256);
+    mixer.Mix(first.data(), first.size());
+    int hi = 1, lo = -1;
+    for (size_t i = 0; i < first.size(); ++i) {
+        hi = std::max(hi, sum[i]);
+        lo = std::min(lo, sum[i]);
     }
+    ASSERT_GT(std::max(hi, -lo), 32767) << "loud enough to need turning down";
+    const double factor = std::min({1.0, 32767.0 / hi, 32768.0 / -lo});
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_NEAR(first[i], sum[i] * factor, 2.5) << i;
 
-    // Then the hum alone: it comes back up, never jumping, to exactly its own level, and stays.
-    Samples after(ChannelMixer::kLimiterReleaseSamples + 512);
+    // Then on: never louder than the sum, never of another sign, and once the tones are over the
+    // hum comes back to exactly its own level within the release, and stays.
+    Samples after(total - first.size());
     mixer.Mix(after.data(), after.size());
-    EXPECT_NEAR(after.front(), 1000 * factor, 2) << "no jump where the clicks end";
-    for (size_t i = 1; i < after.size(); ++i) ASSERT_GE(after[i], after[i - 1]) << i;
-    EXPECT_EQ(after[ChannelMixer::kLimiterReleaseSamples], 1000) << "back within the release";
-    EXPECT_EQ(after.back(), 1000);
+    for (size_t k = 0; k < after.size(); ++k) {
+        const size_t i = k + first.size();
+        ASSERT_LE(std::abs(after[k]), std::abs(sum[i]) + 1) << i;
+        ASSERT_GE(after[k] * sum[i], 0) << i;
+        if (i >= 441 + ChannelMixer::kLimiterReleaseSamples) {
+            ASSERT_EQ(after[k], quiet[i]) << i;
+        }
+    }
+    EXPECT_EQ(mixer.PlayingChannels(), 1);
 }

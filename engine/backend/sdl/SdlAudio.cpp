@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/backend/sdl/Synth.h"
+#include "engine/audio/SynthVoice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -49,19 +49,12 @@ SdlAudio::Hold::~Hold() {
 }
 
 SdlAudio::~SdlAudio() {
-    StopWorker();
     if (!open_) return;
-    SDL_CloseAudioDevice(device_);  // returns once the callback has finished: the samples can go
+    SDL_CloseAudioDevice(device_);  // returns once the callback has finished: the mixer can go
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::StopWorker() {
-    stop_ = true;
-    if (worker_.joinable()) worker_.join();
-    stop_ = false;
-}
-
-// Mono 16-bit at 44.1 kHz, the clips' own form; SDL converts if the device wants another.
+// Mono 16-bit at 44.1 kHz, the voices' own form; SDL converts if the device wants another.
 bool SdlAudio::OpenDevice() {
     SDL_AudioSpec want{};
     want.freq = 44100;
@@ -101,107 +94,13 @@ bool SdlAudio::Open(std::string& note) {
             std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "") == "dummy";
     }
     open_ = true;
-    makeAhead_ = !silent_;  // nobody hears a first play wait on the dummy driver
     table_.assign(kChannels, Channel{});
     return true;
-}
-
-void SdlAudio::FreeSounds(Clip& c) {
-    {
-        Hold hold(device_);
-        for (auto& p : c.pitched) mixer_.HaltAllOf(p->sound);
-    }
-    c.pitched.clear();
 }
 
 void SdlAudio::Inspect(const std::function<void(const ChannelMixer&)>& look) const {
     Hold hold(device_);
     look(mixer_);
-}
-
-SdlAudio::Clip& SdlAudio::Synthesized(const AudioClip& clip) {
-    Clip& c = clips_[clip.name];
-    if (c.made && c.length == clip.length && c.recipe == clip.recipe) return c;
-    FreeSounds(c);  // a clip of that name with another recipe: its sound is no longer this one
-    Synthesize(clip, rate_, c.mono);
-    c.length = clip.length;
-    c.recipe = clip.recipe;
-    c.made = true;
-    return c;
-}
-
-void SdlAudio::CollectLibrary(Scene& scene) {
-    std::vector<Made> made;
-    {
-        std::lock_guard<std::mutex> hold(lock_);
-        made.swap(made_);
-    }
-    for (Made& m : made) {
-        Clip& c = clips_[m.name];
-        if (c.made) continue;  // played, and so made, before the worker came to it
-        c.mono = std::move(m.mono);
-        c.length = m.clip->length;
-        c.recipe = m.clip->recipe;
-        c.made = true;
-    }
-    const AudioSystem& audio = scene.audio();
-    if (audio.revision() == seenClips_ || !makeAhead_ || working_) return;
-    seenClips_ = audio.revision();
-    std::vector<AudioClipPtr> todo;
-    for (const auto& [name, clip] : audio.clips()) {
-        auto it = clips_.find(clip->name);
-        if (it == clips_.end() || !it->second.made || !(it->second.recipe == clip->recipe) ||
-            it->second.length != clip->length)
-            todo.push_back(clip);
-    }
-    if (todo.empty()) return;
-    if (worker_.joinable()) worker_.join();
-    working_ = true;
-    const int rate = rate_;
-    worker_ = std::thread([this, todo = std::move(todo), rate] {
-        for (const AudioClipPtr& clip : todo) {
-            if (stop_) break;
-            Made m{clip->name, clip, {}};
-            Synthesize(*clip, rate, m.mono);
-            std::lock_guard<std::mutex> hold(lock_);
-            made_.push_back(std::move(m));
-        }
-        working_ = false;
-    });
-}
-
-void SdlAudio::WaitForLibrary() {
-    if (worker_.joinable()) worker_.join();
-}
-
-size_t SdlAudio::synthesizedClips() const {
-    size_t n = 0;
-    for (const auto& [name, c] : clips_)
-        if (c.made) ++n;
-    std::lock_guard<std::mutex> hold(lock_);
-    for (const Made& m : made_) {
-        auto it = clips_.find(m.name);
-        if (it == clips_.end() || !it->second.made) ++n;
-    }
-    return n;
-}
-
-std::span<const int16_t> SdlAudio::SoundFor(const AudioClipPtr& clip, float pitch) {
-    if (!open_ || !clip) return {};
-    Clip& c = Synthesized(*clip);
-    int key = static_cast<int>(std::lround(std::clamp(pitch, 0.05f, 8.0f) * 100));
-    for (auto& p : c.pitched)
-        if (p->pitchKey == key) return p->sound;
-    auto p = std::make_unique<Pitched>();
-    p->pitchKey = key;
-    if (key == 100) {
-        p->sound = c.mono;  // the clip's own samples serve its own pitch
-    } else {
-        Resample(c.mono, static_cast<float>(key) / 100.0f, p->samples);
-        p->sound = p->samples;
-    }
-    c.pitched.push_back(std::move(p));
-    return c.pitched.back()->sound;
 }
 
 int SdlAudio::FreeChannel() const {
@@ -217,13 +116,13 @@ float SdlAudio::GainOf(const AudioSource& s, float scale, const AudioMixer& grou
 
 void SdlAudio::PlayOn(int ch, AudioSource& source, const AudioClipPtr& clip, bool oneShot,
                       float scale, const AudioMixer& groups) {
-    if (ch < 0) return;
-    std::span<const int16_t> sound = SoundFor(clip, source.pitch);  // may synthesise: no lock
-    if (sound.empty()) return;
+    if (ch < 0 || !clip) return;
+    const SynthVoice voice(*clip, rate_, source.pitch);  // made here, copied in under the lock
+    if (voice.Ended()) return;  // a clip of no length: nothing to hear
     Channel& slot = table_[static_cast<size_t>(ch)];
     slot = {Ref<AudioSource>(&source), true, oneShot, scale};
     Hold hold(device_);
-    mixer_.Play(ch, sound, !oneShot && source.loop, GainOf(source, scale, groups));
+    mixer_.Play(ch, voice, !oneShot && source.loop, GainOf(source, scale, groups));
 }
 
 void SdlAudio::ForOwner(const AudioSource* source, void (ChannelMixer::*fn)(int)) {
@@ -240,7 +139,6 @@ void SdlAudio::Update(Scene& scene) {
         audio.commands().clear();
         return;
     }
-    CollectLibrary(scene);
     const AudioMixer& groups = audio.mixer;
     for (const AudioCommand& cmd : audio.commands()) {
         AudioSource* s = cmd.source.Get();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SynthVoice.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -109,11 +110,15 @@ TEST(SdlAudioDevice, TheDeviceHearsAOneShotExactlyThenALoopRoundAndRoundWithoutA
         ASSERT_TRUE(audio.Open(note)) << note;
         ASSERT_FALSE(audio.silent()) << note;
         EXPECT_EQ(note, "sound on disk");
-        auto copy = [](std::span<const int16_t> s) {
-            return std::vector<int16_t>(s.begin(), s.end());
+        // What each voice makes on its own: the device must hear it unchanged.
+        auto alone = [&](const char* name) {
+            SynthVoice voice(*scene.audio().GetClip(name), audio.sampleRate(), 1.0f);
+            std::vector<int16_t> s(voice.Length());
+            s.resize(voice.Render(s.data(), s.size()));
+            return s;
         };
-        blip = copy(audio.SoundFor(scene.audio().GetClip("Blip"), 1.0f));
-        loop = copy(audio.SoundFor(scene.audio().GetClip("Hum"), 1.0f));
+        blip = alone("Blip");
+        loop = alone("Hum");
 
         sfx->PlayOneShot(scene.audio().GetClip("Blip"));
         audio.Update(scene);

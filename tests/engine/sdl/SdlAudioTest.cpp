@@ -1,5 +1,6 @@
 // Sound on SDL's dummy driver: clips at their length and pitch, commands carried out, channel
 // volumes following their sources and mixer groups.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -45,52 +46,29 @@ int PausedChannels(const SdlAudio& a) {
 
 }  // namespace
 
-TEST(SdlAudio, ClipsAreSynthesisedAtTheirLengthAndResampledOncePerPitch) {
+TEST(SdlAudio, AClipPlaysForItsLengthAtTheSourcesPitch) {
     Band band;
     DummyWindow w(band.Builder());
     ASSERT_TRUE(w.backend);
-    SdlAudio& audio = *w.impl().audio;
+    const SdlAudio& audio = *w.impl().audio;
     ASSERT_TRUE(audio.isOpen());
-    AudioClipPtr blip = w.scene->audio().GetClip("Blip");
     struct Case {
         float pitch;
-        double seconds;
-    } cases[] = {{1.0f, 0.1}, {2.0f, 0.05}, {0.5f, 0.2}, {1.25f, 0.08}};
+        double seconds;  // one round of the one-second tune
+    } cases[] = {{1.0f, 1.0}, {2.0f, 0.5}, {0.5f, 2.0}, {1.25f, 0.8}};
     for (const Case& c : cases) {
-        std::span<const int16_t> sound = audio.SoundFor(blip, c.pitch);
-        ASSERT_FALSE(sound.empty());
-        EXPECT_NEAR(static_cast<double>(sound.size()), c.seconds * SamplesPerSecond(audio), 4)
-            << c.pitch;
-        EXPECT_EQ(audio.SoundFor(blip, c.pitch).data(), sound.data())
-            << "the same pitch reuses its copy";
+        band.music->pitch = c.pitch;
+        band.music->Play();  // the loop starts over at the new pitch
+        w.Frames(1);
+        size_t length = 0;
+        int playing = 0;
+        audio.Inspect([&](const ChannelMixer& m) {
+            playing = m.PlayingChannels();
+            for (int i = 0; i < ChannelMixer::kChannels; ++i) length = std::max(length, m.Length(i));
+        });
+        EXPECT_EQ(playing, 1) << "playing again takes the source's own channel";
+        EXPECT_NEAR(static_cast<double>(length), c.seconds * SamplesPerSecond(audio), 1) << c.pitch;
     }
-    EXPECT_EQ(audio.SoundFor(blip, 1.001f).data(), audio.SoundFor(blip, 1.0f).data())
-        << "pitches are told apart to a hundredth";
-    w.Frames(1);
-    EXPECT_EQ(audio.synthesizedClips(), 1u) << "on the dummy driver only what plays is made";
-}
-
-TEST(SdlAudio, WithTheLibraryMadeAheadEveryClipIsMadeAfterTheFirstFrameAndOnceOnly) {
-    Band band;
-    DummyWindow w(band.Builder());
-    ASSERT_TRUE(w.backend);
-    SdlAudio& audio = *w.impl().audio;
-    audio.MakeLibraryAhead(true);  // as with a sound device
-    EXPECT_EQ(audio.synthesizedClips(), 0u) << "nothing is made before the first frame";
-    w.Frames(1);
-    audio.WaitForLibrary();
-    EXPECT_EQ(audio.synthesizedClips(), 2u);
-    std::span<const int16_t> tune = audio.SoundFor(w.scene->audio().GetClip("Tune"), 1.0f);
-    ASSERT_FALSE(tune.empty());
-    EXPECT_NEAR(static_cast<double>(tune.size()), 1.0 * SamplesPerSecond(audio), 4);
-
-    // A reloaded screen brings the same library again: nothing is made twice, and what was
-    // made still plays.
-    w.scene->Reload();
-    w.Frames(2);
-    audio.WaitForLibrary();
-    EXPECT_EQ(audio.synthesizedClips(), 2u);
-    EXPECT_EQ(audio.SoundFor(w.scene->audio().GetClip("Tune"), 1.0f).data(), tune.data());
 }
 
 TEST(SdlAudio, CommandsPlayPauseAndStopAndAreConsumedEachFrame) {
