@@ -53,14 +53,18 @@ class SynthVoice {
     std::array<double, kMaxFrequencies> cycles_{};
     size_t count_ = 0;       // frequencies kept (at least one: 440 Hz if the recipe had none)
     float volume_ = 0;
-    float rate_ = 44100;     // samples per second
     double step_ = 1;        // recipe samples read per sample played: the pitch
     double span_ = 0;        // the clip's length in recipe samples
+    double perSpan_ = 0;     // 1 / span_: how far through the clip a recipe sample is
     double noteSpan_ = 1;    // a tune's note in recipe samples
-    float attack_ = 1, release_ = 1;  // in recipe samples
+    // Per recipe sample: the share of the attack and of the release it takes.
+    float perAttack_ = 1, perRelease_ = 1;
     size_t length_ = 0;
     size_t position_ = 0;
 
+    // The tune's note now playing: its place among the frequencies and where it ends.
+    size_t note_ = 0;
+    double noteEnd_ = 1;
     // The noise generator: the values at recipe samples `noiseAt_` and the one after.
     uint32_t seed_ = 0;
     int64_t noiseAt_ = -1;
