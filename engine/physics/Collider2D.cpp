@@ -17,12 +17,12 @@ Vec2 Collider2D::WorldCenter() const {
     return transform()->TransformPoint({offset.x, offset.y, 0}).xy();
 }
 
-TriggerShape BoxCollider2D::ShapeAt(Vec2 centre, float angle) const {
+TriggerShape BoxCollider2D::ShapeAt(Vec2 centre, float cos, float sin) const {
     const Vec2 half{std::fabs(size.x * shapeScale_.x) * 0.5f, std::fabs(size.y * shapeScale_.y) * 0.5f};
-    return TriggerShape::Box(centre, half, angle);
+    return TriggerShape::Box(centre, half, cos, sin);
 }
 
-TriggerShape CircleCollider2D::ShapeAt(Vec2 centre, float /*angle*/) const {
+TriggerShape CircleCollider2D::ShapeAt(Vec2 centre, float /*cos*/, float /*sin*/) const {
     return TriggerShape::Circle(centre, radius * std::max(std::fabs(shapeScale_.x), std::fabs(shapeScale_.y)));
 }
 

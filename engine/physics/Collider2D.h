@@ -26,8 +26,9 @@ public:
 
 protected:
     friend class PhysicsWorld;
-    // The collider's shape centred at `centre` and turned by `angle`, at the scale it was given.
-    virtual TriggerShape ShapeAt(Vec2 centre, float angle) const = 0;
+    // The collider's shape centred at `centre` and turned by the angle of that cosine and sine,
+    // at the scale it was given.
+    virtual TriggerShape ShapeAt(Vec2 centre, float cos, float sin) const = 0;
     // The object's scale, taken on the first step after the collider is enabled.
     Vec3 shapeScale_{1, 1, 1};
     bool scaled_ = false;
@@ -35,8 +36,8 @@ protected:
     // Numbers colliders in the order they were enabled: contacts are reported in that order.
     uint64_t serial_ = 0;
     TriggerShape shape_;
-    // The last world turn seen (its quaternion's z and w) and its angle in radians.
-    float turnZ_ = 0, turnW_ = 1, turnAngle_ = 0;
+    // The last world turn seen (its quaternion's z and w) and its angle's cosine and sine.
+    float turnZ_ = 0, turnW_ = 1, turnCos_ = 1, turnSin_ = 0;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -44,7 +45,7 @@ public:
     Vec2 size{1, 1};
 
 protected:
-    TriggerShape ShapeAt(Vec2 centre, float angle) const override;
+    TriggerShape ShapeAt(Vec2 centre, float cos, float sin) const override;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -52,7 +53,7 @@ public:
     float radius = 0.5f;
 
 protected:
-    TriggerShape ShapeAt(Vec2 centre, float angle) const override;
+    TriggerShape ShapeAt(Vec2 centre, float cos, float sin) const override;
 };
 
 }  // namespace velmora

@@ -60,20 +60,25 @@ void PhysicsWorld::Place(Collider2D& c) {
         turned = turned || !still;
         p = t->localPosition + (still ? scaled : t->localRotation * scaled);
     }
-    c.shape_ = c.ShapeAt(p.xy(), turned ? Angle(c) : 0.0f);
+    if (turned && Turn(c))
+        c.shape_ = c.ShapeAt(p.xy(), c.turnCos_, c.turnSin_);
+    else
+        c.shape_ = c.ShapeAt(p.xy(), 1, 0);
 }
 
-float PhysicsWorld::Angle(Collider2D& c) {
+bool PhysicsWorld::Turn(Collider2D& c) {
     // Only the turn about z matters on the plane. A turned object keeps its turn for many frames
     // (the course's sticks, say): the angle is worked out again only when the rotation changes.
     const Quat q = c.transform()->rotation();
-    if (q.z == 0.0f) return 0.0f;
+    if (q.z == 0.0f) return false;
     if (q.z != c.turnZ_ || q.w != c.turnW_) {
         c.turnZ_ = q.z;
         c.turnW_ = q.w;
-        c.turnAngle_ = 2.0f * std::atan2(q.z, q.w);
+        const float angle = 2.0f * std::atan2(q.z, q.w);
+        c.turnCos_ = std::cos(angle);
+        c.turnSin_ = std::sin(angle);
     }
-    return c.turnAngle_;
+    return true;
 }
 
 // The course moves its sets together, so last step's order is nearly right and an insertion sort

@@ -39,7 +39,8 @@ private:
     static bool Before(const Touch& x, const Touch& y);
 
     static void Place(Collider2D& c);
-    static float Angle(Collider2D& c);
+    // Whether the collider is turned on the plane; its turn's cosine and sine are then up to date.
+    static bool Turn(Collider2D& c);
     void SortByBottom();
     void FindTouching();
     void CollectChanges();

@@ -5,15 +5,13 @@
 
 namespace velmora {
 
-TriggerShape TriggerShape::Box(Vec2 centre, Vec2 half, float angle) {
+TriggerShape TriggerShape::Box(Vec2 centre, Vec2 half, float cos, float sin) {
     TriggerShape s;
     s.kind = Kind::Box;
     s.centre = centre;
     s.half = half;
-    if (angle != 0) {
-        s.cos = std::cos(angle);
-        s.sin = std::sin(angle);
-    }
+    s.cos = cos;
+    s.sin = sin;
     // A turned box reaches as far as its corners do along each axis.
     const float ex = std::fabs(s.cos) * half.x + std::fabs(s.sin) * half.y;
     const float ey = std::fabs(s.sin) * half.x + std::fabs(s.cos) * half.y;

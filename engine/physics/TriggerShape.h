@@ -18,7 +18,8 @@ struct TriggerShape {
     // The bounding box, for the sweep that pairs shapes before they are tested.
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
 
-    static TriggerShape Box(Vec2 centre, Vec2 half, float angle);
+    // A box turned by the angle whose cosine and sine are given.
+    static TriggerShape Box(Vec2 centre, Vec2 half, float cos = 1, float sin = 0);
     static TriggerShape Circle(Vec2 centre, float radius);
 
     bool turned() const { return sin != 0; }

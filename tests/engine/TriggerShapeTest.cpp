@@ -2,6 +2,7 @@
 // shapes that only touch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "engine/physics/TriggerShape.h"
@@ -11,7 +12,10 @@ using namespace velmora;
 namespace {
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 4;  // 45 degrees
 
-TriggerShape UnitBox(Vec2 at, float angle = 0) { return TriggerShape::Box(at, {0.5f, 0.5f}, angle); }
+TriggerShape Turned(Vec2 at, Vec2 half, float angle) {
+    return TriggerShape::Box(at, half, std::cos(angle), std::sin(angle));
+}
+TriggerShape UnitBox(Vec2 at, float angle = 0) { return Turned(at, {0.5f, 0.5f}, angle); }
 }  // namespace
 
 TEST(TriggerShape, OverlapsWhereTheShapesMeetAndNowhereElse) {
@@ -47,7 +51,7 @@ TEST(TriggerShape, OverlapsWhereTheShapesMeetAndNowhereElse) {
 }
 
 TEST(TriggerShape, ATurnedBoxBoundsItsCorners) {
-    const TriggerShape s = TriggerShape::Box({2, 3}, {1, 0.5f}, kQuarterTurn);
+    const TriggerShape s = Turned({2, 3}, {1, 0.5f}, kQuarterTurn);
     const float reach = (1 + 0.5f) / std::numbers::sqrt2_v<float>;
     EXPECT_NEAR(s.minX, 2 - reach, 1e-5f);
     EXPECT_NEAR(s.maxY, 3 + reach, 1e-5f);
