@@ -10,22 +10,50 @@ namespace velmora {
 namespace {
 constexpr float kTwoPi = 2.0f * kPi;
 constexpr uint32_t kNoiseSeed = 0x9E3779B9u;  // fixed: the same noise every time it plays
-// Frequencies beyond hearing are held here, which keeps a phase's whole cycles within 64 bits.
-constexpr float kHighestFrequency = 1e6f;
 
-// The sine of a phase in cycles. Its whole cycles are dropped first, so a float holds the rest
-// finely; the rest is folded into the quarter cycle either side of zero, where a short series
-// comes within 4 millionths of the true sine, well under a 16-bit step (30 millionths), at a
-// fraction of the library's cost: the device's thread makes every sample of every voice.
-float Sine(double cycles) {
-    float u = static_cast<float>(cycles - static_cast<double>(static_cast<int64_t>(cycles)));
-    // Written without branches: a sine's signs and quarters would keep the processor guessing.
-    u -= static_cast<float>(static_cast<int>(u + std::copysign(0.5f, u)));  // now within ±0.5
+// The part of `cycles` past its whole cycles, within (-1, 1).
+double Within(double cycles) {
+    return cycles - static_cast<double>(static_cast<int64_t>(cycles));
+}
+
+// The sine of a phase in cycles (of modest size: a few thousand at most). Its whole cycles are
+// dropped, the rest folded into the quarter cycle either side of zero, where a short series
+// comes within 4 millionths of the true sine, well under a 16-bit step (30 millionths). Written
+// without branches, so a loop of them is worked out several samples at a time.
+inline float Sine(float u) {
+    u -= static_cast<float>(static_cast<int32_t>(u));                  // within (-1, 1)
+    u -= static_cast<float>(static_cast<int32_t>(u + 1.5f) - 1);       // within ±0.5
     const float a = std::fabs(u);
-    const float folded = std::copysign(0.5f - a, u);  // sin(pi - t) = sin t
-    u = a > 0.25f ? folded : u;
+    const float folded = std::copysign(0.5f - a, u);                   // sin(pi - t) = sin t
+    u += static_cast<float>(a > 0.25f) * (folded - u);
     const float t = kTwoPi * u, t2 = t * t;
-    return t * (1.0f + t2 * (-1.0f / 6 + t2 * (1.0f / 120 + t2 * (-1.0f / 5040 + t2 * (1.0f / 362880)))));
+    return t * (1.0f + t2 * (-1.0f / 6 +
+                             t2 * (1.0f / 120 + t2 * (-1.0f / 5040 + t2 * (1.0f / 362880)))));
+}
+
+// Adds `weight` times a sine starting `u0` cycles in and moving `du` a sample. Kept a call of its
+// own: inlined into the chord's loop over its notes, it is no longer worked out several at a time.
+[[gnu::noinline]] void AddSine(float* wave, int from, int to, float u0, float du, float weight) {
+    for (int k = from; k < to; ++k) wave[k] += weight * Sine(u0 + static_cast<float>(k) * du);
+}
+
+inline float Unit(float v) {
+    return std::max(0.0f, std::min(v, 1.0f));
+}
+
+// A ramp up from `start` and a ramp down to `end`, stepping by `rise` and `fall` each sample,
+// held within 0 and 1: the attack and release every sound has.
+void Ramps(float* level, int from, int to, float start, float rise, float end, float fall) {
+    for (int k = from; k < to; ++k) {
+        const auto f = static_cast<float>(k);
+        level[k] = Unit(std::min(start + f * rise, end - f * fall));
+    }
+}
+
+// Multiplies `level` by a fade from 1 to 1 - depth over the clip, `t0` through it at the
+// piece's base and `dt` further each sample.
+void Fade(float* level, int from, int to, float depth, float t0, float dt) {
+    for (int k = from; k < to; ++k) level[k] *= 1.0f - depth * (t0 + static_cast<float>(k) * dt);
 }
 }  // namespace
 
@@ -41,10 +69,11 @@ SynthVoice::SynthVoice(const AudioClip& clip, int rate, float pitch) {
         count_ = 1;
     }
     if (kind_ == Kind::Sweep && count_ < 2) hz[1] = hz[0] * 2;  // no end: up an octave
-    for (size_t j = 0; j < kMaxFrequencies; ++j) {
-        const float f = std::isfinite(hz[j]) ? hz[j] : 0.0f;
-        cycles_[j] = std::clamp(f, -kHighestFrequency, kHighestFrequency) / rate;
-    }
+    // Frequencies are held within the rate (beyond it a wave only folds back onto a lower one),
+    // which keeps a piece's phases small enough for floats.
+    const auto top = static_cast<float>(rate);
+    for (size_t j = 0; j < kMaxFrequencies; ++j)
+        cycles_[j] = (std::isfinite(hz[j]) ? std::clamp(hz[j], -top, top) : 0.0f) / top;
     volume_ = std::isnan(r.volume) ? 0.0f : std::clamp(r.volume, 0.0f, 1.0f);
     step_ = std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
     // Lengths are held within a million seconds, past anyone's listening, so the counts stay
@@ -56,8 +85,8 @@ SynthVoice::SynthVoice(const AudioClip& clip, int rate, float pitch) {
     length_ = static_cast<size_t>(std::llround(span_ / step_));
     const double note = std::isfinite(r.noteSeconds) ? r.noteSeconds * rate : 0.0;
     noteSpan_ = std::max(1.0, static_cast<double>(std::llround(std::min(note, span_ + 1))));
-    perAttack_ = 1.0f / std::max(1.0f, 0.004f * static_cast<float>(rate));
-    perRelease_ = 1.0f / std::max(1.0f, 0.02f * static_cast<float>(rate));
+    perAttack_ = 1.0 / std::max(1.0, 0.004 * rate);
+    perRelease_ = 1.0 / std::max(1.0, 0.02 * rate);
     Restart();
 }
 
@@ -65,17 +94,28 @@ void SynthVoice::Restart() {
     position_ = 0;
     note_ = 0;
     noteEnd_ = noteSpan_;
+    noteFirst_ = 0;
+    noteStop_ = FirstAt(noteEnd_);
     seed_ = kNoiseSeed;
     noiseAt_ = -1;
     noiseNow_ = 0;
     noiseNext_ = NextNoise();  // the first sample's
 }
 
-// A short attack and a release at the end, so no sound starts or stops with a click.
-float SynthVoice::Envelope(double x, double span) const {
-    const float a = static_cast<float>(x) * perAttack_;
-    const float r = static_cast<float>(span - x) * perRelease_;
-    return std::max(0.0f, std::min(std::min(a, r), 1.0f));
+size_t SynthVoice::FirstAt(double x) const {
+    auto p = static_cast<size_t>(std::max(0.0, std::ceil(x / step_)));
+    while (p > 0 && static_cast<double>(p - 1) * step_ >= x) --p;
+    while (static_cast<double>(p) * step_ < x) ++p;
+    return p;
+}
+
+void SynthVoice::FindNote() {
+    while (position_ >= noteStop_) {  // the next note, or the first again after the last
+        noteEnd_ += noteSpan_;
+        note_ = note_ + 1 < count_ ? note_ + 1 : 0;
+        noteFirst_ = noteStop_;
+        noteStop_ = FirstAt(noteEnd_);
+    }
 }
 
 float SynthVoice::NextNoise() {
@@ -95,65 +135,108 @@ float SynthVoice::NoiseAt(double x) {
     return noiseNow_ + (noiseNext_ - noiseNow_) * static_cast<float>(x - static_cast<double>(whole));
 }
 
-// Sample k of the voice is the recipe's sound k * pitch recipe samples in.
-template <class Sample>
-size_t SynthVoice::Fill(int16_t* out, size_t frames, Sample sample) {
-    const size_t n = std::min(frames, length_ - position_);
-    for (size_t k = 0; k < n; ++k) {
-        const double x = static_cast<double>(position_ + k) * step_;
-        const float v = std::max(-1.0f, std::min(sample(x) * volume_, 1.0f)) * 32767.0f;
-        out[k] = static_cast<int16_t>(v + std::copysign(0.5f, v));  // to the nearest step
+SynthVoice::Piece SynthVoice::NextPiece(size_t most) {
+    size_t base = position_ - position_ % kPiece;
+    size_t stop = base + kPiece;
+    if (kind_ == Kind::Tune) {
+        FindNote();
+        base = std::max(base, noteFirst_);
+        stop = std::min(stop, noteStop_);
     }
-    position_ += n;
-    return n;
+    return {base, position_ - base, std::min({stop - position_, most, length_ - position_})};
+}
+
+// Sample k of a piece is the recipe's sound (base + k) * pitch recipe samples in.
+void SynthVoice::Shape(const Piece& p, float* wave, float* level) {
+    // Counted in int, which the processor turns into floats several at a time.
+    const auto from = static_cast<int>(p.from), to = static_cast<int>(p.from + p.count);
+    const double x = static_cast<double>(p.base) * step_;  // the piece's base, in recipe samples
+    const auto start = static_cast<float>(x * perAttack_);
+    const auto rise = static_cast<float>(step_ * perAttack_);
+    const auto end = static_cast<float>((span_ - x) * perRelease_);
+    const auto fall = static_cast<float>(step_ * perRelease_);
+    const auto t0 = static_cast<float>(x * perSpan_), dt = static_cast<float>(step_ * perSpan_);
+    Ramps(level, from, to, start, rise, end, fall);
+    switch (kind_) {
+        case Kind::Tone: {
+            const auto u0 = static_cast<float>(Within(x * cycles_[0]));
+            const auto du = static_cast<float>(step_ * cycles_[0]);
+            for (int k = from; k < to; ++k) wave[k] = Sine(u0 + static_cast<float>(k) * du);
+            Fade(level, from, to, 0.6f, t0, dt);  // a tone fades out, like a plucked note
+            break;
+        }
+        case Kind::Sweep: {
+            // The frequency glides in a straight line, so the phase is its integral: d recipe
+            // samples on from x it has gone d * (f(x) + g * d) further, g half the glide's slope.
+            const double g = (cycles_[1] - cycles_[0]) * 0.5 * perSpan_;
+            const auto u0 = static_cast<float>(Within(x * (cycles_[0] + g * x)));
+            const auto fx = static_cast<float>(cycles_[0] + 2 * g * x);
+            const auto gf = static_cast<float>(g), step = static_cast<float>(step_);
+            for (int k = from; k < to; ++k) {
+                const float d = static_cast<float>(k) * step;
+                wave[k] = Sine(u0 + d * (fx + gf * d));
+            }
+            break;
+        }
+        case Kind::Noise:
+            for (int k = from; k < to; ++k)
+                wave[k] = NoiseAt(static_cast<double>(p.base + static_cast<size_t>(k)) * step_);
+            // A burst: loud at once, gone by the end.
+            for (int k = from; k < to; ++k) {
+                const float fade = 1.0f - (t0 + static_cast<float>(k) * dt);
+                level[k] *= fade * fade;
+            }
+            break;
+        case Kind::Chord:
+            std::fill(wave + from, wave + to, 0.0f);
+            for (size_t j = 0; j < count_; ++j)
+                AddSine(wave, from, to, static_cast<float>(Within(x * cycles_[j])),
+                        static_cast<float>(step_ * cycles_[j]), 1.0f / static_cast<float>(count_));
+            Fade(level, from, to, 0.5f, t0, dt);
+            break;
+        case Kind::Tune: {
+            // A soft square-ish voice: the fundamental with a little third harmonic. Each note
+            // starts its wave afresh, from silence.
+            const double within = x - (noteEnd_ - noteSpan_);
+            const auto u0 = static_cast<float>(Within(within * cycles_[note_]));
+            const auto du = static_cast<float>(step_ * cycles_[note_]);
+            for (int k = from; k < to; ++k) {
+                const float s = Sine(u0 + static_cast<float>(k) * du);
+                const float third = s * (3.0f - 4.0f * s * s);  // sin 3a from sin a
+                wave[k] = 0.8f * (s + 0.25f * third);
+            }
+            // Each note has its own small envelope so the tune's notes are heard apart; the
+            // clip's own ends still fade a tune cut in the middle of a note.
+            const auto noteStart = static_cast<float>(within * perAttack_);
+            const auto noteEnd = static_cast<float>((noteSpan_ - within) * perRelease_);
+            for (int k = from; k < to; ++k) {
+                const auto f = static_cast<float>(k);
+                level[k] = std::min(level[k], Unit(std::min(noteStart + f * rise, noteEnd - f * fall)));
+            }
+            break;
+        }
+    }
 }
 
 size_t SynthVoice::Render(int16_t* out, size_t frames) {
-    if (Ended()) return 0;
-    switch (kind_) {
-        case Kind::Tone:
-            return Fill(out, frames, [this](double x) {
-                // A tone fades out over its length, like a plucked note.
-                const float fade = 1.0f - 0.6f * static_cast<float>(x * perSpan_);
-                return Sine(x * cycles_[0]) * Envelope(x, span_) * fade;
-            });
-        case Kind::Sweep:
-            return Fill(out, frames, [this](double x) {
-                // The frequency glides in a straight line, so the phase is its integral.
-                const double glide = (cycles_[1] - cycles_[0]) * 0.5 * perSpan_;
-                return Sine(x * (cycles_[0] + glide * x)) * Envelope(x, span_);
-            });
-        case Kind::Noise:
-            return Fill(out, frames, [this](double x) {
-                // A burst: loud at once, gone by the end.
-                const float fade = 1.0f - static_cast<float>(x * perSpan_);
-                return NoiseAt(x) * Envelope(x, span_) * fade * fade;
-            });
-        case Kind::Chord:
-            return Fill(out, frames, [this](double x) {
-                float s = 0;
-                for (size_t j = 0; j < count_; ++j) s += Sine(x * cycles_[j]);
-                s /= static_cast<float>(count_);
-                return s * Envelope(x, span_) * (1.0f - 0.5f * static_cast<float>(x * perSpan_));
-            });
-        case Kind::Tune:
-            return Fill(out, frames, [this](double x) {
-                while (x >= noteEnd_) {  // the next note, or the first again after the last
-                    noteEnd_ += noteSpan_;
-                    note_ = note_ + 1 < count_ ? note_ + 1 : 0;
-                }
-                const double within = x - (noteEnd_ - noteSpan_);
-                // A soft square-ish voice: the fundamental with a little third harmonic. Each
-                // note starts its wave afresh, from silence.
-                const float p = Sine(within * cycles_[note_]);
-                const float third = p * (3.0f - 4.0f * p * p);  // sin 3a from sin a
-                // Each note has its own small envelope so the tune's notes are heard apart, and
-                // the clip's own ends still fade a tune cut in the middle of a note.
-                const float env = std::min(Envelope(within, noteSpan_), Envelope(x, span_));
-                return 0.8f * (p + 0.25f * third) * env;
-            });
+    size_t done = 0;
+    while (done < frames && !Ended()) {
+        const Piece p = NextPiece(frames - done);
+        float wave[kPiece], level[kPiece];
+        Shape(p, wave, level);
+        // To the nearest 16-bit step: the bias keeps the sum positive, where truncating rounds.
+        const float scale = volume_ * 32767.0f;
+        int16_t* to = out + done;
+        const float* w = wave + p.from;
+        const float* l = level + p.from;
+        for (int k = 0; k < static_cast<int>(p.count); ++k) {
+            const auto v = static_cast<int32_t>(w[k] * l[k] * scale + 32768.5f) - 32768;
+            to[k] = static_cast<int16_t>(std::clamp(v, -32767, 32767));
+        }
+        position_ += p.count;
+        done += p.count;
     }
-    return 0;
+    return done;
 }
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 // SynthVoice: one clip's sound made from its recipe while it plays, a few samples at a time, as
-// 16-bit mono. Nothing is kept but the voice's place in the clip and its oscillators, so a clip
+// 16-bit mono. Nothing is kept but the voice's place in the clip and its noise, so a clip
 // costs no memory however long it is, and a pitch costs nothing extra: pitch p reads the recipe p
 // times as fast (2 = an octave up, half as long). A voice is made on the main thread, where the
 // recipe's frequencies are copied into the voice itself; rendering it then neither allocates nor
@@ -38,10 +38,25 @@ class SynthVoice {
 
   private:
     using Kind = SynthRecipe::Kind;
-    template <class Sample>
-    size_t Fill(int16_t* out, size_t frames, Sample sample);
-    // The attack and release every sound has, at `x` samples into `span` (of the recipe's rate).
-    float Envelope(double x, double span) const;
+    // A voice is worked out in pieces of up to this many samples that start at fixed places
+    // (multiples of it, and a tune's note starts), each from values taken at its start in double
+    // precision and stepped from there in floats, which the processor works out several at a
+    // time. Where a piece starts does not depend on how the device's buffers split the sound, so
+    // neither does any sample's value.
+    static constexpr size_t kPiece = 128;
+    struct Piece {
+        size_t base;   // the position the piece is worked out from
+        size_t from;   // its first sample to make, counted from `base`
+        size_t count;  // samples to make
+    };
+    Piece NextPiece(size_t most);
+    // Fills `wave` with the recipe's waveform and `level` with its envelope and fades, at the
+    // piece's samples (indices from p.from).
+    void Shape(const Piece& p, float* wave, float* level);
+    // The first position whose recipe sample is at `x` or beyond.
+    size_t FirstAt(double x) const;
+    // Moves a tune on to the note that `position_` is in.
+    void FindNote();
     // The noise at `x` recipe samples in, read between whole samples; `x` only grows.
     float NoiseAt(double x);
     float NextNoise();
@@ -58,13 +73,15 @@ class SynthVoice {
     double perSpan_ = 0;     // 1 / span_: how far through the clip a recipe sample is
     double noteSpan_ = 1;    // a tune's note in recipe samples
     // Per recipe sample: the share of the attack and of the release it takes.
-    float perAttack_ = 1, perRelease_ = 1;
+    double perAttack_ = 1, perRelease_ = 1;
     size_t length_ = 0;
     size_t position_ = 0;
 
-    // The tune's note now playing: its place among the frequencies and where it ends.
+    // The tune's note now playing: its place among the frequencies, where it ends in recipe
+    // samples, and the positions of its first sample and of the next note's.
     size_t note_ = 0;
     double noteEnd_ = 1;
+    size_t noteFirst_ = 0, noteStop_ = 0;
     // The noise generator: the values at recipe samples `noiseAt_` and the one after.
     uint32_t seed_ = 0;
     int64_t noiseAt_ = -1;
