@@ -123,6 +123,8 @@ TEST(DrawCaches, AFadeDrawsFromTheWhiteMaskAndItsEndIsBakedLikeAFreshShape) {
         ASSERT_NE(d.texture, nullptr);
         if (step > 0) {
             EXPECT_FALSE(d.tinted) << "a colour that changes every frame is tinted, step " << step;
+            EXPECT_EQ(shapes.tintedCount(), 0u)
+                << "the texture of the first colour goes once the fade starts, step " << step;
         }
         shapes.EndFrame();
     }
