@@ -36,8 +36,9 @@ Text* Counter(UiKit& ui, GameObject* bar, const char* name, float x, Color icon,
 GameObject* Title(UiKit& ui, ScreenParts& parts, GameObject* canvas) {
     GameObject* title = ui.Fill("Title", canvas);
     GameObject* logo = ui.Node("Logo", title, {0, -200}, {1000, 260}, Anchor::Top);
-    ui.Label("Shadow", logo, {8, -8}, {1000, 240}, "VELMORA", 170, palette::Choco);
-    ui.Label("Text", logo, {0, 0}, {1000, 240}, "VELMORA", 170, palette::Wapple);
+    Text* name = ui.Label("Text", logo, {0, 0}, {1000, 240}, "VELMORA", 170, palette::Wapple);
+    name->shadowColor = palette::Choco;
+    name->shadowOffset = {8, -8};
     clips::SetUpPulse(*logo->AddComponent<Animator>(), 0.03f, 2.4f);
     ui.Label("Tagline", title, {0, -440}, {1000, 80}, "catch the falling wafer", 48, palette::Cream,
              Anchor::Top);

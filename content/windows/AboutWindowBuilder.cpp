@@ -41,8 +41,9 @@ void BuildAboutWindow(WindowKit& kit) {
     wafer->shape = Shape::Look;
     wafer->look = "wafer";
     wafer->raycastTarget = false;
-    ui.Label("Shadow", p, {6, 136}, {820, 150}, "VELMORA", 120, palette::Choco);
-    ui.Label("Name", p, {0, 142}, {820, 150}, "VELMORA", 120, palette::Wapple);
+    Text* name = ui.Label("Name", p, {0, 142}, {820, 150}, "VELMORA", 120, palette::Wapple);
+    name->shadowColor = palette::Choco;
+    name->shadowOffset = {6, -6};
     about->versionText = ui.Label("Version", p, {0, 40}, {820, 60}, "", 40, palette::ChocoLight);
     ui.Label("Credits", p, {0, -110}, {820, 220},
              "Made with love for falling wafers\nby the Velmora team.\nThank you for playing!", 40);

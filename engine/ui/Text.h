@@ -15,6 +15,10 @@ public:
     int fontSize = 48;  // canvas units
     TextAlign alignment = TextAlign::MiddleCenter;
     bool bold = false;
+    // A drop shadow under the glyphs, drawn with them: none while its colour is clear. The
+    // offset is in canvas units, x right and y up, like positions.
+    Color shadowColor = Color::Clear();
+    Vec2 shadowOffset{0, 0};
 };
 
 }  // namespace velmora

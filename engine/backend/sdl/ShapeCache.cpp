@@ -170,7 +170,28 @@ ShapeCache::Drawable ShapeCache::Get(Shape shape, int w, int h, int radius, int 
         it->second.lastUsed = frame_;
         return {it->second.texture, true, m->width, m->height};
     }
+    if (!m->white) DropFirstColours(key);
     return {White(*m, key), false, m->width, m->height};
+}
+
+// A shape that starts to fade the frame after it first showed (the title's light coming up, a
+// window fading in) has just been baked in its first colour, which the fade leaves behind: that
+// texture goes before the white mask is made, not a few frames later, so the two are never held
+// together at the start of a screen.
+void ShapeCache::DropFirstColours(uint64_t mask) {
+    for (size_t i = 0; i < newlyMade_.size();) {
+        auto it = tinted_.find(newlyMade_[i]);
+        const bool stale = it != tinted_.end() && newlyMade_[i].mask == mask &&
+                           it->second.lastUsed == it->second.made && it->second.made < frame_;
+        if (!stale) {
+            ++i;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        tinted_.erase(it);
+        newlyMade_[i] = newlyMade_.back();
+        newlyMade_.pop_back();
+    }
 }
 
 void ShapeCache::EndFrame() {

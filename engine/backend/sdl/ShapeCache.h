@@ -88,6 +88,8 @@ class ShapeCache {
         }
     };
     SDL_Texture* White(Mask_& m, uint64_t key);
+    // Lets go of the mask's textures made in an earlier frame and not drawn since.
+    void DropFirstColours(uint64_t mask);
     // Whether this shape has been asked for in this colour in every frame of the last few,
     // remembering it now. A fixed table, so a fade (a new colour every frame or two) costs no
     // allocation, and no texture for each step of it.

@@ -98,6 +98,54 @@ TTF_Font* TextCache::Font(int px, bool bold) {
     return f;
 }
 
+TextCache::Label TextCache::Layout(const Entry& e) {
+    Label l{e.texture, e.width, e.height, 0, 0, e.width, e.height};
+    if (e.shadow.color.a == 0) return l;
+    l.left = std::min(0, e.shadow.dx);
+    l.top = std::min(0, e.shadow.dy);
+    l.textureWidth = e.width + std::abs(e.shadow.dx);
+    l.textureHeight = e.height + std::abs(e.shadow.dy);
+    return l;
+}
+
+void TextCache::Compose(const Entry& e, int top, int rows) {
+    const Label l = Layout(e);
+    const size_t w = static_cast<size_t>(l.textureWidth);
+    pixels_.resize(w * static_cast<size_t>(rows));
+    // The glyphs' coverage at a pixel of the texture, for glyphs whose top left is at (x0, y0).
+    auto at = [&](int x, int y, int x0, int y0) -> uint32_t {
+        x -= x0;
+        y -= y0;
+        if (x < 0 || y < 0 || x >= e.width || y >= e.height) return 0;
+        return e.coverage[static_cast<size_t>(y) * static_cast<size_t>(e.width) + static_cast<size_t>(x)];
+    };
+    const int faceX = -l.left, faceY = -l.top;
+    const bool shadowed = e.shadow.color.a != 0;
+    const Rgba8 c = e.color, sc = e.shadow.color;
+    for (int row = 0; row < rows; ++row) {
+        const int y = top + row;
+        uint32_t* out = pixels_.data() + static_cast<size_t>(row) * w;
+        for (int x = 0; x < l.textureWidth; ++x) {
+            const uint32_t face = at(x, y, faceX, faceY);
+            if (!shadowed) {
+                out[x] = Coloured(face, c);
+                continue;
+            }
+            // The glyphs over their shadow, as blending one onto the other would give.
+            const uint32_t fa = face * c.a / 255u;
+            const uint32_t sa = at(x, y, faceX + e.shadow.dx, faceY + e.shadow.dy) * sc.a / 255u;
+            const uint32_t under = sa * (255u - fa) / 255u;
+            const uint32_t a = fa + under;
+            if (a == 0) {
+                out[x] = c.Packed() & 0x00FFFFFFu;
+                continue;
+            }
+            auto mix = [&](uint32_t f, uint32_t s) { return (f * fa + s * under + a / 2) / a; };
+            out[x] = (a << 24) | (mix(c.r, sc.r) << 16) | (mix(c.g, sc.g) << 8) | mix(c.b, sc.b);
+        }
+    }
+}
+
 void TextCache::Rasterize(Entry& e, Rgba8 color) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
@@ -121,28 +169,36 @@ void TextCache::Rasterize(Entry& e, Rgba8 color) {
     }
     e.width = s->w;
     e.height = s->h;
-    // The glyphs are kept for a few frames, in case the colour is about to change (a fade), and
-    // the surface itself is coloured and handed to the texture.
+    // The glyphs are kept for a few frames, in case the colour is about to change (a fade).
     e.coverage.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
     for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) +
-                                                static_cast<ptrdiff_t>(y) * s->pitch);
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            static_cast<ptrdiff_t>(y) * s->pitch);
         uint8_t* cov = e.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(s->w);
-        for (int x = 0; x < s->w; ++x) {
-            cov[x] = static_cast<uint8_t>(row[x] >> 24);
-            row[x] = Coloured(cov[x], color);
-        }
+        for (int x = 0; x < s->w; ++x) cov[x] = static_cast<uint8_t>(row[x] >> 24);
     }
+    SDL_FreeSurface(s);
     e.coverageUsed = frame_;
     if (!e.held) holding_.push_back(e.owner);
     e.held = true;
+    const Label l = Layout(e);
     e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                  e.width, e.height);
-    if (e.texture) {
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-        SDL_UpdateTexture(e.texture, nullptr, s->pixels, s->pitch);
+                                  l.textureWidth, l.textureHeight);
+    if (!e.texture) return;
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    Upload(e);
+}
+
+void TextCache::Upload(const Entry& e) {
+    const Label l = Layout(e);
+    const int rowsAtOnce =
+        static_cast<int>(std::max<size_t>(1, kUploadPixels / static_cast<size_t>(l.textureWidth)));
+    for (int top = 0; top < l.textureHeight; top += rowsAtOnce) {
+        const int rows = std::min(rowsAtOnce, l.textureHeight - top);
+        Compose(e, top, rows);
+        SDL_Rect band{0, top, l.textureWidth, rows};
+        SDL_UpdateTexture(e.texture, &band, pixels_.data(), l.textureWidth * 4);
     }
-    SDL_FreeSurface(s);
 }
 
 void TextCache::Colour(Entry& e, Rgba8 c) {
@@ -152,39 +208,35 @@ void TextCache::Colour(Entry& e, Rgba8 c) {
     }
     e.color = c;
     e.coverageUsed = frame_;
-    if (!e.texture) return;
-    const size_t rowPixels = static_cast<size_t>(e.width);
-    const int rowsAtOnce = static_cast<int>(std::max<size_t>(1, kUploadPixels / rowPixels));
-    pixels_.resize(std::min(e.coverage.size(), rowPixels * static_cast<size_t>(rowsAtOnce)));
-    for (int top = 0; top < e.height; top += rowsAtOnce) {
-        const int rows = std::min(rowsAtOnce, e.height - top);
-        const uint8_t* from = e.coverage.data() + static_cast<size_t>(top) * rowPixels;
-        for (size_t i = 0; i < rowPixels * static_cast<size_t>(rows); ++i)
-            pixels_[i] = Coloured(from[i], c);
-        SDL_Rect band{0, top, e.width, rows};
-        SDL_UpdateTexture(e.texture, &band, pixels_.data(), e.width * 4);
-    }
+    if (e.texture) Upload(e);
 }
 
 TextCache::Label TextCache::Get(const void* owner, const std::string& text, int px, bool bold,
-                                TextAlign align, Rgba8 color) {
+                                TextAlign align, Rgba8 color, Shadow shadow) {
     px = std::clamp(px, kMinPixels, kMaxPixels);
     int lineAlign = LineAlign(align);
+    if (shadow.color.a == 0) shadow = {};
     auto [it, added] = entries_.try_emplace(owner);
     Entry& e = it->second;
     e.owner = owner;
     e.lastUsed = frame_;
+    const bool reshaped = shadow.dx != e.shadow.dx || shadow.dy != e.shadow.dy ||
+                          (shadow.color.a == 0) != (e.shadow.color.a == 0);
     if (added || e.text != text || e.pixelSize != px || e.bold != bold ||
-        e.lineAlign != lineAlign) {
+        e.lineAlign != lineAlign || reshaped) {
         e.text = text;
         e.pixelSize = px;
         e.bold = bold;
         e.lineAlign = lineAlign;
+        e.shadow = shadow;
         Rasterize(e, color);
-    } else if (!(e.color == color)) {
+    } else if (!(e.color == color) || !(e.shadow == shadow)) {
+        e.shadow = shadow;
         Colour(e, color);
     }
-    return {e.texture, e.width, e.height};
+    Label l = Layout(e);
+    l.texture = e.texture;
+    return l;
 }
 
 void TextCache::EndFrame() {

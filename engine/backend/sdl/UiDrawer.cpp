@@ -183,9 +183,10 @@ void UiDrawer::DrawImage(const Image& img, const PixelBox& box, Color tint, floa
 }
 
 int UiDrawer::DrawLabel(const void* owner, const std::string& text, int px, bool bold,
-                        TextAlign align, const PixelBox& box, Color color) {
+                        TextAlign align, const PixelBox& box, Color color,
+                        TextCache::Shadow shadow) {
     if (text.empty() || color.a <= 0.002f) return 0;
-    TextCache::Label l = text_.Get(owner, text, px, bold, align, ToRgba8(color));
+    TextCache::Label l = text_.Get(owner, text, px, bold, align, ToRgba8(color), shadow);
     if (!l.texture) return 0;
     float left = box.cx - box.w * 0.5f, top = box.cy - box.h * 0.5f;
     float x = box.cx - l.width * 0.5f, y = box.cy - l.height * 0.5f;
@@ -218,8 +219,8 @@ int UiDrawer::DrawLabel(const void* owner, const std::string& text, int px, bool
             break;
     }
     // Whole pixels keep the glyphs sharp.
-    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), l.width,
-                 l.height};
+    SDL_Rect dst{static_cast<int>(std::lround(x)) + l.left, static_cast<int>(std::lround(y)) + l.top,
+                 l.textureWidth, l.textureHeight};
     SDL_RenderCopy(painter_.renderer(), l.texture, nullptr, &dst);
     return l.width;
 }
@@ -228,7 +229,14 @@ void UiDrawer::DrawText(const Text& t, const PixelBox& box, Color tint, float al
     Color c = t.color * tint;
     c.a *= alpha;
     int px = static_cast<int>(std::lround(static_cast<float>(t.fontSize) * scale_));
-    DrawLabel(&t, t.text, px, t.bold, t.alignment, box, c);
+    TextCache::Shadow shadow;
+    if (t.shadowColor.a > 0) {
+        Color sc = t.shadowColor * tint;
+        sc.a *= alpha;
+        shadow = {ToRgba8(sc), static_cast<int>(std::lround(t.shadowOffset.x * scale_)),
+                  static_cast<int>(std::lround(-t.shadowOffset.y * scale_))};
+    }
+    DrawLabel(&t, t.text, px, t.bold, t.alignment, box, c, shadow);
 }
 
 void UiDrawer::DrawSlider(const Slider& s, const PixelBox& box, float alpha) {

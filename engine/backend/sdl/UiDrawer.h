@@ -41,7 +41,7 @@ class UiDrawer {
     void DrawField(const InputField& f, const PixelBox& box, float alpha, bool hasGraphic);
     // Returns the label's width in pixels.
     int DrawLabel(const void* owner, const std::string& text, int px, bool bold, TextAlign align,
-                  const PixelBox& box, Color color);
+                  const PixelBox& box, Color color, TextCache::Shadow shadow = {});
     void ApplyClip();
 
     Painter& painter_;

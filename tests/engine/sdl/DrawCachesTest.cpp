@@ -123,6 +123,8 @@ TEST(DrawCaches, AFadeDrawsFromTheWhiteMaskAndItsEndIsBakedLikeAFreshShape) {
         ASSERT_NE(d.texture, nullptr);
         if (step > 0) {
             EXPECT_FALSE(d.tinted) << "a colour that changes every frame is tinted, step " << step;
+            EXPECT_EQ(shapes.tintedCount(), 0u)
+                << "the texture of the first colour goes once the fade starts, step " << step;
         }
         shapes.EndFrame();
     }
@@ -302,5 +304,41 @@ TEST(DrawCaches, ALookComposedIntoOnePictureLooksLikeItsPartsDrawnOneByOne) {
         ASSERT_EQ(composed.looks().size(), 1u) << c.look << ": seen for the first time, composed";
         EXPECT_EQ(otherShapes.size(), 0u) << c.look << ": no mask of a part is kept";
         EXPECT_LE(MaxDifference(parts, canvas.Pixels()), c.worst) << c.look;
+    }
+}
+
+TEST_F(TextCacheTest, ALabelWithItsShadowInOneTextureLooksLikeTheShadowDrawnThenTheLabel) {
+    Canvas canvas;
+    ASSERT_NE(canvas.renderer, nullptr) << SDL_GetError();
+    TextCache text(canvas.renderer);
+    std::string error;
+    ASSERT_TRUE(text.Open(font_, font_, error)) << error;
+    const Rgba8 face{242, 179, 61, 255}, shade{90, 58, 42, 255};
+    struct Case {
+        const char* what;
+        int dx, dy;
+        uint8_t alpha;  // the label's fade, on both
+    } cases[] = {
+        {"falling right and down", 4, 4, 255},
+        {"falling left and up", -3, -5, 255},
+        {"halfway through a fade", 4, 4, 128},
+    };
+    int composed = 0, shadowOnly = 0, faceOnly = 0;
+    for (const Case& c : cases) {
+        const Rgba8 f{face.r, face.g, face.b, c.alpha}, s{shade.r, shade.g, shade.b, c.alpha};
+        auto copy = [&](const void* owner, Rgba8 colour, TextShadow shadow, int x, int y) {
+            TextCache::Label l = text.Get(owner, "VELMORA", 40, true, TextAlign::MiddleCenter, colour, shadow);
+            ASSERT_NE(l.texture, nullptr);
+            SDL_Rect dst{x + l.left, y + l.top, l.textureWidth, l.textureHeight};
+            SDL_RenderCopy(canvas.renderer, l.texture, nullptr, &dst);
+        };
+        canvas.Clear();
+        copy(&composed, f, {s, c.dx, c.dy}, 30, 40);
+        const std::vector<uint32_t> one = canvas.Pixels();
+        canvas.Clear();
+        copy(&shadowOnly, s, {}, 30 + c.dx, 40 + c.dy);
+        copy(&faceOnly, f, {}, 30, 40);
+        // Blending twice rounds twice: a few levels either way.
+        EXPECT_LE(MaxDifference(one, canvas.Pixels()), 3) << c.what;
     }
 }
