@@ -191,24 +191,29 @@ TEST(DrawCaches, APanelDrawnFromItsCornersIsThePanelOfItsWholeMask) {
     }
 }
 
+// A text cache over a canvas, its regular face opened.
 class TextCacheTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        ASSERT_TRUE(ttf.on) << TTF_GetError();
         bool found = false;
         font_ = TextCache::FindFont(false, found);
         if (!found) GTEST_SKIP() << "no font at " << font_;
+        ASSERT_NE(canvas.renderer, nullptr) << SDL_GetError();
+        std::string error;
+        ASSERT_TRUE(text.Open(font_, font_, error)) << error;
     }
-    void TearDown() override { TTF_Quit(); }
+    // The font library outlives the cache's faces: it is set up first and let go last.
+    struct Ttf {
+        bool on = TTF_Init() == 0;
+        ~Ttf() { TTF_Quit(); }
+    } ttf;
     std::string font_;
+    Canvas canvas;
+    TextCache text{canvas.renderer};
 };
 
 TEST_F(TextCacheTest, OneFaceServesEverySizeAsAFaceOpenedAtThatSizeWould) {
-    Canvas canvas;
-    ASSERT_NE(canvas.renderer, nullptr) << SDL_GetError();
-    TextCache text(canvas.renderer);
-    std::string error;
-    ASSERT_TRUE(text.Open(font_, font_, error)) << error;
     const std::string words = "Wafer 120";
     int small = 0, large = 0, owners[3] = {};
     // Sizes in turn, back to the first: each label is as wide as the face at its own size says.
@@ -231,11 +236,6 @@ TEST_F(TextCacheTest, OneFaceServesEverySizeAsAFaceOpenedAtThatSizeWould) {
 }
 
 TEST_F(TextCacheTest, ALabelRecolouredAfterItsGlyphsWereLetGoLooksLikeOneMadeInThatColour) {
-    Canvas canvas;
-    ASSERT_NE(canvas.renderer, nullptr) << SDL_GetError();
-    TextCache text(canvas.renderer);
-    std::string error;
-    ASSERT_TRUE(text.Open(font_, font_, error)) << error;
     const Rgba8 white{255, 255, 255, 255}, rose{242, 123, 168, 200};
     int label = 0, reference = 0;
     auto drawn = [&](const void* owner, Rgba8 c) {
@@ -308,11 +308,6 @@ TEST(DrawCaches, ALookComposedIntoOnePictureLooksLikeItsPartsDrawnOneByOne) {
 }
 
 TEST_F(TextCacheTest, ALabelWithItsShadowInOneTextureLooksLikeTheShadowDrawnThenTheLabel) {
-    Canvas canvas;
-    ASSERT_NE(canvas.renderer, nullptr) << SDL_GetError();
-    TextCache text(canvas.renderer);
-    std::string error;
-    ASSERT_TRUE(text.Open(font_, font_, error)) << error;
     const Rgba8 face{242, 179, 61, 255}, shade{90, 58, 42, 255};
     struct Case {
         const char* what;
