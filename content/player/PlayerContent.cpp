@@ -122,11 +122,11 @@ Collectible* MakeSpawnPoint(GameObject& point, const PickupTemplates& templates,
 WaferParts DressWafer(Scene& scene, GameObject& wafer, const PlayerTuning& t, Light* mainLight) {
     WaferParts parts;
 
-    // The top layer: the chocolate coat a first hit breaks off, dark on the golden wafer, so a
-    // whole wafer (two lives) and a bare one (one left) are told apart at a glance. Crumbs of
-    // it fly when it breaks.
-    SpriteRenderer* top =
-        Sprite(scene, "Top", wafer, Shape::Look, {1.3f, 1.3f}, Color::White(), kTopOrder);
+    // The top layer: the chocolate coat a first hit breaks off, dark on the golden waffle, so a
+    // whole wafer (two lives) and a bare one (one left) are told apart at a glance. It covers
+    // the waffle's own box. Crumbs of it fly when it breaks; sparkles when it grows back.
+    SpriteRenderer* top = Sprite(scene, "Top", wafer, Shape::Look, {kWaferSide, kWaferSide},
+                                 Color::White(), kTopOrder);
     top->look = "wafertop";
     parts.top = top->gameObject();
     GameObject* crumbs = scene.CreateObject("Crumbs", wafer.transform());
@@ -139,7 +139,19 @@ WaferParts DressWafer(Scene& scene, GameObject& wafer, const PlayerTuning& t, Li
     burst->particleSize = 0.3f;
     burst->color = Color::Hex(0xD9975B);
     burst->sortingOrder = kShieldOrder + 1;
-    parts.top->AddComponent<WaferTopBreak>()->crumbs = burst;
+    // Golden sparkles round the wafer as its lost top grows back, with the light's glow.
+    GameObject* sparkleObject = scene.CreateObject("Sparkles", wafer.transform());
+    auto* sparkles = sparkleObject->AddComponent<ParticleBurst>();
+    sparkles->playOnEnable = false;
+    sparkles->count = 28;
+    sparkles->lifetime = 0.9f;
+    sparkles->speed = 3.2f;
+    sparkles->particleSize = 0.26f;
+    sparkles->color = Color::Hex(0xFFF2A8);
+    sparkles->sortingOrder = kShieldOrder + 1;
+    auto* topBreak = parts.top->AddComponent<WaferTopBreak>();
+    topBreak->crumbs = burst;
+    topBreak->sparkles = sparkles;
 
     // Shown by the "Defeat" clip: the wafer cracks through and a red flash spreads from it.
     SpriteRenderer* broken =
