@@ -36,16 +36,24 @@ void SetUpPickupClips(Animator& anim) {
     auto collected = Clip("Collected", 0.3f);
     collected->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.3f, {1.7f, 1.7f, 1}}});
     collected->Track("", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
+    collected->Track("Glow", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
     anim.AddClip(collected);
     anim.AddTransition("Collected", "Collected");
 }
 
 // `reach`: the collider's radius as a share of the pickup's side, so it stays inside the drawn
-// pickup and a pickup taken is one the wafer was seen to touch.
+// pickup and a pickup taken is one the wafer was seen to touch. `glow`: the light disc behind
+// it that lifts it off the dark course, in the pickup's own colour.
 Template Pickup(const char* tag, const char* look, float side, float reach, Color color,
-                float magnetPos) {
+                float magnetPos, Color glow) {
     return {tag, [=](GameObject& go) {
                 go.tag = tag;
+                GameObject* halo = go.scene().CreateObject("Glow", go.transform());
+                auto* disc = halo->AddComponent<SpriteRenderer>();
+                disc->shape = Shape::Circle;
+                disc->size = {side * 1.35f, side * 1.35f};
+                disc->color = glow;
+                disc->sortingOrder = kPickupOrder - 1;
                 auto* sprite = go.AddComponent<SpriteRenderer>();
                 sprite->shape = Shape::Look;
                 sprite->look = look;
@@ -95,13 +103,16 @@ SpriteRenderer* Sprite(Scene& scene, const char* name, GameObject& parent, Shape
 
 void MakePickupTemplates(PickupTemplates& out, const PlayerTuning& t) {
     const float m = t.magnetPos;
-    out.wapple = Pickup("C_Wapple", "wapple", 0.9f, 0.38f, Color::Hex(0xF2B33D), m);
-    out.wapplex3 = Pickup("C_Wapplex3", "wapplex3", 1.15f, 0.3f, Color::Hex(0xB36BFF), m);
-    out.cupcake = Pickup("C_Cupcake", "cupcake", 1.1f, 0.32f, Color::Hex(0xF27BA8), m);
-    out.doubler = Pickup("C_Double", "doubler", 1.2f, 0.33f, Color::Hex(0x4CC9A6), m);
-    out.magnet = Pickup("C_Magnet", "magnet", 1.2f, 0.36f, Color::Hex(0xE0483E), m);
-    out.superspeed = Pickup("C_SuperSpeed", "lightspeed", 1.2f, 0.38f, Color::Hex(0x5AB4FF), m);
-    out.shield = Pickup("C_Shield", "shield", 1.2f, 0.38f, Color::Hex(0x7FE0FF), m);
+    // The currencies in their own colours on a soft light; the power-ups, which change a run,
+    // on a stronger one.
+    const Color soft = Color::Hex(0xFFF3D6, 0.22f), strong = Color::Hex(0xFFFFFF, 0.42f);
+    out.wapple = Pickup("C_Wapple", "wapple", 0.9f, 0.38f, Color::White(), m, soft);
+    out.wapplex3 = Pickup("C_Wapplex3", "wapplex3", 1.15f, 0.3f, Color::White(), m, soft);
+    out.cupcake = Pickup("C_Cupcake", "cupcake", 1.1f, 0.32f, Color::White(), m, soft);
+    out.doubler = Pickup("C_Double", "doubler", 1.2f, 0.33f, Color::White(), m, strong);
+    out.magnet = Pickup("C_Magnet", "magnet", 1.2f, 0.36f, Color::White(), m, strong);
+    out.superspeed = Pickup("C_SuperSpeed", "lightspeed", 1.2f, 0.38f, Color::White(), m, strong);
+    out.shield = Pickup("C_Shield", "shield", 1.2f, 0.38f, Color::White(), m, strong);
 }
 
 Collectible* MakeSpawnPoint(GameObject& point, const PickupTemplates& templates,
