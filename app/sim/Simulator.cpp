@@ -80,6 +80,7 @@ class SimulatedClock : public DeviceClock {
         local.kind = DateTimeKind::Local;
         return local;
     }
+    TimeSpan UtcOffset() const override { return TimeSpan{}; }
 
   private:
     DateTime start_;
