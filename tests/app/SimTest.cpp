@@ -55,10 +55,11 @@ TEST(Sim, ASeededGameIsPlayedExactlyAsBefore) {
         uint64_t seed;
         const char* summary;  // runs, score sum, best, wapples, frames, revives, power-ups, crashes
     } cases[] = {
-        // The one crash: a donut reaching just (0.002) inside the hitbox's corner.
-        {Policy::Autoplay, 3, 7, "3 8818 2942 251 32535 0 0 O_Donut=1 visits 3 left 3"},
+        // The steering player gets through without a crash, taking the sets' wapple trails.
+        {Policy::Autoplay, 3, 7, "3 8818 2942 419 32538 0 0 visits 3 left 3"},
         {Policy::Random, 2, 2,
-         "2 1825 1031 23 8248 5 0 O_Chip=5 O_Cookie=3 O_Donut=2 O_Watermelon=3 visits 1 left 0"},
+         "2 1818 1042 61 8245 5 0 O_Chip=4 O_Cookie=1 O_Donut=3 O_Stick=2 O_Watermelon=2 visits 1 "
+         "left 0"},
     };
     for (const Case& c : cases) {
         SimOptions o = Options(c.runs, c.seed);
