@@ -144,8 +144,9 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     auto lastLine = std::chrono::steady_clock::now();
     int64_t lastFrames = 0;
 
+    auto stopped = [&options] { return options.stop && options.stop->load(); };
     while (player.runsFinished() < options.runs &&
-           run.scene().clock().realtimeSinceStartup < budget) {
+           run.scene().clock().realtimeSinceStartup < budget && !stopped()) {
         player.Act();
         run.StepFrames(1);
         // Each save handed to the disk is written before the next frame, so the saves checked
@@ -184,7 +185,7 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     report.cpuSeconds = CpuSeconds() - cpuStart;
     report.gameSeconds = run.scene().clock().realtimeSinceStartup;
     report.frames = run.scene().clock().frameCount;
-    if (player.runsFinished() < options.runs)
+    if (player.runsFinished() < options.runs && !stopped())
         report.breaches.push_back({report.frames, "only " + std::to_string(player.runsFinished()) +
                                                       " of " + std::to_string(options.runs) +
                                                       " runs finished in the time allowed"});

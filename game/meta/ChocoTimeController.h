@@ -101,6 +101,9 @@ class ChocoTimeController : public Component {
     void OnApplicationFocus(bool hasFocus) override;
 
   private:
+    // The time the device counted since the last trusted server time, over the checks so far
+    // (the largest duration while flagged, when the count is not kept).
+    TimeSpan DeviceCountSinceLastOnline() const;
     void ShowChocoTimer();
     void SetHourlyText(const char* text);
     void SetPressFeedback(bool on);
