@@ -89,11 +89,34 @@ TEST(Sim, ARandomPlayerCrashesAndTheCrashesAreTold) {
     EXPECT_TRUE(r.breaches.empty());
 }
 
-TEST(Sim, TheSameSeedPlaysTheSameGame) {
+// The printed summary without its timing lines.
+static std::string Printed(const SimReport& r) {
+    std::ostringstream out;
+    r.Print(out);
+    std::istringstream in(out.str());
+    std::string kept, line;
+    int timings = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("timing: ", 0) == 0)
+            ++timings;
+        else
+            kept += line + "\n";
+    }
+    EXPECT_EQ(timings, 2) << "the cpu seconds and the speed, marked as timings";
+    return kept;
+}
+
+TEST(Sim, TheSameSeedPrintsTheSameSummaryOnAQuickDiskAndASlowOne) {
     std::string error;
     SimOptions o = Options(1, 11);
     o.policy = Policy::Random;
-    EXPECT_EQ(Summary(Simulate(o, nullptr, error)), Summary(Simulate(o, nullptr, error)));
+    const SimReport quick = Simulate(o, nullptr, error);
+    o.faults.slowDisk = true;  // a write lasts over two frames: saves pile up behind it
+    const SimReport slow = Simulate(o, nullptr, error);
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_EQ(Summary(quick), Summary(slow));
+    EXPECT_GT(quick.savesChecked, 0);
+    EXPECT_EQ(Printed(quick), Printed(slow));
 }
 
 TEST(Sim, FailingSavesNeitherStopTheGameNorLoseWhatWasSaved) {
@@ -114,10 +137,11 @@ TEST(Sim, FailingSavesNeitherStopTheGameNorLoseWhatWasSaved) {
 TEST(Sim, UnknownFaultsAreRefused) {
     Faults f;
     std::string error;
-    EXPECT_TRUE(ParseFaults("save-every-4,read-only,no-time-server", f, error));
+    EXPECT_TRUE(ParseFaults("save-every-4,read-only,no-time-server,slow-disk", f, error));
     EXPECT_EQ(f.failEveryNthSave, 4);
     EXPECT_TRUE(f.readOnlyDisk);
     EXPECT_TRUE(f.noTimeServer);
+    EXPECT_TRUE(f.slowDisk);
     EXPECT_FALSE(ParseFaults("save-every-0", f, error));
     EXPECT_FALSE(ParseFaults("flood", f, error));
     EXPECT_NE(error.find("flood"), std::string::npos);
