@@ -213,6 +213,12 @@ TEST(LabelsFit, TheTitleAndItsMenuAtEveryNotch) {
         game.Settle();
         RichestPlayer(game.ses());
         game.StepSeconds(1.5);
+        // The first menu's prompt (today's daily reward) closed: the title itself.
+        for (int i = 0; i < 4 && game.gm().windows->Top(); ++i) {
+            game.Press(Key::Escape);
+            game.StepSeconds(0.5);
+        }
+        ASSERT_EQ(game.gm().windows->Top(), nullptr);
         Checker c(game);
         c.Check(std::string("title, ") + n.name);
         EXPECT_GT(c.checked(), 8);
