@@ -11,10 +11,12 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Window.h"
 #include "game/meta/ChocoTimeController.h"
-#include "game/meta/OutsideServices.h"
 #include "game/meta/TimeManager.h"
+#include "game/services/OutsideServices.h"
 #include "game/session/SessionManager.h"
+#include "platform/ads/ScriptedVideoNetwork.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/games/RecordingGameService.h"
 #include "platform/notify/DesktopNotifications.h"
 #include "platform/web/CurlWebClient.h"
 
@@ -35,6 +37,19 @@ void BuildOutsideServices(Scene& scene, ScreenParts& parts) {
     outside->web = setup.web ? setup.web : made.web;
     outside->timeServer = setup.timeServer;
     outside->storeAddress = setup.storeAddress;
+    // Until the networks and the game service are linked, stand-ins answer for them: every
+    // video fails to load, and the service keeps the reports and shows the stand-in window.
+    for (auto* network : {&made.primaryAds, &made.videoAds, &made.fallbackAds})
+        if (!*network) *network = std::make_shared<ScriptedVideoNetwork>();
+    outside->primaryAds = setup.primaryAds ? setup.primaryAds : made.primaryAds;
+    outside->videoAds = setup.videoAds ? setup.videoAds : made.videoAds;
+    outside->fallbackAds = setup.fallbackAds ? setup.fallbackAds : made.fallbackAds;
+    if (!made.gameService) made.gameService = std::make_shared<RecordingGameService>();
+    Ref<Window> standIn(parts.leaderboardsStandIn);
+    made.gameService->onShowLeaderboards = [standIn] {
+        if (Window* w = standIn.Get()) w->Open();
+    };
+    outside->gameService = setup.gameService ? setup.gameService : made.gameService;
 
     auto* tm = scene.CreateObject("TimeManager")->AddComponent<TimeManager>();
     tm->SetServer(outside->timeServer, outside->web);

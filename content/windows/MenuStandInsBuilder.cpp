@@ -12,7 +12,6 @@
 #include "game/flow/GameManager.h"
 #include "game/screens/DailyRewardsController.h"
 #include "game/screens/StandInWindows.h"
-#include "game/services/GameServicesManager.h"
 
 namespace velmora {
 
@@ -27,9 +26,9 @@ void BuildStoreStandIn(WindowKit& kit) {
 }
 
 void BuildLeaderboardsStandIn(WindowKit& kit) {
-    ComingSoonWindow* w = MakeComingSoon(kit, "SCORES", "The high-score tables\nare on their way.");
-    if (auto* services = kit.scene.Find<GameServicesManager>(true))
-        services->leaderboardsWindow = w;
+    // The stand-in game service shows it as the service's own screen (content/TimeContent.cpp).
+    kit.parts.leaderboardsStandIn =
+        MakeComingSoon(kit, "SCORES", "The high-score tables\nare on their way.");
 }
 
 void BuildDailyRewardStandIn(WindowKit& kit) {

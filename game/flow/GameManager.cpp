@@ -70,6 +70,7 @@ void GameManager::Start() {
     if (ctc) ctc->SetReferences();
     if (videoAdsManager) videoAdsManager->SetReferences();
     if (adMan) adMan->SetReferences();
+    RegisterRewardRoutes();
 
     SetAnimator();
     SetCamera();

@@ -31,6 +31,7 @@ class InputField;
 class SessionManager;
 class Slider;
 class SpawnerBehaviour;
+class RewardRoutes;
 class Text;
 class VideoAdsManager;
 class WindowStack;
@@ -77,6 +78,9 @@ class GameManager : public Component {
     Ref<ChocoTimeController> ctc;  // outlives the screen when it survives a reload
     Ref<VideoAdsManager> videoAdsManager;
     Ref<AdManager> adMan;
+    // The screen's table of what each reward code pays; GameManager fills the rows of the choco
+    // and the revive.
+    Ref<RewardRoutes> rewardRoutes;
 
     Vec3 waferDefaultRotation{0, 90, 90};
     Vec3 waferDefaultPosition{10, -38.1f, 2.6125f};
@@ -214,6 +218,7 @@ class GameManager : public Component {
     // wapples): online, the ad manager plays one; offline, the feature's failure handler answers
     // at once (GameManagerVideos.cpp).
     void RewardedCode(int32_t code);
+    void RegisterRewardRoutes();
 
     void TurnOnSuperSpeed();
     void ReverseMatOffset();

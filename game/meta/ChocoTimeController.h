@@ -6,7 +6,7 @@
 // per launch, the version check.
 //
 // One instance lives for the whole app: it survives returns to the title (the copy a reloaded
-// screen brings destroys itself) and binds to each new screen's widgets in SetReferences.
+// screen brings is turned away) and binds to each new screen's widgets in SetReferences.
 //
 // Its parts are spread by concern: ChocoTimeController.cpp (instance, references, focus, keys),
 // ChocoTimeControllerEnergy.cpp (catch-up and refill), ChocoTimeControllerHourly.cpp (countdown
@@ -92,7 +92,6 @@ class ChocoTimeController : public Component {
     // The device's clock, as the check and the timers read it.
     DateTime DeviceUtcNow() const;
     DateTime DeviceLocalNow() const;
-    bool IsSurvivor() const { return survivor_; }
 
     void Awake() override;
     void Start() override;
@@ -107,7 +106,6 @@ class ChocoTimeController : public Component {
 
     std::shared_ptr<DeviceClock> clock_;
     std::shared_ptr<LocalNotifications> notifications_;
-    bool survivor_ = false;
     bool focused_ = true;  // the last focus state delivered, so a repeated event changes nothing
 };
 

@@ -182,6 +182,8 @@ class SessionManager : public Component {
     void WappleIncrements();
     void DoubleOfferAccepted();
     void DoubleOfferFailed();
+    // Fills the doubled wapples' row of the screen's reward table.
+    void RegisterRewardRoutes();
     void DoubleOfferRejectionWindowConfirm();
     void MaxOutEverything();
 
