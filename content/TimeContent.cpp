@@ -79,13 +79,6 @@ void BuildChocoTimer(UiKit& ui, ScreenParts& parts) {
     slider->fillColor = palette::Wapple;
 }
 
-// The hourly claim opens the wheel of the menu's windows.
-void LinkMagicWheel(ScreenParts& parts) {
-    SessionManager* ses = parts.sesMan;
-    if (!ses->magicWheelReference && parts.gameManager->magicWheelWindow)
-        ses->magicWheelReference = parts.gameManager->magicWheelWindow->gameObject();
-}
-
 }  // namespace
 
 void BuildTimeContent(Scene& scene, ScreenParts& parts) {
@@ -93,7 +86,6 @@ void BuildTimeContent(Scene& scene, ScreenParts& parts) {
     UiKit ui(scene);
     BuildHourlyReward(ui, parts);
     BuildChocoTimer(ui, parts);
-    LinkMagicWheel(parts);
 }
 
 }  // namespace velmora

@@ -12,7 +12,6 @@ void BuildChocoRejection(WindowKit& kit) {
     gm->chocoRejectionText = kit.ui.Label("Message", r, {0, 60}, {760, 220}, "", 52);
     kit.ui.MakeButton("OK", r, {0, -180}, {400, 140}, "OK", palette::Mint,
                       [gm] { gm->CancelRejection(); });
-    gm->rejectionWindow = w;
 }
 
 }  // namespace velmora

@@ -12,7 +12,6 @@ void BuildDoubleOfferRejection(WindowKit& kit) {
     kit.ui.Label("Message", r, {0, 60}, {760, 220}, "Video unavailable!\nYou might be offline", 52);
     kit.ui.MakeButton("Confirm", r, {0, -180}, {400, 140}, "OK", palette::Mint,
                       [ses] { ses->DoubleOfferRejectionWindowConfirm(); });
-    ses->doubleOfferRejection = w;
 }
 
 }  // namespace velmora

@@ -12,7 +12,6 @@ void BuildReviveAdFail(WindowKit& kit) {
     gm->reviveFailText = kit.ui.Label("Message", f, {0, 60}, {760, 220}, "", 52);
     kit.ui.MakeButton("OK", f, {0, -180}, {400, 140}, "OK", palette::Mint,
                       [gm] { gm->AdFailButtonClick(); });
-    gm->reviveAdFailWindow = w;
 }
 
 }  // namespace velmora

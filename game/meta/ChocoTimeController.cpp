@@ -10,6 +10,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/Window.h"
+#include "game/flow/WindowRows.h"
+#include "game/flow/WindowStack.h"
 #include "game/meta/TimeManager.h"
 #include "game/meta/TimeWindows.h"
 #include "game/screens/AudioManager.h"
@@ -59,15 +62,14 @@ void ChocoTimeController::SetReferences() {
     hourlyRewardButton = hourlyReward ? hourlyReward->GetComponent<Button>() : nullptr;
     hourlyRewardText = hourlyReward ? hourlyReward->GetComponentInChildren<Text>(true) : nullptr;
 
-    if (sesMan) {
-        loadingScreen = sesMan->loadingScreenReference;
-        magicWheelWindow = sesMan->magicWheelReference;
-        notSignedInWindow = sesMan->notSignedInWindowReference;
-    }
     GameObject* timer = scene().FindWithTag("ChocoTimer");
     chocoTimerSlider = timer ? timer->GetComponent<Slider>() : nullptr;
-    timeWarningWindow = scene().Find<TimeWarningWindow>(true);
-    versionUpdateWindow = scene().Find<VersionUpdateWindow>(true);
+    if (auto* stack = scene().Find<WindowStack>(true)) {
+        loadingScreen = stack->Get(rows::LoadingScreen);
+        notSignedInWindow = stack->Get(rows::NotSignedInWindow);
+        timeWarningWindow = stack->Get(rows::TimeWarningWindow);
+        versionUpdateWindow = stack->Get(rows::VersionUpdateWindow);
+    }
     ShowChocoTimer();
 
     if (isGameInitialized) {

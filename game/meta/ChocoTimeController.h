@@ -58,7 +58,9 @@ class ChocoTimeController : public Component {
     Ref<Text> hourlyRewardText;
     Color availableColor = Color::Hex(0xB8A6C8);    // (184, 166, 200)
     Color unavailableColor = Color::Hex(0x514957);  // (81, 73, 87)
-    Ref<GameObject> loadingScreen, magicWheelWindow, notSignedInWindow;
+    // Taken from the window stack by their rows; the magic wheel the claim opens is
+    // GameManager's magicWheelWindow.
+    Ref<Window> loadingScreen, notSignedInWindow;
     Ref<Window> timeWarningWindow, versionUpdateWindow;
 
     // Controllers of the current screen.

@@ -3,6 +3,8 @@
 // and opens the magic wheel with one free spin.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Window.h"
 #include "game/meta/ChocoTimeController.h"
 #include "game/meta/ServerReplies.h"
 #include "game/meta/TimeManager.h"
@@ -43,10 +45,10 @@ Routine ChocoTimeController::HourlyRewardOnClick() {
     TimeManager* tm = timeManager.Get();
     if (!tm) co_return;
     tm->StartRoutine(tm->getTime());
-    if (loadingScreen) loadingScreen->SetActive(true);
+    if (loadingScreen) loadingScreen->Open();
     while (!(timeManager && timeManager->isCheckingDone)) co_await WaitForSeconds{0.1f};
     serverCurrentTime = timeManager->GetServerTime();
-    if (loadingScreen) loadingScreen->SetActive(false);
+    if (loadingScreen) loadingScreen->Close();
     RemoveAvailability();
     SessionManager* ses = sesMan.Get();
     if (!ses) co_return;
@@ -56,7 +58,8 @@ Routine ChocoTimeController::HourlyRewardOnClick() {
         isCurrentlyOnline = false;
     } else {
         ses->availableSpins = 1;
-        if (magicWheelWindow) magicWheelWindow->SetActive(true);
+        if (GameManager* gm = gameManager.Get(); gm && gm->magicWheelWindow)
+            gm->magicWheelWindow->Open();
         ses->isHourlyRewardAvailable = false;
         ses->lastHRClaimed = serverCurrentTime;
     }

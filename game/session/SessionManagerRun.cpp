@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/WindowRows.h"
+#include "game/flow/WindowStack.h"
 #include "game/meta/quests/QuestStatLevels.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/GPGSIds.h"
@@ -158,6 +160,13 @@ void SessionManager::WappleIncrements() {
     }
     if (topBarAnim) topBarAnim->SetTrigger(triggers::UndoEnlarge);
     CancelInvoke(timers::WappleIncrements);
+}
+
+void SessionManager::Awake() {
+    if (auto* stack = scene().Find<WindowStack>(true)) {
+        doubleOfferRejection = stack->Get(rows::DoubleOfferRejection);
+        newWaferWindow = stack->Get(rows::NewWaferWindow);
+    }
 }
 
 void SessionManager::RegisterRewardRoutes() {
