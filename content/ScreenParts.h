@@ -34,6 +34,9 @@ struct ScreenTemplates {
     std::shared_ptr<WebClient> web;
     std::shared_ptr<ScriptedVideoNetwork> primaryAds, videoAds, fallbackAds;
     std::shared_ptr<RecordingGameService> gameService;
+    // The chosen wafer's look, shared by the player's wafer sprites: made at the first build and
+    // kept, so the wafer the player chose keeps its colour through every return to the title.
+    MaterialPtr waferMaterial;
 };
 
 struct ScreenParts {
