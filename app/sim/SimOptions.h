@@ -13,6 +13,7 @@ struct Faults {
     int failEveryNthSave = 0;  // 0: saves succeed
     bool readOnlyDisk = false;
     bool noTimeServer = false;
+    bool slowDisk = false;  // every save takes tens of milliseconds to write, as on a busy phone
     bool adsFail = false;
     bool adsSkip = false;
 };

@@ -92,6 +92,7 @@ class ChocoTimeController : public Component {
     // The device's clock, as the check and the timers read it.
     DateTime DeviceUtcNow() const;
     DateTime DeviceLocalNow() const;
+    TimeSpan DeviceUtcOffset() const;
     bool IsSurvivor() const { return survivor_; }
 
     void Awake() override;
@@ -112,6 +113,8 @@ class ChocoTimeController : public Component {
     std::shared_ptr<LocalNotifications> notifications_;
     bool survivor_ = false;
     bool focused_ = true;  // the last focus state delivered, so a repeated event changes nothing
+    // The hourly countdown runs from the first check that reached the server, launch or return.
+    bool countdownStarted_ = false;
 };
 
 }  // namespace velmora

@@ -140,7 +140,12 @@ Routine ChocoTimeController::InitializeApp() {
         } else {
             RemoveAvailability();
         }
-        if (!isGameInitialized) StartRoutine(CountdownHourlyReward());
+        // After an offline launch the first answer from the server starts it: the button then
+        // counts down again instead of saying "no connection..." for the rest of the game.
+        if (!countdownStarted_) {
+            countdownStarted_ = true;
+            StartRoutine(CountdownHourlyReward());
+        }
         ses->lastOnline = serverCurrentTime;
 
         if (!isGameInitialized) {
