@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/core/Log.h"
 #include "game/meta/ChocoTimeController.h"
 #include "game/session/SessionManager.h"
 #include "platform/clock/Calendar.h"
@@ -110,8 +111,13 @@ TEST(TimeReplies, AnImplausibleAnswerOnAReturnPlaysThatReturnOffline) {
         SCOPED_TRACE(r.what);
         TimeDevice d;
         FirstLaunch(d);
+        LogCapture log;
         Return(d, Minutes(20), &r);
         ExpectHonestState(d, 4, "no connection...");
+        // The answer reaches the log escaped: no line break, NUL or escape code of its own.
+        for (const LogCapture::Line& line : log.Lines())
+            for (const char c : line.text)
+                EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20) << int(c) << " in " << line.text;
         Return(d, Minutes(10), nullptr);
         EXPECT_TRUE(d.g().ctc().isCurrentlyOnline);
         d.g().StepSeconds(1.1);
