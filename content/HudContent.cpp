@@ -5,7 +5,6 @@
 #include "content/MenuContent.h"
 #include "content/ScreenParts.h"
 #include "content/UiKit.h"
-#include "game/screens/SaveNoticeBanner.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -13,24 +12,67 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
+#include "game/screens/PowerUpHud.h"
+#include "game/screens/SaveNoticeBanner.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora {
 
 namespace {
 
-// One counter of the top bar: an icon and its value.
-Text* Counter(UiKit& ui, GameObject* bar, const char* name, float x, Color icon, Shape shape,
+// One counter of the top bar: the currency's own icon and its value.
+Text* Counter(UiKit& ui, GameObject* bar, const char* name, float x, const char* look,
               const char* value) {
     Image* pill = ui.Panel(name, bar, {x, 0}, {320, 110}, palette::Choco.WithAlpha(0.85f));
     pill->cornerRadius = 55;
     pill->outline = palette::Cream;
     pill->outlineWidth = 4;
-    Image* badge = ui.Panel("Icon", pill->gameObject(), {-105, 0}, {80, 80}, icon);
-    badge->shape = shape;
+    Image* badge = ui.Panel("Icon", pill->gameObject(), {-105, 0}, {90, 90}, palette::White);
+    badge->shape = Shape::Look;
+    badge->look = look;
     badge->raycastTarget = false;
     pill->raycastTarget = false;
     return ui.Label("Value", pill->gameObject(), {35, 0}, {200, 100}, value, 56, palette::Cream);
+}
+
+// Under the score: each power-up that is on, with a bar that drains as its time runs out.
+void BuildPowerUpRow(UiKit& ui, GameObject* canvas) {
+    struct Look {
+        const char* name;
+        const char* look;
+        Color bar;
+    };
+    const Look looks[PowerUpHud::kSlots] = {{"Shield", "shield", Color::Hex(0x7FE0FF)},
+                                            {"Magnet", "magnet", Color::Hex(0xFF6B5E)},
+                                            {"Doubler", "doubler", Color::Hex(0xE59BFF)},
+                                            {"LightSpeed", "lightspeed", Color::Hex(0xFFB347)}};
+    GameObject* row = ui.Node("PowerUps", canvas, {0, -270}, {1000, 110}, Anchor::Top);
+    auto* hud = row->AddComponent<PowerUpHud>();
+    hud->step = 245;
+    hud->firstX = -hud->step * 1.5f;
+    for (size_t i = 0; i < PowerUpHud::kSlots; ++i) {
+        Image* chip =
+            ui.Panel(looks[i].name, row, {0, 0}, {230, 104}, palette::Ink.WithAlpha(0.6f));
+        chip->cornerRadius = 52;
+        chip->outline = looks[i].bar;
+        chip->outlineWidth = 4;
+        chip->raycastTarget = false;
+        GameObject* c = chip->gameObject();
+        Image* icon = ui.Panel("Icon", c, {-62, 4}, {80, 80}, palette::White);
+        icon->shape = Shape::Look;
+        icon->look = looks[i].look;
+        icon->raycastTarget = false;
+        Text* seconds = ui.Label("Seconds", c, {44, 12}, {110, 60}, "", 44, palette::White);
+        seconds->bold = true;
+        Image* track = ui.Panel("Track", c, {40, -28}, {120, 14}, palette::White.WithAlpha(0.25f));
+        track->cornerRadius = 7;
+        track->raycastTarget = false;
+        Image* bar = ui.Panel("Bar", track->gameObject(), {0, 0}, {120, 14}, looks[i].bar);
+        bar->cornerRadius = 7;
+        bar->raycastTarget = false;
+        hud->slots[i] = {c, bar, seconds};
+        c->SetActive(false);
+    }
 }
 
 GameObject* Title(UiKit& ui, ScreenParts& parts, GameObject* canvas) {
@@ -48,10 +90,13 @@ GameObject* Title(UiKit& ui, ScreenParts& parts, GameObject* canvas) {
     hit->gameObject()->AddComponent<Button>()->AddOnClick([gm] { gm->OnWaferButtonClick(); });
 
     // Shown only when the saved progress had to be recovered; a press closes it.
-    Image* notice = ui.Panel("SaveNotice", title, {0, -560}, {980, 210}, palette::Berry, Anchor::Top);
+    Image* notice =
+        ui.Panel("SaveNotice", title, {0, -560}, {980, 210}, palette::Berry, Anchor::Top);
     auto* banner = title->AddComponent<SaveNoticeBanner>();
-    banner->noticeText = ui.Label("Text", notice->gameObject(), {0, 0}, {920, 190}, "", 40, palette::White);
-    notice->gameObject()->AddComponent<Button>()->AddOnClick([banner] { banner->HideSaveNotice(); });
+    banner->noticeText =
+        ui.Label("Text", notice->gameObject(), {0, 0}, {920, 190}, "", 40, palette::White);
+    notice->gameObject()->AddComponent<Button>()->AddOnClick(
+        [banner] { banner->HideSaveNotice(); });
     notice->gameObject()->SetActive(false);
     return title;
 }
@@ -88,22 +133,23 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
         ui.Label("Multiplier", score, {-130, -62}, {120, 70}, "1", 56, palette::Wapple);
     auto* mulAnim = ses->multiplierText->gameObject()->AddComponent<Animator>();
     ses->multiplierAnim = mulAnim;
-    Image* runIcon = ui.Panel("WappleIcon", score, {90, -62}, {56, 56}, palette::Wapple);
-    runIcon->shape = Shape::Diamond;
+    Image* runIcon = ui.Panel("WappleIcon", score, {90, -62}, {64, 64}, palette::White);
+    runIcon->shape = Shape::Look;
+    runIcon->look = "wapple";
     runIcon->raycastTarget = false;
     ses->wapplesEarnedText =
         ui.Label("RunWapples", score, {200, -62}, {160, 70}, "0", 56, palette::Cream);
     score->SetActive(false);
     gm->scorePanel = score;
+    BuildPowerUpRow(ui, canvasObject);
 
     // Top bar with the balances; the bar inside slides, so its holder can keep clear of the
     // screen's unsafe area.
     GameObject* topBar = ui.Node("TopBar", canvasObject, {0, -20}, {1080, 170}, Anchor::Top);
     GameObject* bar = ui.Node("Bar", topBar, {0, 0}, {1080, 170});
-    ses->chocoText =
-        Counter(ui, bar, "Chocos", -350, palette::ChocoLight, Shape::RoundedRect, "0/10");
-    ses->wappleText = Counter(ui, bar, "Wapples", 0, palette::Wapple, Shape::Diamond, "0");
-    ses->cupcakeText = Counter(ui, bar, "Cupcakes", 350, palette::Cupcake, Shape::Circle, "0");
+    ses->chocoText = Counter(ui, bar, "Chocos", -350, "choco", "0/10");
+    ses->wappleText = Counter(ui, bar, "Wapples", 0, "wapple", "0");
+    ses->cupcakeText = Counter(ui, bar, "Cupcakes", 350, "cupcake", "0");
     auto* topAnim = topBar->AddComponent<Animator>();
     clips::SetUpSlidingBar(*topAnim, "Bar", {0, 0}, {0, 320});
     clips::AddWappleEnlarge(*topAnim, "Bar/Wapples");
@@ -120,8 +166,9 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
             auto* rt = go.AddComponent<RectTransform>();
             rt->sizeDelta = {48, 48};
             auto* img = go.AddComponent<Image>();
-            img->shape = Shape::Diamond;
-            img->color = palette::Wapple;
+            img->shape = Shape::Look;
+            img->look = "wapple";
+            img->color = palette::White;
             img->raycastTarget = false;
             auto flight = std::make_shared<AnimationClip>();
             flight->name = "Fly";

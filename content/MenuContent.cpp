@@ -55,7 +55,7 @@ void BuildMenu(UiKit& ui, ScreenParts& parts) {
     const float row1 = 78, row2 = -86;
     Tile(ui, bar, "UpgradesButton", {-390, row1}, "UPGRADES", "lightspeed", palette::Berry,
          [gm] { gm->UpgradesButtonClick(); });
-    Tile(ui, bar, "WafersButton", {-130, row1}, "WAFERS", "wafer", palette::ChocoLight,
+    Tile(ui, bar, "WafersButton", {-130, row1}, "WAFERS", "waferwhole", palette::ChocoLight,
          [gm] { gm->WaferButtonClick(); });
     Tile(ui, bar, "QuestsButton", {130, row1}, "QUESTS", "heart", palette::Mint,
          [gm] { gm->QuestButtonClick(); });

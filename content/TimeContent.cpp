@@ -8,11 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Window.h"
 #include "game/meta/ChocoTimeController.h"
 #include "game/meta/OutsideServices.h"
 #include "game/meta/TimeManager.h"
+#include "game/screens/NextChocoLabel.h"
 #include "game/session/SessionManager.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/notify/DesktopNotifications.h"
@@ -51,9 +53,10 @@ void BuildHourlyReward(UiKit& ui, ScreenParts& parts) {
     b->gameObject()->tag = "HourlyReward";
 }
 
+// Under the choco counter: the refill bar, with when the next choco comes written on it.
 void BuildChocoTimer(UiKit& ui, ScreenParts& parts) {
     GameObject* chocos = parts.canvasObject->FindChild("TopBar/Bar/Chocos");
-    GameObject* holder = ui.Node("Timer", chocos, {0, -72}, {260, 22});
+    GameObject* holder = ui.Node("Timer", chocos, {0, -86}, {300, 50});
     holder->tag = "ChocoTimer";
     auto* slider = holder->AddComponent<Slider>();
     slider->minValue = 0;
@@ -62,6 +65,12 @@ void BuildChocoTimer(UiKit& ui, ScreenParts& parts) {
     slider->interactable = false;
     slider->showHandle = false;
     slider->fillColor = palette::Wapple;
+    slider->backgroundColor = palette::Ink.WithAlpha(0.75f);
+    Text* next = ui.Label("Next", holder, {0, 0}, {300, 50}, "", 40, palette::White);
+    next->bold = true;
+    next->shadowColor = palette::Ink;
+    next->shadowOffset = {2, -2};
+    holder->AddComponent<NextChocoLabel>()->label = next;
 }
 
 // The hourly claim opens the wheel of the menu's windows.

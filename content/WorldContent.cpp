@@ -4,6 +4,7 @@
 #include "content/Clips.h"
 #include "content/ScreenParts.h"
 #include "content/UiKit.h"
+#include "content/player/PlayerContent.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -36,13 +37,15 @@ SpriteRenderer* Sprite(Scene& scene, const char* name, GameObject* parent, Vec3 
     return s;
 }
 
-// A golden wafer with its grid, as the boy holds it and as the player steers it.
-void WaferLook(Scene& scene, GameObject* wafer, float side, int order, MaterialPtr material) {
-    auto* body =
-        Sprite(scene, "Body", wafer, {}, Shape::RoundedRect, {side, side}, palette::Wapple, order);
+// The golden waffle, as the boy holds it and as the player steers it; its colour is the wafer
+// chosen in the collection. The player's wafer gets its chocolate top with its lives
+// (content/player); the one in the boy's hand is always whole.
+SpriteRenderer* WaferLook(Scene& scene, GameObject* wafer, float side, int order,
+                          MaterialPtr material) {
+    auto* body = Sprite(scene, "Body", wafer, {}, Shape::Look, {side, side}, Color::White(), order);
+    body->look = "wafer";
     body->material = material;
-    Sprite(scene, "Grid", wafer, {}, Shape::Stripes, {side * 0.8f, side * 0.8f},
-           Color::Hex(0xC98A1E), order + 1);
+    return body;
 }
 
 MaterialPtr Layer(Scene& scene, GameObject* cam, const char* name, Shape shape, Color color,
@@ -76,6 +79,8 @@ GameObject* Boy(Scene& scene, GameObject* playerWafer) {
     GameObject* held = scene.CreateObject("TitleWafer", boy->transform());
     held->transform()->localPosition = kWaferInHand;
     WaferLook(scene, held, 0.85f, 25, nullptr);
+    Sprite(scene, "Top", held, {}, Shape::Look, {0.85f, 0.85f}, Color::White(), 26)->look =
+        "wafertop";
 
     // His clips are the opening's (content/OpeningClips).
     boy->AddComponent<Animator>();
@@ -127,7 +132,7 @@ void BuildWorld(Scene& scene, ScreenParts& parts) {
     wafer->transform()->SetPosition(gm->waferDefaultPosition);
     wafer->transform()->SetEulerAngles(gm->waferDefaultRotation);
     auto waferMaterial = std::make_shared<Material>("WaferMaterial");
-    WaferLook(scene, wafer, 1.6f, 40, waferMaterial);
+    WaferLook(scene, wafer, kWaferSide, 40, waferMaterial);
     DressWafer(scene, *wafer, t.player, light);
     clips::SetUpWafer(*wafer->AddComponent<Animator>());
     wafer->SetActive(false);

@@ -1,6 +1,9 @@
 #include "app/datafolder/DataFolderCheck.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <system_error>
@@ -21,9 +24,14 @@ bool PrepareDataFolder(const std::string& dir, bool& writable, std::string& why)
         return false;
     }
     if (!fs::exists(st)) {
-        fs::create_directories(dir, ec);
-        if (ec) {
-            why = "cannot be made: " + ec.message();
+        // The folders above it as any program makes them; the data folder itself the player's
+        // alone, since it holds the save.
+        std::string leaf = dir;
+        while (leaf.size() > 1 && leaf.back() == '/') leaf.pop_back();
+        const fs::path parent = fs::path(leaf).parent_path();
+        if (!parent.empty()) fs::create_directories(parent, ec);
+        if (ec || (::mkdir(leaf.c_str(), 0700) != 0 && errno != EEXIST)) {
+            why = "cannot be made: " + (ec ? ec.message() : std::generic_category().message(errno));
             return false;
         }
     } else if (!fs::is_directory(st)) {

@@ -6,8 +6,9 @@
 
 namespace velmora {
 
-// True when `dir` is a folder (made now if missing). `writable` tells whether the game may
-// write in it: a game on a read-only folder still plays and says that progress cannot be saved.
+// True when `dir` is a folder (made now if missing, readable by the player alone: 0700). `writable`
+// tells whether the game may write in it: a game on a read-only folder still plays and says that
+// progress cannot be saved.
 bool PrepareDataFolder(const std::string& dir, bool& writable, std::string& why);
 
 }  // namespace velmora

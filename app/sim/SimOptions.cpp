@@ -24,6 +24,8 @@ bool ParseFaults(const std::string& list, Faults& out, std::string& error) {
             out.readOnlyDisk = true;
         } else if (word == "no-time-server") {
             out.noTimeServer = true;
+        } else if (word == "slow-disk") {
+            out.slowDisk = true;
         } else if (word == "ads-fail" || word == "ads-skip") {
             // Accepted and ignored would be a lie: the simulated game has no ad network to make
             // fail yet.
@@ -31,8 +33,8 @@ bool ParseFaults(const std::string& list, Faults& out, std::string& error) {
                     "\" cannot be simulated yet: the game has nothing it would act on";
             return false;
         } else {
-            error =
-                "unknown fault \"" + word + "\" (known: save-every-N, read-only, no-time-server)";
+            error = "unknown fault \"" + word +
+                    "\" (known: save-every-N, read-only, no-time-server, slow-disk)";
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 // What a simulation plays: how many runs, from which seed, with which player and which faults.
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ struct Faults {
     int failEveryNthSave = 0;  // 0: saves succeed
     bool readOnlyDisk = false;
     bool noTimeServer = false;
+    bool slowDisk = false;  // every save takes tens of milliseconds to write, as on a busy phone
     bool adsFail = false;
     bool adsSkip = false;
 };
@@ -29,6 +31,9 @@ struct SimOptions {
     double maxGameSeconds =
         0;                 // stop even if the runs are not done (0: a bound from maxRunSeconds)
     bool progress = true;  // at most one progress line a second of real time
+    // Set (from a signal handler) to stop after the current frame: the game is closed as on a
+    // normal quit, so its last save reaches the disk. Null: never.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // Parses "save-every-3,read-only,no-time-server"; false with a message on a word it does not

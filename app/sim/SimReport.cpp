@@ -25,12 +25,14 @@ void SimReport::Print(std::ostream& out) const {
     out << "returns to the title: " << titleVisits << "\n";
     out << "choco top-ups: " << chocoTopUps << "\n";
     out << "saves checked: " << savesChecked << "\n";
-    out << "frames: " << frames << ", game seconds: " << gameSeconds
-        << ", cpu seconds: " << std::setprecision(3) << cpuSeconds << "\n";
-    out << std::setprecision(0) << "game seconds per cpu second: " << Speedup() << "\n";
+    out << "frames: " << frames << ", game seconds: " << gameSeconds << "\n";
     out << "invariant breaches: " << breaches.size() << "\n";
     for (size_t i = 0; i < breaches.size() && i < 20; ++i)
         out << "  frame " << breaches[i].frame << ": " << breaches[i].what << "\n";
+    // Everything above is the same for a seed on every run and every machine; what follows
+    // depends on the machine and its load, and says so at the start of its lines.
+    out << std::setprecision(3) << "timing: cpu seconds: " << cpuSeconds << "\n";
+    out << std::setprecision(0) << "timing: game seconds per cpu second: " << Speedup() << "\n";
 }
 
 }  // namespace velmora::sim

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "game/persistence/FaultySaveFiles.h"
 #include "game/persistence/SaveFiles.h"
+#include "game/persistence/SaveKeeper.h"
 #include "game/session/SessionManager.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/web/CurlWebClient.h"
@@ -80,6 +81,7 @@ class SimulatedClock : public DeviceClock {
         local.kind = DateTimeKind::Local;
         return local;
     }
+    TimeSpan UtcOffset() const override { return TimeSpan{}; }
 
   private:
     DateTime start_;
@@ -104,6 +106,7 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     auto faulty = std::make_shared<FaultySaveFiles>(*realFiles);
     faulty->failEveryNthWrite = options.faults.failEveryNthSave;
     faulty->readOnly = options.faults.readOnlyDisk;
+    if (options.faults.slowDisk) faulty->writeDelay = std::chrono::milliseconds(30);
 
     GameSetup setup;
     setup.assetFolder = options.assetFolder;
@@ -141,10 +144,14 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     auto lastLine = std::chrono::steady_clock::now();
     int64_t lastFrames = 0;
 
+    auto stopped = [&options] { return options.stop && options.stop->load(); };
     while (player.runsFinished() < options.runs &&
-           run.scene().clock().realtimeSinceStartup < budget) {
+           run.scene().clock().realtimeSinceStartup < budget && !stopped()) {
         player.Act();
         run.StepFrames(1);
+        // Each save handed to the disk is written before the next frame, so the saves checked
+        // are the same on every run of a seed, however busy the machine.
+        if (auto* keeper = run.scene().Find<SaveKeeper>(true)) keeper->WaitForWrites();
         timeServer.Follow(deviceClock->UtcNow());
         const int64_t frame = run.scene().clock().frameCount;
         invariants.Check(run.scene(), frame, report);
@@ -178,7 +185,7 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     report.cpuSeconds = CpuSeconds() - cpuStart;
     report.gameSeconds = run.scene().clock().realtimeSinceStartup;
     report.frames = run.scene().clock().frameCount;
-    if (player.runsFinished() < options.runs)
+    if (player.runsFinished() < options.runs && !stopped())
         report.breaches.push_back({report.frames, "only " + std::to_string(player.runsFinished()) +
                                                       " of " + std::to_string(options.runs) +
                                                       " runs finished in the time allowed"});

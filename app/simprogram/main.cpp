@@ -3,12 +3,35 @@
 // never loads the time server (and its TLS libraries) that the simulated game plays against.
 #include <CLI/CLI.hpp>
 
+#include <atomic>
+#include <csignal>
 #include <iostream>
 #include <string>
 
 #include "app/sim/Simulator.h"
 #include "app/simprogram/SimProgram.h"
 #include "engine/core/Log.h"
+
+namespace {
+
+// Set by SIGTERM or SIGINT; the simulation stops after its current frame and closes the game as a
+// normal quit does, so the last save is finished and flushed rather than cut off.
+std::atomic<bool> stopRequested{false};
+
+extern "C" void RequestStop(int) {
+    stopRequested.store(true);
+}
+
+void StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    action.sa_flags = SA_RESTART;  // a save being written when the signal comes goes on
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace velmora;
@@ -38,11 +61,16 @@ int main(int argc, char** argv) {
     options.policy = policy == "random" ? sim::Policy::Random : sim::Policy::Autoplay;
     // The game's routine log lines would drown the progress lines.
     Log::SetLevel("off");
+    StopOnSignals();
+    options.stop = &stopRequested;
     sim::SimReport report = sim::Simulate(options, &std::cout, error);
     if (!error.empty()) {
         std::cerr << "velmora sim: " << error << "\n";
         return 1;
     }
+    if (stopRequested.load())
+        std::cerr << "velmora sim: stopped by a signal after " << report.runs
+                  << " runs; the game was closed and its save flushed\n";
     report.Print(std::cout);
     return report.breaches.empty() ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "content/GameScreen.h"
 #include "engine/core/Log.h"
+#include "platform/files/DataFiles.h"
 #include "platform/settings/ServiceSettings.h"
 
 namespace velmora {
@@ -17,7 +18,7 @@ bool LoadServices(const std::string& assetFolder, const std::string& dataFolder,
     setup.timeServer = settings.timeServer();
     setup.storeAddress = settings.storeAddress();
     setup.donationAddress = settings.Text("donation.address");
-    if (!setup.timeServer.empty()) Log::Info("Time server: {}", setup.timeServer);
+    if (!setup.timeServer.empty()) Log::Info("Time server: {}", ForeignText(setup.timeServer));
     return true;
 }
 

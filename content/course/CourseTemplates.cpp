@@ -58,7 +58,8 @@ void Build(GameObject& root, const CourseSet& set, float originX,
             std::string name = "Row" + std::to_string(r + 1) + "Lane" + std::to_string(lane);
             if (IsObstacle(cell)) {
                 GameObject* o = Obstacle(scene, root, cell, at, name);
-                if (gates && r < 4) gateRows[r]->push_back(o);
+                if (gates && r >= set.FirstGateRow())
+                    gateRows[r - set.FirstGateRow()]->push_back(o);
                 continue;
             }
             // A spawn point is an empty marker; the pickups decide what it brings.

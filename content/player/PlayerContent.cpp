@@ -36,16 +36,24 @@ void SetUpPickupClips(Animator& anim) {
     auto collected = Clip("Collected", 0.3f);
     collected->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.3f, {1.7f, 1.7f, 1}}});
     collected->Track("", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
+    collected->Track("Glow", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
     anim.AddClip(collected);
     anim.AddTransition("Collected", "Collected");
 }
 
 // `reach`: the collider's radius as a share of the pickup's side, so it stays inside the drawn
-// pickup and a pickup taken is one the wafer was seen to touch.
+// pickup and a pickup taken is one the wafer was seen to touch. `glow`: the light disc behind
+// it that lifts it off the dark course, in the pickup's own colour.
 Template Pickup(const char* tag, const char* look, float side, float reach, Color color,
-                float magnetPos) {
+                float magnetPos, Color glow) {
     return {tag, [=](GameObject& go) {
                 go.tag = tag;
+                GameObject* halo = go.scene().CreateObject("Glow", go.transform());
+                auto* disc = halo->AddComponent<SpriteRenderer>();
+                disc->shape = Shape::Circle;
+                disc->size = {side * 1.35f, side * 1.35f};
+                disc->color = glow;
+                disc->sortingOrder = kPickupOrder - 1;
                 auto* sprite = go.AddComponent<SpriteRenderer>();
                 sprite->shape = Shape::Look;
                 sprite->look = look;
@@ -95,13 +103,16 @@ SpriteRenderer* Sprite(Scene& scene, const char* name, GameObject& parent, Shape
 
 void MakePickupTemplates(PickupTemplates& out, const PlayerTuning& t) {
     const float m = t.magnetPos;
-    out.wapple = Pickup("C_Wapple", "wapple", 0.9f, 0.38f, Color::Hex(0xF2B33D), m);
-    out.wapplex3 = Pickup("C_Wapplex3", "wapplex3", 1.15f, 0.3f, Color::Hex(0xB36BFF), m);
-    out.cupcake = Pickup("C_Cupcake", "cupcake", 1.1f, 0.32f, Color::Hex(0xF27BA8), m);
-    out.doubler = Pickup("C_Double", "doubler", 1.2f, 0.33f, Color::Hex(0x4CC9A6), m);
-    out.magnet = Pickup("C_Magnet", "magnet", 1.2f, 0.36f, Color::Hex(0xE0483E), m);
-    out.superspeed = Pickup("C_SuperSpeed", "lightspeed", 1.2f, 0.38f, Color::Hex(0x5AB4FF), m);
-    out.shield = Pickup("C_Shield", "shield", 1.2f, 0.38f, Color::Hex(0x7FE0FF), m);
+    // The currencies in their own colours on a soft light; the power-ups, which change a run,
+    // on a stronger one.
+    const Color soft = Color::Hex(0xFFF3D6, 0.22f), strong = Color::Hex(0xFFFFFF, 0.42f);
+    out.wapple = Pickup("C_Wapple", "wapple", 0.9f, 0.38f, Color::White(), m, soft);
+    out.wapplex3 = Pickup("C_Wapplex3", "wapplex3", 1.15f, 0.3f, Color::White(), m, soft);
+    out.cupcake = Pickup("C_Cupcake", "cupcake", 1.1f, 0.32f, Color::White(), m, soft);
+    out.doubler = Pickup("C_Double", "doubler", 1.2f, 0.33f, Color::White(), m, strong);
+    out.magnet = Pickup("C_Magnet", "magnet", 1.2f, 0.36f, Color::White(), m, strong);
+    out.superspeed = Pickup("C_SuperSpeed", "lightspeed", 1.2f, 0.38f, Color::White(), m, strong);
+    out.shield = Pickup("C_Shield", "shield", 1.2f, 0.38f, Color::White(), m, strong);
 }
 
 Collectible* MakeSpawnPoint(GameObject& point, const PickupTemplates& templates,
@@ -122,11 +133,11 @@ Collectible* MakeSpawnPoint(GameObject& point, const PickupTemplates& templates,
 WaferParts DressWafer(Scene& scene, GameObject& wafer, const PlayerTuning& t, Light* mainLight) {
     WaferParts parts;
 
-    // The top layer: the chocolate coat a first hit breaks off, dark on the golden wafer, so a
-    // whole wafer (two lives) and a bare one (one left) are told apart at a glance. Crumbs of
-    // it fly when it breaks.
-    SpriteRenderer* top =
-        Sprite(scene, "Top", wafer, Shape::Look, {1.3f, 1.3f}, Color::White(), kTopOrder);
+    // The top layer: the chocolate coat a first hit breaks off, dark on the golden waffle, so a
+    // whole wafer (two lives) and a bare one (one left) are told apart at a glance. It covers
+    // the waffle's own box. Crumbs of it fly when it breaks; sparkles when it grows back.
+    SpriteRenderer* top = Sprite(scene, "Top", wafer, Shape::Look, {kWaferSide, kWaferSide},
+                                 Color::White(), kTopOrder);
     top->look = "wafertop";
     parts.top = top->gameObject();
     GameObject* crumbs = scene.CreateObject("Crumbs", wafer.transform());
@@ -139,7 +150,19 @@ WaferParts DressWafer(Scene& scene, GameObject& wafer, const PlayerTuning& t, Li
     burst->particleSize = 0.3f;
     burst->color = Color::Hex(0xD9975B);
     burst->sortingOrder = kShieldOrder + 1;
-    parts.top->AddComponent<WaferTopBreak>()->crumbs = burst;
+    // Golden sparkles round the wafer as its lost top grows back, with the light's glow.
+    GameObject* sparkleObject = scene.CreateObject("Sparkles", wafer.transform());
+    auto* sparkles = sparkleObject->AddComponent<ParticleBurst>();
+    sparkles->playOnEnable = false;
+    sparkles->count = 28;
+    sparkles->lifetime = 0.9f;
+    sparkles->speed = 3.2f;
+    sparkles->particleSize = 0.26f;
+    sparkles->color = Color::Hex(0xFFF2A8);
+    sparkles->sortingOrder = kShieldOrder + 1;
+    auto* topBreak = parts.top->AddComponent<WaferTopBreak>();
+    topBreak->crumbs = burst;
+    topBreak->sparkles = sparkles;
 
     // Shown by the "Defeat" clip: the wafer cracks through and a red flash spreads from it.
     SpriteRenderer* broken =

@@ -19,6 +19,8 @@ class WaferCollider;
 // Side of the wafer's square hitbox, in world units (the course's way-through check at load
 // measures with it too).
 inline constexpr float kWaferHitboxSide = 1.4f;
+// Side of the player's drawn wafer, its waffle and its chocolate top, in world units.
+inline constexpr float kWaferSide = 1.6f;
 
 // Templates of what a spawn point can bring; they live as long as the screen builder.
 struct PickupTemplates {

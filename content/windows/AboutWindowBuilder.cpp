@@ -39,7 +39,7 @@ void BuildAboutWindow(WindowKit& kit) {
 
     Image* wafer = ui.Panel("Wafer", p, {0, 330}, {220, 220}, palette::White);
     wafer->shape = Shape::Look;
-    wafer->look = "wafer";
+    wafer->look = "waferwhole";
     wafer->raycastTarget = false;
     Text* name = ui.Label("Name", p, {0, 142}, {820, 150}, "VELMORA", 120, palette::Wapple);
     name->shadowColor = palette::Choco;

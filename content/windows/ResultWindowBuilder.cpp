@@ -22,8 +22,9 @@ void BuildResultWindow(WindowKit& kit) {
         ui.Label("RecordHeading", p, {0, 250}, {800, 70}, "Score to Beat", 48, palette::ChocoLight);
     ses->goHighScore = ui.Label("Record", p, {0, 170}, {800, 90}, "0", 72, palette::Ink);
     ses->goQuote = ui.Label("Quote", p, {0, 60}, {820, 90}, "", 56, palette::Berry);
-    Image* icon = ui.Panel("WappleIcon", p, {-90, -50}, {70, 70}, palette::Wapple);
-    icon->shape = Shape::Diamond;
+    Image* icon = ui.Panel("WappleIcon", p, {-90, -50}, {80, 80}, palette::White);
+    icon->shape = Shape::Look;
+    icon->look = "wapple";
     icon->raycastTarget = false;
     ses->goWapples = ui.Label("Wapples", p, {40, -50}, {220, 90}, "0", 72, palette::Ink);
 

@@ -52,8 +52,9 @@ void BuildReviveWindow(WindowKit& kit) {
     slider->SetValue(1);
     gm->reviveSlider = slider;
 
-    Image* icon = ui.Panel("CupcakeIcon", p, {-70, 90}, {80, 80}, palette::Cupcake);
-    icon->shape = Shape::Circle;
+    Image* icon = ui.Panel("CupcakeIcon", p, {-70, 90}, {90, 90}, palette::White);
+    icon->shape = Shape::Look;
+    icon->look = "cupcake";
     icon->raycastTarget = false;
     gm->reviveCost = ui.Label("Cost", p, {40, 90}, {160, 100}, "1", 76, palette::Ink);
 

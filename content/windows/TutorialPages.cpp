@@ -61,8 +61,8 @@ GameObject* Page(UiKit& ui, GameObject* panel, int index, const char* heading, c
 
 void Steering(UiKit& ui, GameObject* page) {
     GameObject* sky = Course(ui, page, {0, 150}, {700, 560});
-    Look(ui, sky, "Wafer", "wafer", {0, -120}, 110);
-    Look(ui, sky, "Ghost", "wafer", {kLaneX[4], -120}, 110, 0.35f);
+    Look(ui, sky, "Wafer", "waferwhole", {0, -120}, 110);
+    Look(ui, sky, "Ghost", "waferwhole", {kLaneX[4], -120}, 110, 0.35f);
     Text* left =
         ui.Label("ArrowLeft", sky, {kLaneX[1], -120}, {120, 90}, "<<", 64, palette::Wapple);
     Text* right =
@@ -80,18 +80,28 @@ void Obstacles(UiKit& ui, GameObject* page) {
     for (int i = 0; i < 5; ++i)
         if (i != 2) Look(ui, sky, looks[i], looks[i], {kLaneX[i], ys[i]}, 100);
     Look(ui, sky, "Donut", "donut", {kLaneX[2], 190}, 100);
-    Look(ui, sky, "Wafer", "wafer", {kLaneX[3], -170}, 100);
+    Look(ui, sky, "Wafer", "waferwhole", {kLaneX[3], -170}, 100);
     Look(ui, sky, "Wapple", "wapple", {kLaneX[3], -40}, 60);
 }
 
+// The wafer as the run shows its lives: whole with its chocolate top, bare after a crash, and
+// whole again when the top grows back in a glow.
 void Lives(UiKit& ui, GameObject* page) {
-    Look(ui, page, "Heart1", "heart", {-130, 250}, 170);
-    Look(ui, page, "Heart2", "heart", {130, 250}, 170, 0.3f);
-    Image* clock = Shape_(ui, page, "Clock", Shape::Circle, {130, 40}, {170, 170}, palette::Choco);
-    Shape_(ui, clock->gameObject(), "Face", Shape::Ring, {0, 0}, {150, 150}, palette::Wapple);
-    ui.Label("Seconds", clock->gameObject(), {0, 0}, {160, 100}, "45 s", 50, palette::Cream);
-    Look(ui, page, "Cookie", "cookie", {-170, 40}, 110);
-    Look(ui, page, "Wafer", "wafer", {-70, 40}, 90);
+    const float xs[] = {-280, 0, 280};
+    const char* looks[] = {"waferwhole", "wafer", "waferwhole"};
+    const char* captions[] = {"two lives", "one life", "grown back"};
+    Shape_(ui, page, "Glow", Shape::Circle, {xs[2], 250}, {230, 230},
+           palette::Wapple.WithAlpha(0.45f));
+    for (int i = 0; i < 3; ++i) {
+        Look(ui, page, std::string("Wafer") + std::to_string(i + 1), looks[i], {xs[i], 250}, 150);
+        ui.Label(std::string("Caption") + std::to_string(i + 1), page, {xs[i], 120}, {260, 50},
+                 captions[i], 40, palette::ChocoLight);
+    }
+    Look(ui, page, "Cookie", "cookie", {-140, 330}, 80);
+    Text* crash = ui.Label("Crash", page, {-140, 220}, {120, 80}, ">", 64, palette::Berry);
+    Text* later = ui.Label("Later", page, {140, 220}, {120, 80}, ">", 64, palette::Mint);
+    crash->bold = later->bold = true;
+    ui.Label("Seconds", page, {140, 300}, {140, 50}, "45 s", 40, palette::ChocoLight);
 }
 
 void Pickups(UiKit& ui, GameObject* page) {
@@ -144,7 +154,7 @@ void Revive(UiKit& ui, GameObject* page) {
 }
 
 void Menus(UiKit& ui, GameObject* page, std::function<void()> play) {
-    const char* looks[] = {"lightspeed", "wafer", "heart", "cupcake", "shield", "wheel"};
+    const char* looks[] = {"lightspeed", "waferwhole", "heart", "cupcake", "shield", "wheel"};
     const char* names[] = {"upgrades", "wafers", "quests", "store", "scores", "wheel"};
     for (int i = 0; i < 6; ++i) {
         const float x = -260.0f + 260.0f * static_cast<float>(i % 3);
@@ -165,7 +175,7 @@ void Menus(UiKit& ui, GameObject* page, std::function<void()> play) {
 void BuildTutorialPages(UiKit& ui, GameObject* panel, GameObject* pages[7],
                         std::function<void()> play) {
     pages[0] = Page(ui, panel, 0, "STEER THE WAFER",
-                    "Swipe left or right to change lanes.\nIn TAP mode, tap the side to go to.\n"
+                    "Swipe left or right to change lanes,\nand the wafer slides over.\n"
                     "On a keyboard: the arrow keys.");
     Steering(ui, pages[0]);
     pages[1] = Page(ui, panel, 1, "MIND THE SWEETS",
@@ -173,8 +183,8 @@ void BuildTutorialPages(UiKit& ui, GameObject* panel, GameObject* pages[7],
                     "and watermelons are in the way:\ndodge them, catch the rest.");
     Obstacles(ui, pages[1]);
     pages[2] = Page(ui, panel, 2, "TWO LIVES",
-                    "A crash costs one of two lives.\nA lost life grows back after\n"
-                    "45 seconds of play.\nLose both and the run ends.");
+                    "A crash breaks off the chocolate top:\none of two lives. It grows back\n"
+                    "after 45 seconds of play.\nLose both and the run ends.");
     Lives(ui, pages[2]);
     pages[3] = Page(ui, panel, 3, "CATCH THEM ALL",
                     "Wapples buy upgrades, cupcakes\nbuy revives. The magnet pulls,\n"

@@ -17,19 +17,22 @@ void AudioSource::Awake() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDestroy() { audio().Unregister(this); }
+void AudioSource::OnDestroy() {
+    audio().Unregister(this);
+}
 
 void AudioSource::Play() {
     playing_ = clip != nullptr;
     paused_ = false;
     position_ = 0;
-    audio().Push({AudioCommand::Kind::Play, Ref<AudioSource>(this), clip});
-    Record(audio(), "Play", *this, clip);
+    if (audio().Push({AudioCommand::Kind::Play, Ref<AudioSource>(this), clip}))
+        Record(audio(), "Play", *this, clip);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
-    audio().Push({AudioCommand::Kind::PlayOneShot, Ref<AudioSource>(this), oneShot, volumeScale});
-    Record(audio(), "PlayOneShot", *this, oneShot);
+    if (audio().Push(
+            {AudioCommand::Kind::PlayOneShot, Ref<AudioSource>(this), oneShot, volumeScale}))
+        Record(audio(), "PlayOneShot", *this, oneShot);
 }
 
 void AudioSource::Pause() {

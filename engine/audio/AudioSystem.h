@@ -22,7 +22,7 @@ struct AudioCommand {
 };
 
 class AudioSystem {
-public:
+  public:
     AudioSystem() { commands_.reserve(64); }
     AudioMixer mixer;
 
@@ -36,7 +36,11 @@ public:
     void Unregister(AudioSource* s);
     const std::vector<AudioSource*>& sources() const { return sources_; }
 
-    void Push(AudioCommand c) { commands_.push_back(std::move(c)); }
+    // Queues a command for the backend. A sound started again on the same source, with the same
+    // clip, in the same frame as the last command of that source is the very same sound (two
+    // voices in step are only one voice 6 dB louder), so it is folded into that one: false then.
+    // A play of the source's clip wins over a one-shot of it, and the louder one-shot is kept.
+    bool Push(AudioCommand c);
     // Commands since the last call, for the backend.
     std::vector<AudioCommand>& commands() { return commands_; }
     // Every command ever issued, in words ("Play music Title"), when recording is on.
@@ -45,7 +49,7 @@ public:
 
     void Advance(float realSeconds);
 
-private:
+  private:
     std::unordered_map<std::string, AudioClipPtr> clips_;
     uint64_t revision_ = 0;
     std::vector<AudioSource*> sources_;

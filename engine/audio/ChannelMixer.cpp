@@ -12,7 +12,7 @@ constexpr size_t kBlock = 256;
 
 int32_t ChannelMixer::ToFixed(float gain) {
     if (!(gain > 0)) return 0;  // also NaN: silence rather than noise
-    return static_cast<int32_t>(std::lround(std::min(gain, 1.0f) * kUnity));
+    return static_cast<int32_t>(std::lround(std::min(gain, kMaxGain) * kUnity));
 }
 
 ChannelMixer::Channel* ChannelMixer::At(int channel) {
@@ -27,7 +27,11 @@ bool ChannelMixer::Play(int channel, const SynthVoice& voice, bool loop, float g
     Channel* c = At(channel);
     if (!c || voice.Ended()) return false;  // an empty loop would never end a buffer
     const int32_t g = ToFixed(gain);
-    *c = Channel{true, voice, loop, false, g, g};
+    *c = Channel{};
+    c->busy = true;
+    c->voice = voice;
+    c->loop = loop;
+    c->gain = c->target = g;
     return true;
 }
 
@@ -36,19 +40,22 @@ void ChannelMixer::SetGain(int channel, float gain) {
 }
 
 void ChannelMixer::Pause(int channel) {
-    if (Channel* c = At(channel); c && c->busy) c->paused = true;
+    if (Channel* c = At(channel); c && c->Sounding()) c->paused = true;
 }
 
 void ChannelMixer::Resume(int channel) {
-    if (Channel* c = At(channel)) c->paused = false;
+    if (Channel* c = At(channel); c && c->Sounding()) c->paused = false;
 }
 
 void ChannelMixer::Halt(int channel) {
-    if (Channel* c = At(channel)) *c = Channel{};
+    Channel* c = At(channel);
+    if (!c || !c->busy) return;
+    c->halting = true;
+    if (c->level == 0) *c = Channel{};  // paused and already silent: nothing left to fade
 }
 
 void ChannelMixer::HaltAll() {
-    channels_.fill(Channel{});
+    for (int i = 0; i < kChannels; ++i) Halt(i);
 }
 
 void ChannelMixer::AddInto(Channel& c, int32_t* sum, size_t frames) {
@@ -56,14 +63,23 @@ void ChannelMixer::AddInto(Channel& c, int32_t* sum, size_t frames) {
     int16_t s[kBlock];  // the voice's next samples
     size_t i = 0;
     while (i < frames) {
-        const size_t run = c.voice.Render(s, frames - i);
-        if (c.gain == c.target) {
-            const int32_t g = c.gain;
-            for (size_t k = 0; k < run; ++k) sum[i + k] += (s[k] * g) >> 16;
+        const int32_t fadeTo = c.FadingOut() ? 0 : kUnity;
+        size_t most = frames - i;
+        if (fadeTo == 0) {
+            if (c.level == 0) break;  // faded out: the voice waits where it is
+            // The voice goes no further than its fade, so a pause keeps the place it fell silent.
+            most = std::min(most, static_cast<size_t>((c.level + kFadeStep - 1) / kFadeStep));
+        }
+        const size_t run = c.voice.Render(s, most);
+        if (c.gain == c.target && c.level == kUnity && fadeTo == kUnity) {
+            const int64_t g = c.gain;
+            for (size_t k = 0; k < run; ++k) sum[i + k] += static_cast<int32_t>((s[k] * g) >> 16);
         } else {
             for (size_t k = 0; k < run; ++k) {
                 c.gain += std::clamp(c.target - c.gain, -step, step);
-                sum[i + k] += (s[k] * c.gain) >> 16;
+                c.level += std::clamp(fadeTo - c.level, -kFadeStep, kFadeStep);
+                const int64_t v = (s[k] * int64_t{c.gain}) >> 16;
+                sum[i + k] += static_cast<int32_t>((v * c.level) >> 16);
             }
         }
         i += run;
@@ -74,6 +90,7 @@ void ChannelMixer::AddInto(Channel& c, int32_t* sum, size_t frames) {
         }
         c.voice.Restart();  // every round starts from silence, so the seam is not heard
     }
+    if (c.halting && c.level == 0) c = Channel{};  // faded out: the channel is free
 }
 
 void ChannelMixer::Mix(int16_t* out, size_t frames) {
@@ -83,7 +100,7 @@ void ChannelMixer::Mix(int16_t* out, size_t frames) {
         const size_t n = std::min(kBlock, frames - start);
         std::fill_n(sum, n, 0);
         for (Channel& c : channels_)
-            if (c.busy && !c.paused) AddInto(c, sum, n);
+            if (c.busy && !(c.paused && c.level == 0)) AddInto(c, sum, n);
         Limit(sum, n, out + start);
     }
 }
@@ -115,22 +132,28 @@ void ChannelMixer::Limit(const int32_t* sum, size_t n, int16_t* out) {
 
 bool ChannelMixer::IsPlaying(int channel) const {
     const Channel* c = At(channel);
-    return c && c->busy;
+    return c && c->Sounding();
 }
 
 bool ChannelMixer::IsPaused(int channel) const {
     const Channel* c = At(channel);
-    return c && c->busy && c->paused;
+    return c && c->Sounding() && c->paused;
 }
 
 int ChannelMixer::PlayingChannels() const {
     return static_cast<int>(std::count_if(channels_.begin(), channels_.end(),
-                                          [](const Channel& c) { return c.busy; }));
+                                          [](const Channel& c) { return c.Sounding(); }));
 }
 
 int ChannelMixer::PausedChannels() const {
-    return static_cast<int>(std::count_if(channels_.begin(), channels_.end(),
-                                          [](const Channel& c) { return c.busy && c.paused; }));
+    return static_cast<int>(std::count_if(channels_.begin(), channels_.end(), [](const Channel& c) {
+        return c.Sounding() && c.paused;
+    }));
+}
+
+bool ChannelMixer::IsFree(int channel) const {
+    const Channel* c = At(channel);
+    return c && !c->busy;
 }
 
 int ChannelMixer::FreeChannel() const {
@@ -146,7 +169,7 @@ float ChannelMixer::Gain(int channel) const {
 
 size_t ChannelMixer::Length(int channel) const {
     const Channel* c = At(channel);
-    return c && c->busy ? c->voice.Length() : 0;
+    return c && c->Sounding() ? c->voice.Length() : 0;
 }
 
 }  // namespace velmora

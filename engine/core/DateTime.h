@@ -60,19 +60,28 @@ struct DateTime {
 };
 
 // The difference of two date-times, whatever their kinds.
+// Sums and differences of durations stop at the ends of the 64-bit tick count instead of wrapping
+// (a saved duration may be anything a file held).
+constexpr int64_t SaturatingTicks(int64_t a, int64_t b, bool subtract) {
+    int64_t r = 0;
+    const bool over =
+        subtract ? __builtin_sub_overflow(a, b, &r) : __builtin_add_overflow(a, b, &r);
+    if (!over) return r;
+    return (subtract ? b < 0 : b > 0) ? INT64_MAX : INT64_MIN;
+}
 constexpr TimeSpan operator-(DateTime a, DateTime b) {
-    return TimeSpan{a.ticks - b.ticks};
+    return TimeSpan{SaturatingTicks(a.ticks, b.ticks, true)};
 }
 // Keeps the kind; the result is clamped to the representable dates.
 DateTime operator+(DateTime t, TimeSpan d);
 inline DateTime operator-(DateTime t, TimeSpan d) {
-    return t + TimeSpan{-d.ticks};
+    return t + TimeSpan{d.ticks == INT64_MIN ? INT64_MAX : -d.ticks};
 }
 constexpr TimeSpan operator+(TimeSpan a, TimeSpan b) {
-    return TimeSpan{a.ticks + b.ticks};
+    return TimeSpan{SaturatingTicks(a.ticks, b.ticks, false)};
 }
 constexpr TimeSpan operator-(TimeSpan a, TimeSpan b) {
-    return TimeSpan{a.ticks - b.ticks};
+    return TimeSpan{SaturatingTicks(a.ticks, b.ticks, true)};
 }
 
 }  // namespace velmora

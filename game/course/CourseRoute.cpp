@@ -156,7 +156,8 @@ CourseRouteResult CheckRows(std::vector<PlacedRow> rows, const CourseRouteModel&
 template <typename Each>
 bool ForEveryGate(const CourseSet& set, Each each, bool lastOnly = false) {
     if (!set.gates) return each(set, std::string());
-    const size_t rows = std::min<size_t>(set.rows.size(), 4);
+    const size_t first = set.FirstGateRow();
+    const size_t rows = std::min<size_t>(set.rows.size() - first, 4);
     size_t combinations = 1;
     for (size_t r = lastOnly ? rows - 1 : 0; r < rows; ++r) combinations *= kCourseLanes;
     CourseSet opened = set;
@@ -169,8 +170,8 @@ bool ForEveryGate(const CourseSet& set, Each each, bool lastOnly = false) {
                 gap = code % kCourseLanes;
                 code /= kCourseLanes;
             }
-            opened.rows[r] = set.rows[r];
-            opened.rows[r][gap] = CourseCell::Empty;
+            opened.rows[first + r] = set.rows[first + r];
+            opened.rows[first + r][gap] = CourseCell::Empty;
             if (r) gaps += ',';
             gaps += std::to_string(gap);
         }

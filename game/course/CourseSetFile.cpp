@@ -157,10 +157,15 @@ struct Parser {
         if (rowsLine == 0) return Fail(lastLine, "no \"rows:\" line");
         if (s.rows.empty()) return Fail(rowsLine, "the set has no rows");
         if (s.gates) {
-            if (s.rows.size() != 4)
+            // Four rows of sticks close the set; any rows before them bring pickups only.
+            const auto rowsWithObstacles =
+                std::count_if(s.rows.begin(), s.rows.end(), [](const CourseRow& row) {
+                    return std::any_of(row.begin(), row.end(), IsObstacle);
+                });
+            if (s.rows.size() < 4 || rowsWithObstacles != 4)
                 return Fail(rowsLine, "the gate set needs 4 rows of sticks, found " +
-                                          std::to_string(s.rows.size()));
-            for (size_t r = 0; r < s.rows.size(); ++r)
+                                          std::to_string(rowsWithObstacles));
+            for (size_t r = s.FirstGateRow(); r < s.rows.size(); ++r)
                 for (CourseCell c : s.rows[r])
                     if (c != CourseCell::Stick)
                         return Fail(s.rowLines[r], "every cell of a gate row must be a stick");

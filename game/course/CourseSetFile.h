@@ -5,7 +5,8 @@
 //
 //   # Chips at the edges, a wapple trail down the middle.
 //   spacing = 2.6          world units from one row to the next (required)
-//   gates = yes            optional: the gate set, four rows of five sticks, one opened per row
+//   gates = yes            optional: the gate set, four rows of five sticks, one opened per row,
+//                          after rows of spawn points only (a lead-in) if any
 //   rows:
 //   C . w . C
 //   . K . K .
@@ -68,6 +69,9 @@ struct CourseSet {
     float rowSpacing = 0;
     bool gates = false;
     std::vector<CourseRow> rows;  // rows[0] is the top row
+    // The first of a gate set's four rows of sticks (the rows before lead in to them); 0
+    // for any other set.
+    size_t FirstGateRow() const { return gates && rows.size() >= 4 ? rows.size() - 4 : 0; }
     // Source line of each row, for messages about a row.
     std::vector<int32_t> rowLines;
 };

@@ -23,6 +23,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/VideoAdsManager.h"
 #include "game/session/GameModes.h"
+#include "game/session/Saturating.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora {
@@ -264,7 +265,7 @@ void GameManager::PlayQuestCounters() {
     if (!sesMan) return;
     const int32_t level = sesMan->gameMultiplier;
     if (QuestStatLevels::gameplayCount.Has(level))
-        sesMan->gameplayCount += 1;
+        sesMan->gameplayCount = SaturatingAdd(sesMan->gameplayCount, 1);
     else if (QuestStatLevels::runStartTime.Has(level))
         sesMan->referenceTime = static_cast<float>(time().time);
 }

@@ -52,6 +52,7 @@ void GameManager::StoreButtonClick() {
 }
 
 void GameManager::StoreCloseOnClick() {
+    Click(audioManager);
     StartRoutine(StoreButtonClose());
 }
 

@@ -29,6 +29,18 @@ void Play(AudioSource* s) {
     if (s) s->Play();
 }
 
+// The menu came in before this launch's clock check had its answer (the title clip brings it in
+// a few hundredths of a second after start): the prompt is chosen once the check is over, online
+// or not, so that a clock moved before this launch meets its penalty now and the rating prompt
+// counts this opening.
+Routine ChooseAfterValidation(GameManager* gm) {
+    co_await WaitUntil{[gm] {
+        const ChocoTimeController* c = gm->ctc.Get();
+        return !c || c->isGameInitialized;
+    }};
+    gm->DailyRewardOrFlag();
+}
+
 }  // namespace
 
 const char* GameManager::PenaltyMessage(int32_t id) {
@@ -50,6 +62,10 @@ void GameManager::DailyRewardOrFlag() {
     if (GameObject* container = dailyRewardWindow.Get()) container->SetActive(true);
     ChocoTimeController* c = ctc.Get();
     if (!c || !c->isWalkFirst || !sesMan) return;
+    if (!c->isGameInitialized) {
+        StartRoutine(ChooseAfterValidation(this));
+        return;
+    }
     // The clock warning is up: the choice waits for the next time the menu comes in.
     if (sesMan->isWarningOpen) return;
     if (sesMan->isFlagged) {

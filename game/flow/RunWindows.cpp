@@ -9,6 +9,10 @@ GameManager* RunWindow::Game() const {
     return scene().Find<GameManager>(true);
 }
 
+void PauseConfirmationWindow::Back() {
+    if (GameManager* gm = Game()) gm->PauseConfirmationNo();
+}
+
 void ReviveWindow::Back() {
     if (GameManager* gm = Game()) gm->CancelRevival();
 }

@@ -56,6 +56,10 @@ DateTime ChocoTimeController::DeviceLocalNow() const {
     return clock_ ? clock_->LocalNow() : SystemDeviceClock().LocalNow();
 }
 
+TimeSpan ChocoTimeController::DeviceUtcOffset() const {
+    return clock_ ? clock_->UtcOffset() : SystemDeviceClock().UtcOffset();
+}
+
 void ChocoTimeController::SetReferences() {
     gameManager = scene().Find<GameManager>(true);
     sesMan = scene().Find<SessionManager>(true);

@@ -92,6 +92,7 @@ class ChocoTimeController : public Component {
     // The device's clock, as the check and the timers read it.
     DateTime DeviceUtcNow() const;
     DateTime DeviceLocalNow() const;
+    TimeSpan DeviceUtcOffset() const;
     bool IsSurvivor() const { return survivor_; }
 
     void Awake() override;
@@ -100,6 +101,9 @@ class ChocoTimeController : public Component {
     void OnApplicationFocus(bool hasFocus) override;
 
   private:
+    // The time the device counted since the last trusted server time, over the checks so far
+    // (the largest duration while flagged, when the count is not kept).
+    TimeSpan DeviceCountSinceLastOnline() const;
     void ShowChocoTimer();
     void SetHourlyText(const char* text);
     void SetPressFeedback(bool on);
@@ -109,6 +113,8 @@ class ChocoTimeController : public Component {
     std::shared_ptr<LocalNotifications> notifications_;
     bool survivor_ = false;
     bool focused_ = true;  // the last focus state delivered, so a repeated event changes nothing
+    // The hourly countdown runs from the first check that reached the server, launch or return.
+    bool countdownStarted_ = false;
 };
 
 }  // namespace velmora

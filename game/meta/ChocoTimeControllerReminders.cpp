@@ -51,7 +51,7 @@ void ChocoTimeController::ScheduleReminders() {
         "notification"));
     if (ClaimedYesterday(utc, ses->lastClaimed)) {
         // The device's offset from UTC in whole hours, with its sign.
-        const int64_t offsetHours = (local - utc).ticks / kTicksPerHour % 24;
+        const int64_t offsetHours = DeviceUtcOffset().ticks / kTicksPerHour % 24;
         n->Schedule(Reminder("Daily Reward is now available", "Claim now and get a great prize!",
                              ses->lastClaimed + TimeSpan{(24 + offsetHours) * kTicksPerHour},
                              "dailyreward"));

@@ -15,6 +15,7 @@
 #include "game/meta/ServerReplies.h"
 #include "game/meta/TimeManager.h"
 #include "game/screens/AudioManager.h"
+#include "game/session/Saturating.h"
 #include "game/session/SessionManager.h"
 #include "platform/clock/Calendar.h"
 #include "platform/notify/LocalNotifications.h"
@@ -29,6 +30,13 @@ TimeSpan Abs(TimeSpan d) {
 }
 
 }  // namespace
+
+TimeSpan ChocoTimeController::DeviceCountSinceLastOnline() const {
+    // While flagged the device's count is not kept, so it cannot speak against the server.
+    const SessionManager* ses = sesMan.Get();
+    if (!ses || ses->isFlagged) return TimeSpan{INT64_MAX};
+    return ses->totalWhileOffline;
+}
 
 Routine ChocoTimeController::StartUpRoutine() {
     if (notifications_) notifications_->CancelAll();
@@ -76,39 +84,56 @@ Routine ChocoTimeController::InitializeApp() {
     Log::Info(FormatDateTime(ses->appStart) + "recorded start time check");
 
     if (isOnlineOnStart) {
+        // An answer the server's own progress cannot vouch for is no answer: this check plays
+        // offline, and nothing the answer says is kept or held against the player.
+        const ServerTimeDoubt doubt = DoubtServerTime({.server = serverCurrentTime,
+                                                       .lastTrusted = ses->lastOnline,
+                                                       .countedSince = DeviceCountSinceLastOnline(),
+                                                       .deviceNow = now,
+                                                       .tolerance = tolerance});
+        if (doubt != ServerTimeDoubt::None) {
+            Log::Warn("The time server's answer {} is not trusted ({}); playing offline",
+                      FormatDateTime(serverCurrentTime), DoubtText(doubt));
+            isOnlineOnStart = false;
+            tm->isNotConnected = true;
+        }
+    }
+
+    if (isOnlineOnStart) {
         ses->allowDailyReward = true;
         isCurrentlyOnline = true;
-        const float drift = static_cast<float>((serverCurrentTime - ses->appStart).TotalSeconds());
-        if (std::fabs(drift) > static_cast<float>(timeTolerance) && isGameInitialized) {
-            // A return to the game with the device clock away from the server's.
-            ses->isFlagged = true;
-            ses->totalWhileOffline = TimeSpan{};
-            ShowTimeWarning();
+        // The offline time audit, at a launch and on a return alike: the time the device
+        // counted over the checks since the last trusted answer against the server's own
+        // progress over the same stretch. Only a device that counted more than the server saw
+        // was moved by its player; a device set off by a constant (a slow clock, a wrong zone
+        // setting) counts the same as the server and is never flagged.
+        if (ses->lastOnline == DateTime::MinValue()) {
+            Log::Info("No Data");
         } else {
-            ses->appStart = serverCurrentTime;
-            if (ses->lastOnline == DateTime::MinValue()) {
-                Log::Info("No Data");
-            } else {
-                // The server's gap since the last check with server time against the time the
-                // device counted over the checks since: they differ when the clock was moved.
-                const int64_t gap = (ses->appStart - ses->lastOnline).WholeSeconds();
-                const int64_t counted = ses->totalWhileOffline.WholeSeconds();
-                if (std::llabs(gap - counted) > timeTolerance) {
-                    ses->isFlagged = true;
-                    Log::Info("is Flagged");
-                }
-                ses->totalWhileOffline = TimeSpan{};
+            const int64_t gap = (serverCurrentTime - ses->lastOnline).WholeSeconds();
+            const int64_t counted = ses->totalWhileOffline.WholeSeconds();
+            if (!ses->isFlagged && counted - gap > timeTolerance) {
+                ses->isFlagged = true;
+                Log::Info("is Flagged");
+                // On a return the player is told at once; a launch leaves it to the menu.
+                if (isGameInitialized) ShowTimeWarning();
             }
-            CheckHourlyRewardAtStart();
         }
+        ses->totalWhileOffline = TimeSpan{};
+        CheckHourlyRewardAtStart();
         if (ses->isHourlyRewardAvailable) {
             SetHourlyText("CLAIM NOW!");
             AddAvailability();
         } else {
             RemoveAvailability();
         }
-        if (!isGameInitialized) StartRoutine(CountdownHourlyReward());
-        ses->lastOnline = ses->appStart;
+        // After an offline launch the first answer from the server starts it: the button then
+        // counts down again instead of saying "no connection..." for the rest of the game.
+        if (!countdownStarted_) {
+            countdownStarted_ = true;
+            StartRoutine(CountdownHourlyReward());
+        }
+        ses->lastOnline = serverCurrentTime;
 
         if (!isGameInitialized) {
             const std::string installed = application().version;
@@ -152,7 +177,7 @@ Routine ChocoTimeController::InitializeApp() {
 
     if (!isGameInitialized) {
         isGameInitialized = true;
-        ses->timesOpened += 1;
+        ses->timesOpened = SaturatingAdd(ses->timesOpened, 1);
     }
     ses->SavePlayer();
     if (loadingScreen) loadingScreen->SetActive(false);

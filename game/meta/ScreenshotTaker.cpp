@@ -29,7 +29,8 @@ void ScreenshotTaker::Start() {
 }
 
 void ScreenshotTaker::Update() {
-    if (application().developerAids && input().GetKeyDown(Key::B)) TakeScreenshot();
+    // The one shortcut kept in every build: a player may want a picture of a good run too.
+    if (input().GetKeyDown(Key::B)) TakeScreenshot();
 }
 
 std::string ScreenshotTaker::Folder() {

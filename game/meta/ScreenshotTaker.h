@@ -1,5 +1,5 @@
 #pragma once
-// ScreenshotTaker: the developer's screenshot key. B captures the screen into "Velmora" + the
+// ScreenshotTaker: the screenshot key, in every build. B captures the screen into "Velmora" + the
 // saved screenshot count + ".png" in the desktop's pictures folder (the game's data folder when
 // the desktop names none), then counts the picture and saves.
 #include <string>

@@ -58,6 +58,39 @@ bool VersionAsksForUpdate(const std::array<int32_t, 3>& web, const std::array<in
     return web[0] > local[0] || web[1] > local[1] || web[2] > local[2];
 }
 
+ServerTimeDoubt DoubtServerTime(const ServerTimeEvidence& e) {
+    const int32_t year = ToCalendar(e.server).year;
+    if (year < kFirstServerYear || year > kLastServerYear) return ServerTimeDoubt::OutsideCalendar;
+    if (e.lastTrusted == DateTime::MinValue()) {
+        // Nothing to measure the server's progress against yet: the device's clock is the only
+        // other witness, and a day apart is more than any zone or a neglected clock explains.
+        const TimeSpan apart = e.server - e.deviceNow;
+        const TimeSpan day = TimeSpan::FromSeconds(86400);
+        return apart > day || apart < TimeSpan{-day.ticks} ? ServerTimeDoubt::FarFromDevice
+                                                           : ServerTimeDoubt::None;
+    }
+    const TimeSpan progress = e.server - e.lastTrusted;
+    if (progress < TimeSpan{-e.tolerance.ticks}) return ServerTimeDoubt::BeforeLastTrusted;
+    if (progress - e.countedSince > e.tolerance) return ServerTimeDoubt::AheadOfDevice;
+    return ServerTimeDoubt::None;
+}
+
+const char* DoubtText(ServerTimeDoubt d) {
+    switch (d) {
+        case ServerTimeDoubt::None:
+            return "trusted";
+        case ServerTimeDoubt::OutsideCalendar:
+            return "its year lies outside 2000 to 2999";
+        case ServerTimeDoubt::BeforeLastTrusted:
+            return "it lies before the last server time trusted";
+        case ServerTimeDoubt::AheadOfDevice:
+            return "the server moved on further than the device counted since the last check";
+        case ServerTimeDoubt::FarFromDevice:
+            return "it lies more than a day from the device's clock";
+    }
+    return "";
+}
+
 std::string CountdownText(int32_t r) {
     const int32_t h = r / 3600;
     const int32_t m = r / 60 - 60 * h;

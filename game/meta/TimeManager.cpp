@@ -7,6 +7,7 @@
 #include "game/meta/ServerReplies.h"
 #include "game/session/SessionManager.h"
 #include "platform/clock/Calendar.h"
+#include "platform/files/DataFiles.h"
 #include "platform/web/WebClient.h"
 
 namespace velmora {
@@ -65,7 +66,8 @@ Routine TimeManager::getTime() {
     WebRequest* pending = request.get();
     co_await WaitUntil{[pending] { return pending->Done(); }};
     const WebResponse& reply = request->Response();
-    Log::Info(reply.transferred ? reply.body : reply.error);
+    // The reply is the server's, not ours: escaped and cut, so it cannot forge log lines.
+    Log::Info(ForeignText(reply.transferred ? reply.body : reply.error));
     if (!reply.Succeeded()) {
         FetchFailed();
         co_return;
@@ -83,7 +85,7 @@ Routine TimeManager::getTime() {
     // no answer instead.
     std::optional<CalendarTime> parsed = ParseServerTime(_timeData);
     if (!parsed) {
-        Log::Error("The time server's answer is not a time: \"{}\"", _timeData);
+        Log::Error("The time server's answer is not a time: {}", ForeignText(_timeData));
         FetchFailed();
         co_return;
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cerrno>
+#include <thread>
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ FileResult FaultySaveFiles::Read(const std::string& path, std::vector<uint8_t>& 
 FileResult FaultySaveFiles::WriteSynced(const std::string& path, std::span<const uint8_t> bytes) {
     if (dead_) return Gone();
     if (readOnly) return ReadOnly(path);
+    if (writeDelay.count() > 0) std::this_thread::sleep_for(writeDelay);
     const bool full = failEveryNthWrite > 0 && ++writes_ % failEveryNthWrite == 0;
     if (!Survives() || full) {
         // Whatever reached the file before the failure stays there.

@@ -2,6 +2,7 @@
 // Wraps real file operations and makes chosen ones fail, so tests and simulations can see what
 // the save store does on a full disk, in a read-only folder, or when the game is killed halfway
 // through a save.
+#include <chrono>
 #include <optional>
 
 #include "game/persistence/SaveFiles.h"
@@ -16,6 +17,8 @@ class FaultySaveFiles : public SaveFiles {
     int failEveryNthWrite = 0;
     // Writes, renames and removals fail as in a read-only folder; reads still work.
     bool readOnly = false;
+    // Every WriteSynced takes this long first, as on a slow or busy disk.
+    std::chrono::milliseconds writeDelay{0};
     // The game dies during this change (counting writes, renames, links, removals and folder
     // flushes from 0): a write leaves half its bytes, a rename does not happen, and every operation
     // after it fails. Empty: never.

@@ -114,7 +114,11 @@ FileResult PosixSaveFiles::Read(const std::string& path, std::vector<uint8_t>& o
 }
 
 FileResult PosixSaveFiles::WriteSynced(const std::string& path, std::span<const uint8_t> bytes) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // Always a new file, the player's alone: whatever is at the name (a stale file of a killed
+    // game, a link planted to send the save elsewhere) is removed, never written through.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return FailWith("cannot remove", path, errno);
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.get() < 0) return FailWith("cannot create", path, errno);
     size_t done = 0;
     while (done < bytes.size()) {

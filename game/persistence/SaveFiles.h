@@ -40,7 +40,9 @@ class SaveFiles {
     // Reads the whole file into out. A file larger than limit, or anything but a regular file (a
     // folder, a pipe, a device), fails without being read and without waiting on it.
     virtual FileResult Read(const std::string& path, std::vector<uint8_t>& out, size_t limit) = 0;
-    // Creates or truncates the file, writes every byte, flushes it to the device and closes it.
+    // Creates the file anew, readable by the player alone (whatever was at the name, a link
+    // included, is removed first and never followed), writes every byte, flushes it to the
+    // device and closes it.
     virtual FileResult WriteSynced(const std::string& path, std::span<const uint8_t> bytes) = 0;
     // Replaces `to` with `from` in one step: a reader sees the old file or the new, never a mix.
     virtual FileResult Rename(const std::string& from, const std::string& to) = 0;

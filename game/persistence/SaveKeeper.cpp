@@ -86,6 +86,10 @@ void SaveKeeper::Flush() {
     if (writer_) writer_->Flush();
 }
 
+void SaveKeeper::WaitForWrites() {
+    if (writer_) writer_->Flush();
+}
+
 void SaveKeeper::Written(const SaveStore::WriteResult& result) {
     auto* system = scene().Find<SaveSystem>(true);
     if (result.ok) {

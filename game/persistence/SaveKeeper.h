@@ -48,6 +48,10 @@ class SaveKeeper : public Component {
     // Everything kept so far is written (or has failed) when this returns; reports are delivered
     // at the start of the next frame.
     void Flush();
+    // Waits until what has been handed to the writer is on disk, leaving the saves still
+    // gathering to their moment. A caller that waits after every frame sees every hand-over
+    // written on its own, at the same frame on every machine (the simulation does).
+    void WaitForWrites();
 
     // Why progress cannot be saved at the moment; empty while saving works.
     const std::string& problem() const { return problem_; }

@@ -113,6 +113,11 @@ void SaveStore::PruneSetAside(const std::string& path) {
 
 SaveStore::LoadResult SaveStore::Load() {
     LoadResult result;
+    // A temporary file left by a game killed mid-save is never a save: it goes before anything.
+    for (const std::string& stale : {TempPath(), BackupPath() + ".tmp"}) {
+        if (files_->Exists(stale) && files_->Remove(stale).Ok())
+            Log::Info("Removed {}, left by a save that did not finish", stale);
+    }
     Save save;
     std::string why;
     const ReadOutcome main = ReadRecord(path_, save, why);

@@ -5,6 +5,7 @@
 #include "engine/input/Application.h"
 #include "game/persistence/Save.h"
 #include "game/persistence/SaveKeeper.h"
+#include "game/persistence/SaveLimits.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora {
@@ -121,6 +122,10 @@ void SaveSystem::FromSave(const Save& loaded, SessionManager& s) {
     // a level of 0 is level 1.
     Save v = loaded;
     ApplyLoadRules(v);
+    // A file from outside the game (an edited one, a damaged one that still decodes) holds
+    // values the game never reaches; they are brought within what the game holds, never played.
+    for (const std::string& change : BringWithinSaveLimits(v))
+        Log::Warn("Save file value out of range: {}", change);
     s.isFirstTimeOpened = v.savedIsFirstTimeOpened;
     s.isTutorialCompleted = v.savedIsTutorialCompleted;
     s.highScoreRegular = v.savedHighScoreRegular;

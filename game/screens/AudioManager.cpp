@@ -57,6 +57,16 @@ void AudioManager::Start() {
     StartRoutine(StartUp());
 }
 
+void AudioManager::Update() {
+    if (volumesApplied_) return;
+    // Every component has started before the first frame's updates, so the SessionManager has
+    // read the player's record, and the sounds of this frame reach the device only after it:
+    // the clicks of the first moments come at the player's volumes, not at full level.
+    volumesApplied_ = true;
+    if (!sesMan) sesMan = scene().Find<SessionManager>(true);
+    ApplyVolumes();
+}
+
 Routine AudioManager::StartUp() {
     sesMan = scene().Find<SessionManager>(true);
     // By then SessionManager has loaded the player's record.

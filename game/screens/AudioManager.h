@@ -65,9 +65,12 @@ class AudioManager : public Component {
     void ApplyVolumes();
 
     void Start() override;
+    // The first frame's: the saved volumes are in the mixer before the first sound is heard.
+    void Update() override;
 
   private:
     Routine StartUp();
+    bool volumesApplied_ = false;
 };
 
 }  // namespace velmora

@@ -13,6 +13,10 @@ class DeviceClock {
     virtual DateTime UtcNow() const = 0;
     // The same moment on the device's wall clock, in its time zone (kind local).
     virtual DateTime LocalNow() const = 0;
+    // The device's offset from UTC now (local time minus UTC), from one reading: a local and a
+    // UTC reading taken one after the other differ by the time between them as well, which
+    // would take an hour off a whole-hour zone east of UTC once cut to whole hours.
+    virtual TimeSpan UtcOffset() const = 0;
 };
 
 // The machine's real clock and time zone.
@@ -20,6 +24,7 @@ class SystemDeviceClock : public DeviceClock {
   public:
     DateTime UtcNow() const override;
     DateTime LocalNow() const override;
+    TimeSpan UtcOffset() const override;
 };
 
 }  // namespace velmora

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/core/Log.h"
 #include "platform/clock/Calendar.h"
+#include "platform/files/DataFiles.h"
 
 namespace velmora {
 
@@ -77,56 +77,90 @@ void DesktopNotifications::Deliver(DateTime localNow, bool gameInFocus) {
     for (const LocalNotification& n : due) {
         std::string error;
         if (popup_ && popup_->Show(n.title, n.text, n.largeIcon, error))
-            Log::Info("Reminder \"{}\" shown: {}", n.title, n.text);
+            Log::Info("Reminder {} shown: {}", ForeignText(n.title), ForeignText(n.text));
         else
-            Log::Warn("Reminder \"{}\" came due but the desktop could not show it ({}): {}",
-                      n.title, popup_ ? error : "no notification service", n.text);
+            Log::Warn("Reminder {} came due but the desktop could not show it ({}): {}",
+                      ForeignText(n.title), popup_ ? error : "no notification service",
+                      ForeignText(n.text));
     }
 }
 
 void DesktopNotifications::Load() {
-    std::ifstream in(listPath());
-    if (!in) return;
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.contains("pending") || !j["pending"].is_array()) {
-        Log::Warn("{} cannot be read; the reminders in it are dropped", listPath());
+    if (dataFolder_.empty()) return;
+    const std::string path = listPath();
+    DataFileRead file = ReadDataFile(path, kMaxListBytes);
+    if (file.status == DataFileRead::Status::Missing) return;
+    if (file.status == DataFileRead::Status::OutOfReach) {
+        Log::Warn("{}; the reminders in it are not shown", file.why);
         return;
     }
-    for (const auto& e : j["pending"]) {
-        if (!e.is_object() || !e.value("fireTicks", nlohmann::json()).is_number_integer()) continue;
-        LocalNotification n;
-        n.title = e.value("title", "");
-        n.text = e.value("text", "");
-        n.channel = e.value("channel", "");
-        n.smallIcon = e.value("smallIcon", "");
-        n.largeIcon = e.value("largeIcon", "");
-        n.fireTime =
-            DateTime{std::clamp<int64_t>(e["fireTicks"].get<int64_t>(), 0, DateTime::MaxTicks),
-                     DateTimeKind::Local};
-        pending_.push_back(n);
-        earliest_ = std::min(earliest_, n.fireTime);
+    std::string why = file.why;
+    if (file.status == DataFileRead::Status::Read && !ReadList(file.text, why)) pending_.clear();
+    if (!why.empty()) {
+        // Not the list the game writes: it goes aside, and the next change writes a fresh one.
+        const std::string moved = SetAsideDataFile(path);
+        Log::Warn("{} cannot be read ({}); the reminders in it are dropped{}", path, why,
+                  moved.empty() ? "" : " and the file is kept as " + moved);
+        pending_.clear();
+        earliest_ = DateTime::MaxValue();
+        return;
     }
     if (!pending_.empty())
         Log::Info("{} reminders were still pending from the last time", pending_.size());
+}
+
+bool DesktopNotifications::ReadList(const std::string& text, std::string& why) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded()) return (why = "not JSON", false);
+    if (!j.is_object() || !j.contains("pending") || !j["pending"].is_array())
+        return (why = "no \"pending\" list", false);
+    if (j["pending"].size() > kMaxPending)
+        return (
+            why = fmt::format("{} reminders, more than the game ever keeps", j["pending"].size()),
+            false);
+    size_t index = 0;
+    for (const auto& e : j["pending"]) {
+        const std::string at = fmt::format("reminder {}", index++);
+        if (!e.is_object()) return (why = at + " is not an object", false);
+        LocalNotification n;
+        const std::pair<const char*, std::string*> texts[] = {{"title", &n.title},
+                                                              {"text", &n.text},
+                                                              {"channel", &n.channel},
+                                                              {"smallIcon", &n.smallIcon},
+                                                              {"largeIcon", &n.largeIcon}};
+        for (const auto& [key, field] : texts) {
+            const auto it = e.find(key);
+            if (it == e.end()) continue;
+            if (!it->is_string())
+                return (why = fmt::format("{}: \"{}\" is not text", at, key), false);
+            *field = it->get<std::string>();
+        }
+        const auto ticks = e.find("fireTicks");
+        if (ticks == e.end() || !ticks->is_number_integer())
+            return (why = at + ": \"fireTicks\" is not a whole number", false);
+        // Both signs of JSON integer read as one 64-bit value; any count outside the calendar
+        // is brought to its nearest end.
+        const int64_t raw = ticks->is_number_unsigned()
+                                ? static_cast<int64_t>(std::min<uint64_t>(ticks->get<uint64_t>(),
+                                                                          DateTime::MaxTicks))
+                                : ticks->get<int64_t>();
+        n.fireTime = DateTime{std::clamp<int64_t>(raw, 0, DateTime::MaxTicks), DateTimeKind::Local};
+        pending_.push_back(n);
+        earliest_ = std::min(earliest_, n.fireTime);
+    }
+    return true;
 }
 
 void DesktopNotifications::Write() const {
     if (dataFolder_.empty()) return;
     nlohmann::json list = nlohmann::json::array();
     for (const LocalNotification& n : pending_) list.push_back(ToJson(n));
-    const std::string path = listPath();
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << nlohmann::json{{"pending", list}}.dump(2) << "\n";
-        if (!out) {
-            Log::Warn("Cannot write the pending reminders to {}", path);
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) Log::Warn("Cannot write the pending reminders to {}: {}", path, ec.message());
+    const std::string text = nlohmann::json{{"pending", list}}.dump(
+                                 2, ' ', false, nlohmann::json::error_handler_t::replace) +
+                             "\n";
+    std::string why;
+    if (!WritePrivateFile(listPath(), text, why))
+        Log::Warn("Cannot write the pending reminders to {}: {}", listPath(), why);
 }
 
 }  // namespace velmora

@@ -25,8 +25,14 @@ class DesktopNotifications : public LocalNotifications {
     const std::vector<LocalNotification>& pending() const { return pending_; }
     std::string listPath() const { return dataFolder_ + "/reminders.json"; }
 
+    // The list is a few reminders; a file far larger is not the game's.
+    static constexpr size_t kMaxListBytes = 64 * 1024;
+    static constexpr size_t kMaxPending = 64;
+
   private:
     void Load();
+    // Fills pending_ from the file's text; false with what is wrong in `why`.
+    bool ReadList(const std::string& text, std::string& why);
     void Write() const;
     bool Registered(const std::string& id) const;
 

@@ -2,8 +2,11 @@
 // ServiceSettings: where the outside services are (the time server, the store, the donation page,
 // the ad networks and the game service). The game's defaults are one file, assets/services.toml;
 // a services.toml in the player's data folder overrides it key by key; the command line overrides
-// both. A file that cannot be read, a key the defaults do not have or a value of the wrong type
-// stops the start with the file, the line and the key.
+// both. A file that cannot be read (a folder, a pipe, a device, more than kMaxFileBytes), a key the
+// defaults do not have or a value of the wrong type stops the start with one message naming the
+// file, the line and the key: the player's file is written by hand, and the start says what to
+// mend rather than playing on settings the player did not ask for.
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -23,6 +26,9 @@ class ServiceSettings {
     std::string timeServer() const { return Text("time.server"); }
     // The store page of the game: this address followed by the game's identifier.
     std::string storeAddress() const { return Text("store.address"); }
+
+    // A settings file is a few lines; a larger one is not read at all.
+    static constexpr size_t kMaxFileBytes = 64 * 1024;
 
   private:
     bool Read(const std::string& path, bool defaults, std::string& error);

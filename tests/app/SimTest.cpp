@@ -55,10 +55,11 @@ TEST(Sim, ASeededGameIsPlayedExactlyAsBefore) {
         uint64_t seed;
         const char* summary;  // runs, score sum, best, wapples, frames, revives, power-ups, crashes
     } cases[] = {
-        // The one crash: a donut reaching just (0.002) inside the hitbox's corner.
-        {Policy::Autoplay, 3, 7, "3 8818 2942 251 32535 0 0 O_Donut=1 visits 3 left 3"},
+        // The steering player gets through without a crash, taking the sets' wapple trails.
+        {Policy::Autoplay, 3, 7, "3 8818 2942 419 32538 0 0 visits 3 left 3"},
         {Policy::Random, 2, 2,
-         "2 1825 1031 23 8248 5 0 O_Chip=5 O_Cookie=3 O_Donut=2 O_Watermelon=3 visits 1 left 0"},
+         "2 1818 1042 61 8245 5 0 O_Chip=4 O_Cookie=1 O_Donut=3 O_Stick=2 O_Watermelon=2 visits 1 "
+         "left 0"},
     };
     for (const Case& c : cases) {
         SimOptions o = Options(c.runs, c.seed);
@@ -88,11 +89,34 @@ TEST(Sim, ARandomPlayerCrashesAndTheCrashesAreTold) {
     EXPECT_TRUE(r.breaches.empty());
 }
 
-TEST(Sim, TheSameSeedPlaysTheSameGame) {
+// The printed summary without its timing lines.
+static std::string Printed(const SimReport& r) {
+    std::ostringstream out;
+    r.Print(out);
+    std::istringstream in(out.str());
+    std::string kept, line;
+    int timings = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("timing: ", 0) == 0)
+            ++timings;
+        else
+            kept += line + "\n";
+    }
+    EXPECT_EQ(timings, 2) << "the cpu seconds and the speed, marked as timings";
+    return kept;
+}
+
+TEST(Sim, TheSameSeedPrintsTheSameSummaryOnAQuickDiskAndASlowOne) {
     std::string error;
     SimOptions o = Options(1, 11);
     o.policy = Policy::Random;
-    EXPECT_EQ(Summary(Simulate(o, nullptr, error)), Summary(Simulate(o, nullptr, error)));
+    const SimReport quick = Simulate(o, nullptr, error);
+    o.faults.slowDisk = true;  // a write lasts over two frames: saves pile up behind it
+    const SimReport slow = Simulate(o, nullptr, error);
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_EQ(Summary(quick), Summary(slow));
+    EXPECT_GT(quick.savesChecked, 0);
+    EXPECT_EQ(Printed(quick), Printed(slow));
 }
 
 TEST(Sim, FailingSavesNeitherStopTheGameNorLoseWhatWasSaved) {
@@ -113,10 +137,11 @@ TEST(Sim, FailingSavesNeitherStopTheGameNorLoseWhatWasSaved) {
 TEST(Sim, UnknownFaultsAreRefused) {
     Faults f;
     std::string error;
-    EXPECT_TRUE(ParseFaults("save-every-4,read-only,no-time-server", f, error));
+    EXPECT_TRUE(ParseFaults("save-every-4,read-only,no-time-server,slow-disk", f, error));
     EXPECT_EQ(f.failEveryNthSave, 4);
     EXPECT_TRUE(f.readOnlyDisk);
     EXPECT_TRUE(f.noTimeServer);
+    EXPECT_TRUE(f.slowDisk);
     EXPECT_FALSE(ParseFaults("save-every-0", f, error));
     EXPECT_FALSE(ParseFaults("flood", f, error));
     EXPECT_NE(error.find("flood"), std::string::npos);

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/course/CourseRoute.h"
+#include "game/course/Set39GatesDecider.h"
 #include "game/course/SpawnerBehaviour.h"
 #include "game/flow/GameManager.h"
 #include "game/player/WaferBehaviour.h"
@@ -183,6 +184,39 @@ TEST_F(CourseSets, EverySetCanFollowEveryOtherAtTheLeastSpawnDistance) {
             CourseRouteResult r = CourseRoute::CheckFollowing(before, after, spawnDistance, model);
             EXPECT_TRUE(r.ok) << r.why << " (" << spawnDistance << " apart)";
         }
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// The gate set's wapples lead in; its four rows of sticks are the rows its gates open.
+TEST(GateSet, ItsFourRowsOfSticksAreTheGatesBehindItsLeadIn) {
+    GameHarness game;
+    auto* spawner = game.scene().Find<SpawnerBehaviour>(true);
+    ASSERT_NE(spawner, nullptr);
+    for (const Template* t : spawner->Level1Sets) {
+        if (t->name != "Set39") continue;
+        GameObject* copy = game.scene().Instantiate(*t, {0, 500, 0});
+        auto* gates = copy->GetComponent<Set39GatesDecider>();
+        ASSERT_NE(gates, nullptr);
+        float lastY = 1e9f;
+        for (const auto* row :
+             {&gates->sticks0, &gates->sticks1, &gates->sticks2, &gates->sticks3}) {
+            ASSERT_EQ(row->size(), 5u);
+            const float y = (*row)[0]->transform()->position().y;
+            EXPECT_LT(y, lastY) << "one row after the other, down the set";
+            lastY = y;
+            for (GameObject* stick : *row) {
+                EXPECT_EQ(stick->tag, "O_Stick");
+                EXPECT_FLOAT_EQ(stick->transform()->position().y, y);
+            }
+        }
+        return;
+    }
+    FAIL() << "no gate set on the course";
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(PlayerTuning, BadValuesNameTheFileAndLine) {
         const char* says;
     };
     const Case cases[] = {
-        {"intendedIntensity = 1.5", "intendedIntensity = 0.9",
+        {"intendedIntensity = 2.2", "intendedIntensity = 0.9",
          "'intendedIntensity' must lie between 1.01 and 5, found 0.9"},
         {"magnetPos = 0.05", "magnetPos = 1.5", "'magnetPos' must lie between 0 and 1, found 1.5"},
         {"intervalDuration = 0.01", "intervalDuration = 0",

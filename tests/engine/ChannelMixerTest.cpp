@@ -63,31 +63,64 @@ struct Case {
     int tolerance = 0;              // in samples' units, for gains other than 1
 };
 
-// What the steps should sound like: each voice that is neither paused nor halted moves on by
-// each buffer, at its gain, and they add up.
-Samples Expected(const Case& c) {
+struct Heard {
+    Samples samples;
+    std::vector<bool> free;  // per voice: its channel can be handed out again
+};
+
+// What the steps should sound like: each voice moves on by each buffer, at its gain, and they
+// add up. A pause or a halt fades its voice out over the fade's length, one share of full level
+// each sample, and a resume fades it back in; a voice faded out by a pause waits where it fell
+// silent, one faded out by a halt is over and its channel free.
+Heard Expected(const Case& c) {
     std::vector<Played> voices = c.voices;
-    std::vector<bool> paused(voices.size(), false), halted(voices.size(), false);
-    Samples heard;
+    const size_t n = voices.size();
+    std::vector<bool> paused(n, false), halted(n, false), over(n, false);
+    std::vector<double> level(n, 1.0);
+    const double share = 1.0 / ChannelMixer::kFadeSamples;
+    Heard heard;
     for (const Step& s : c.steps) {
         const auto ch = static_cast<size_t>(s.channel);
         switch (s.op) {
             case Step::Mix: {
                 std::vector<double> sum(s.frames, 0.0);
-                for (size_t v = 0; v < voices.size(); ++v) {
-                    if (paused[v] || halted[v]) continue;
-                    const Samples part = Alone(voices[v].voice, voices[v].loop, s.frames);
-                    for (size_t i = 0; i < s.frames; ++i) sum[i] += part[i] * voices[v].gain;
+                for (size_t v = 0; v < n; ++v) {
+                    for (size_t i = 0; i < s.frames && !over[v]; ++i) {
+                        const bool out = paused[v] || halted[v];
+                        if (out && level[v] == 0) {
+                            over[v] = halted[v];
+                            break;
+                        }
+                        level[v] =
+                            out ? std::max(0.0, level[v] - share) : std::min(1.0, level[v] + share);
+                        const Samples one = Alone(voices[v].voice, voices[v].loop, 1);
+                        sum[i] += one[0] * voices[v].gain * level[v];
+                        if (voices[v].voice.Ended() && !voices[v].loop) over[v] = true;
+                    }
+                    if (halted[v] && level[v] == 0) over[v] = true;
                 }
-                for (double x : sum) heard.push_back(static_cast<int16_t>(std::lround(x)));
+                for (double x : sum) heard.samples.push_back(static_cast<int16_t>(std::lround(x)));
                 break;
             }
-            case Step::Pause: paused[ch] = true; break;
-            case Step::Resume: paused[ch] = false; break;
-            case Step::Halt: halted[ch] = true; break;
-            case Step::HaltAll: halted.assign(voices.size(), true); break;
+            case Step::Pause:
+                paused[ch] = !halted[ch];
+                break;
+            case Step::Resume:
+                paused[ch] = false;
+                break;
+            case Step::Halt:
+                halted[ch] = true;
+                if (level[ch] == 0) over[ch] = true;
+                break;
+            case Step::HaltAll:
+                for (size_t v = 0; v < n; ++v) {
+                    halted[v] = true;
+                    if (level[v] == 0) over[v] = true;
+                }
+                break;
         }
     }
+    heard.free = over;
     return heard;
 }
 
@@ -95,9 +128,9 @@ Samples Expected(const Case& c) {
 
 TEST(ChannelMixer, BuffersHoldTheSumOfWhatPlays) {
     // Two tones of one pitch, a little over half level, peak together just under the 16-bit limit.
-    const SynthVoice a = VoiceOf(Kind::Tone, {440}, 0.02f, 0.55f);      // 882 samples
-    const SynthVoice b = VoiceOf(Kind::Chord, {440, 660}, 0.01f, 0.5f);  // 441
-    const SynthVoice tiny = VoiceOf(Kind::Noise, {}, 0.002f, 0.3f);      // 88: loops in a buffer
+    const SynthVoice a = VoiceOf(Kind::Tone, {440}, 0.02f, 0.55f);        // 882 samples
+    const SynthVoice b = VoiceOf(Kind::Chord, {440, 660}, 0.01f, 0.5f);   // 441
+    const SynthVoice tiny = VoiceOf(Kind::Noise, {}, 0.002f, 0.3f);       // 88: loops in a buffer
     const SynthVoice hum = VoiceOf(Kind::Tune, {220, 330}, 0.03f, 0.2f);  // 1,323: over a block
     const Case cases[] = {
         {"two channels add up exactly, even near the 16-bit limits",
@@ -126,23 +159,49 @@ TEST(ChannelMixer, BuffersHoldTheSumOfWhatPlays) {
          {{b}, {hum, true}},
          {MixOf(300), MixOf(300)},
          {false, true}},
-        {"pausing keeps the place, and a paused channel still plays",
-         {{b}, {a}},
-         {MixOf(200), {Step::Pause, 0, 0}, MixOf(300), {Step::Resume, 0, 0}, MixOf(300)},
-         {false, true}},
+        {"pausing fades out and keeps the place, resuming fades in, and a paused channel "
+         "still plays",
+         {{hum, true}, {a}},
+         {MixOf(200), {Step::Pause, 0, 0}, MixOf(400), {Step::Resume, 0, 0}, MixOf(500)},
+         {true, false},
+         {},
+         1},
         {"a paused channel stays paused",
-         {{b}},
+         {{hum, true}},
          {MixOf(100), {Step::Pause, 0, 0}, MixOf(600)},
          {true},
-         {true}},
-        {"halting stops one channel at once",
+         {true},
+         1},
+        {"a resume within the fade turns it back up from where it was",
+         {{hum, true}},
+         {MixOf(100), {Step::Pause, 0, 0}, MixOf(100), {Step::Resume, 0, 0}, MixOf(400)},
+         {true},
+         {},
+         1},
+        {"halting fades one channel out and then frees it",
          {{tiny, true}, {hum, true}},
+         {MixOf(100), {Step::Halt, 0, 0}, MixOf(300)},
+         {false, true},
+         {},
+         1},
+        {"a halted channel is not handed out again while it fades",
+         {{hum, true}},
          {MixOf(100), {Step::Halt, 0, 0}, MixOf(100)},
-         {false, true}},
-        {"halting all silences every channel, paused ones too",
+         {false},
+         {},
+         1},
+        {"halting a paused channel that is already silent frees it at once",
+         {{hum, true}, {tiny, true}},
+         {{Step::Pause, 0, 0}, MixOf(300), {Step::Halt, 0, 0}, MixOf(50)},
+         {false, true},
+         {},
+         1},
+        {"halting all fades every channel out, paused ones too",
          {{tiny, true}, {hum, true}},
-         {{Step::Pause, 0, 1}, MixOf(100), {Step::HaltAll}, MixOf(100)},
-         {false, false}},
+         {{Step::Pause, 0, 1}, MixOf(100), {Step::HaltAll}, MixOf(400)},
+         {false, false},
+         {},
+         2},  // two fades, each a sample's rounding off
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,13 +218,22 @@ TEST(ChannelMixer, BuffersHoldTheSumOfWhatPlays) {
                     heard.insert(heard.end(), buffer.begin(), buffer.end());
                     break;
                 }
-                case Step::Pause: mixer.Pause(s.channel); break;
-                case Step::Resume: mixer.Resume(s.channel); break;
-                case Step::Halt: mixer.Halt(s.channel); break;
-                case Step::HaltAll: mixer.HaltAll(); break;
+                case Step::Pause:
+                    mixer.Pause(s.channel);
+                    break;
+                case Step::Resume:
+                    mixer.Resume(s.channel);
+                    break;
+                case Step::Halt:
+                    mixer.Halt(s.channel);
+                    break;
+                case Step::HaltAll:
+                    mixer.HaltAll();
+                    break;
             }
         }
-        const Samples want = Expected(c);
+        const Heard expected = Expected(c);
+        const Samples& want = expected.samples;
         ASSERT_EQ(heard.size(), want.size());
         int worst = 0;
         size_t where = 0;
@@ -183,12 +251,14 @@ TEST(ChannelMixer, BuffersHoldTheSumOfWhatPlays) {
             playing += c.playing[i] ? 1 : 0;
         }
         EXPECT_EQ(mixer.PlayingChannels(), playing);
-        // A channel that has stopped is the first one handed out again.
+        // A channel that has stopped and faded out is the first one handed out again.
         int firstFree = -1;
-        for (size_t i = 0; i < c.playing.size() && firstFree < 0; ++i)
-            if (!c.playing[i]) firstFree = static_cast<int>(i);
-        if (firstFree < 0) firstFree = static_cast<int>(c.playing.size());
+        for (size_t i = 0; i < expected.free.size() && firstFree < 0; ++i)
+            if (expected.free[i]) firstFree = static_cast<int>(i);
+        if (firstFree < 0) firstFree = static_cast<int>(expected.free.size());
         EXPECT_EQ(mixer.FreeChannel(), firstFree);
+        for (size_t i = 0; i < expected.free.size(); ++i)
+            EXPECT_EQ(mixer.IsFree(static_cast<int>(i)), expected.free[i]) << "voice " << i;
     }
 }
 
@@ -239,7 +309,73 @@ TEST(ChannelMixer, RefusesWhatItCannotPlay) {
     EXPECT_EQ(mixer.FreeChannel(), -1);
     EXPECT_EQ(mixer.Length(5), blip.Length());
     mixer.Halt(17);
+    EXPECT_EQ(mixer.FreeChannel(), -1) << "not while it fades out";
+    Samples fade(ChannelMixer::kFadeSamples);
+    mixer.Mix(fade.data(), fade.size());
     EXPECT_EQ(mixer.FreeChannel(), 17);
+}
+
+// What a player hears as a click: one sample far from the last. A steady sound halted, paused,
+// resumed or turned up and down at any moment must never step further than its own wave does.
+TEST(ChannelMixer, NothingIsCutMidWave) {
+    const SynthVoice tone = VoiceOf(Kind::Chord, {220, 330}, 1.0f, 0.5f);
+    // The sound's own largest step from one sample to the next.
+    SynthVoice alone = tone;
+    const Samples own = Alone(alone, true, 20000);
+    int ownStep = 0;
+    for (size_t i = 3000; i < own.size(); ++i)
+        ownStep = std::max(ownStep, std::abs(own[i] - own[i - 1]));
+    ASSERT_GT(ownStep, 100);
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a halt", {{Step::Halt, 0, 0}}},
+        {"all halted", {{Step::HaltAll}}},
+        {"a pause", {{Step::Pause, 0, 0}}},
+        {"a pause and a resume", {{Step::Pause, 0, 0}, MixOf(1000), {Step::Resume, 0, 0}}},
+        {"a resume during the pause's fade",
+         {{Step::Pause, 0, 0}, MixOf(60), {Step::Resume, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        for (size_t at : {3000u, 3011u, 3050u, 3101u}) {  // somewhere in the wave
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(at));
+            ChannelMixer mixer;
+            ASSERT_TRUE(mixer.Play(0, tone, true, 1.0f));
+            Samples heard(at);
+            mixer.Mix(heard.data(), heard.size());
+            for (const Step& s : c.steps) {
+                switch (s.op) {
+                    case Step::Mix: {
+                        Samples more(s.frames);
+                        mixer.Mix(more.data(), more.size());
+                        heard.insert(heard.end(), more.begin(), more.end());
+                        break;
+                    }
+                    case Step::Pause:
+                        mixer.Pause(s.channel);
+                        break;
+                    case Step::Resume:
+                        mixer.Resume(s.channel);
+                        break;
+                    case Step::Halt:
+                        mixer.Halt(s.channel);
+                        break;
+                    case Step::HaltAll:
+                        mixer.HaltAll();
+                        break;
+                }
+            }
+            Samples tail(2000);
+            mixer.Mix(tail.data(), tail.size());
+            heard.insert(heard.end(), tail.begin(), tail.end());
+            // A fade adds a 256th of the sound's level at most to a step: a hair, never a click
+            // (a cut steps by up to the whole level, here some 20 times the wave's own step).
+            const int most = ownStep + ownStep / 50 + 2;
+            for (size_t i = 3000; i < heard.size(); ++i)
+                ASSERT_LE(std::abs(heard[i] - heard[i - 1]), most) << "sample " << i;
+        }
+    }
 }
 
 TEST(ChannelMixer, ALoudMomentIsTurnedDownWholeAndComesBackRatherThanClipped) {

@@ -57,7 +57,7 @@ GameHarness::GameHarness(Options options) {
 
     GameSetup setup;
     setup.assetFolder = options.assetFolder.empty() ? DefaultAssetFolder() : options.assetFolder;
-    setup.deviceClock = clock_;
+    setup.deviceClock = options.deviceClock ? options.deviceClock : clock_;
     setup.web = options.web ? options.web : server_;
     setup.timeServer = options.web ? options.timeServer : "https://time.velmora.test";
     setup.notifications = reminders_;

@@ -79,10 +79,13 @@ class GameHarness {
         int width = 1080;
         int height = 1920;
         uint64_t seed = 7;
-        std::string assetFolder;       // empty: the repository's assets/
-        std::string dataFolder;        // empty: a fresh temporary folder
-        DateTime now;                  // device clock; default 2026-06-01 12:00 UTC
-        TimeSpan zoneOffset;           // the device's time zone: local time minus UTC
+        std::string assetFolder;  // empty: the repository's assets/
+        std::string dataFolder;   // empty: a fresh temporary folder
+        DateTime now;             // device clock; default 2026-06-01 12:00 UTC
+        TimeSpan zoneOffset;      // the device's time zone: local time minus UTC
+        // Another device clock in place of the test's (the machine's own, in the zone TZ
+        // names); clock() and now() then go unread by the game.
+        std::shared_ptr<DeviceClock> deviceClock;
         bool serverReachable = false;  // whether the time server answers (offline by default)
         // A real web client and server address in place of the test's time server.
         std::shared_ptr<WebClient> web;

@@ -22,6 +22,7 @@ class TestClock : public DeviceClock {
         local.kind = DateTimeKind::Local;
         return local;
     }
+    TimeSpan UtcOffset() const override { return zoneOffset; }
 };
 
 // Answers /ServerTimeET.php with `clock`'s UTC reading plus `offset` and /Version.php with

@@ -14,6 +14,46 @@ struct Entry {
     std::vector<LookPart> parts;
 };
 
+std::vector<LookPart> WaferParts() {
+    return {{S::RoundedRect, 0.5f, 0.5f, 1.0f, 1.0f, 0xC98A2E, true, 0, 0.2f},
+            {S::RoundedRect, 0.5f, 0.5f, 0.88f, 0.88f, 0xF2BE5C, true, 0, 0.18f},
+            {S::RoundedRect, 0.23f, 0.77f, 0.2f, 0.2f, 0xC98A2E, true, 0, 0.25f},
+            {S::RoundedRect, 0.5f, 0.77f, 0.2f, 0.2f, 0xC98A2E, true, 0, 0.25f},
+            {S::RoundedRect, 0.77f, 0.77f, 0.2f, 0.2f, 0xC98A2E, true, 0, 0.25f},
+            {S::RoundedRect, 0.23f, 0.5f, 0.2f, 0.2f, 0xC98A2E, true, 0, 0.25f},
+            {S::RoundedRect, 0.5f, 0.5f, 0.2f, 0.2f, 0xC98A2E, true, 0, 0.25f},
+            {S::RoundedRect, 0.77f, 0.5f, 0.2f, 0.2f, 0xC98A2E, true, 0, 0.25f},
+            {S::RoundedRect, 0.23f, 0.23f, 0.2f, 0.2f, 0xC98A2E, true, 0, 0.25f},
+            {S::RoundedRect, 0.5f, 0.23f, 0.2f, 0.2f, 0xC98A2E, true, 0, 0.25f},
+            {S::RoundedRect, 0.77f, 0.23f, 0.2f, 0.2f, 0xC98A2E, true, 0, 0.25f},
+            {S::Capsule, 0.3f, 0.92f, 0.3f, 0.035f, 0xFFE6A8, false}};
+}
+
+// The coat covers the waffle's face and leaves its golden rim, so it reads the same however the
+// wafer is turned.
+std::vector<LookPart> WaferTopParts() {
+    return {{S::RoundedRect, 0.5f, 0.5f, 0.86f, 0.86f, 0x5A2E14, false, 0, 0.22f},
+            {S::RoundedRect, 0.27f, 0.73f, 0.17f, 0.17f, 0x3A1A0A, false, 0, 0.3f},
+            {S::RoundedRect, 0.5f, 0.73f, 0.17f, 0.17f, 0x3A1A0A, false, 0, 0.3f},
+            {S::RoundedRect, 0.73f, 0.73f, 0.17f, 0.17f, 0x3A1A0A, false, 0, 0.3f},
+            {S::RoundedRect, 0.27f, 0.5f, 0.17f, 0.17f, 0x3A1A0A, false, 0, 0.3f},
+            {S::RoundedRect, 0.5f, 0.5f, 0.17f, 0.17f, 0x3A1A0A, false, 0, 0.3f},
+            {S::RoundedRect, 0.73f, 0.5f, 0.17f, 0.17f, 0x3A1A0A, false, 0, 0.3f},
+            {S::RoundedRect, 0.27f, 0.27f, 0.17f, 0.17f, 0x3A1A0A, false, 0, 0.3f},
+            {S::RoundedRect, 0.5f, 0.27f, 0.17f, 0.17f, 0x3A1A0A, false, 0, 0.3f},
+            {S::RoundedRect, 0.73f, 0.27f, 0.17f, 0.17f, 0x3A1A0A, false, 0, 0.3f},
+            {S::Capsule, 0.36f, 0.87f, 0.34f, 0.05f, 0xA8714A, false},       // the coat's shine
+            {S::Capsule, 0.38f, 0.615f, 0.1f, 0.035f, 0xFF5C8A, false, 30},  // sprinkles
+            {S::Capsule, 0.615f, 0.39f, 0.1f, 0.035f, 0x7FD6FF, false, -25},
+            {S::Capsule, 0.615f, 0.615f, 0.1f, 0.035f, 0xFFE066, false, -50},
+            {S::Capsule, 0.385f, 0.385f, 0.1f, 0.035f, 0x9CFF8A, false, 60}};
+}
+
+std::vector<LookPart> Joined(std::vector<LookPart> a, const std::vector<LookPart>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 const std::vector<Entry>& Table() {
     static const std::vector<Entry> table = {
         // Three puffs on a base, on a box of 3.4 x 1.8 (the title sky's clouds): the middle puff
@@ -32,31 +72,21 @@ const std::vector<Entry>& Table() {
           {S::Circle, 0.42f, 0.71f, 0.06f, 0.06f, 0x222222},
           {S::Circle, 0.58f, 0.71f, 0.06f, 0.06f, 0x222222},
           {S::Capsule, 0.5f, 0.61f, 0.14f, 0.04f, 0xB5544A}}},
-        {"wafer",
-         {{S::RoundedRect, 0.5f, 0.5f, 1.0f, 1.0f, 0xE8B65A, true, 0, 0.12f},
-          {S::Rect, 0.5f, 0.5f, 0.9f, 0.16f, 0xFFF3D6},
-          {S::Rect, 0.25f, 0.5f, 0.05f, 0.9f, 0xC48A3A},
-          {S::Rect, 0.5f, 0.5f, 0.05f, 0.9f, 0xC48A3A},
-          {S::Rect, 0.75f, 0.5f, 0.05f, 0.9f, 0xC48A3A},
-          {S::Rect, 0.5f, 0.22f, 0.9f, 0.05f, 0xC48A3A},
-          {S::Rect, 0.5f, 0.78f, 0.9f, 0.05f, 0xC48A3A}}},
-        // A curled golden crisp: a wide oval with a paler middle and a few toasted spots.
-        // The chocolate coat on top of the player's wafer, the life a first hit breaks off.
-        {"wafertop",
-         {{S::RoundedRect, 0.5f, 0.5f, 1.0f, 1.0f, 0x5A2E14, false, 0, 0.18f},
-          {S::RoundedRect, 0.5f, 0.52f, 0.86f, 0.84f, 0x7B4324, true, 0, 0.18f},
-          {S::Capsule, 0.32f, 0.76f, 0.34f, 0.08f, 0xB07A52, false, 0},
-          {S::Capsule, 0.5f, 0.36f, 0.7f, 0.06f, 0xFFE7C2, false, 8},
-          {S::Capsule, 0.5f, 0.52f, 0.7f, 0.06f, 0xFFE7C2, false, -8},
-          {S::Capsule, 0.5f, 0.68f, 0.7f, 0.06f, 0xFFE7C2, false, 8}}},
-        // The wafer broken through at the end of a run: dark jagged cracks across it.
+        // The golden waffle, the one look of the wafer wherever it shows: a toasted rim, a
+        // golden face and a grid of pockets, all tinted by the wafer chosen in the collection.
+        {"wafer", WaferParts()},
+        // The chocolate coat on the waffle's face, the life a first hit breaks off. Drawn on the
+        // same box as the waffle.
+        {"wafertop", WaferTopParts()},
+        // The whole wafer, waffle and coat, for pictures of it in windows and on the title.
+        {"waferwhole", Joined(WaferParts(), WaferTopParts())},
+        // The wafer broken through at the end of a run: one dark jagged crack from side to side.
         {"wafercrack",
-         {{S::Capsule, 0.24f, 0.62f, 0.34f, 0.07f, 0x2B160A, false, -35},
-          {S::Capsule, 0.44f, 0.5f, 0.3f, 0.07f, 0x2B160A, false, 40},
-          {S::Capsule, 0.62f, 0.56f, 0.28f, 0.07f, 0x2B160A, false, -30},
-          {S::Capsule, 0.8f, 0.44f, 0.3f, 0.07f, 0x2B160A, false, 35},
-          {S::Capsule, 0.5f, 0.28f, 0.26f, 0.06f, 0x2B160A, false, 70},
-          {S::Capsule, 0.56f, 0.76f, 0.24f, 0.06f, 0x2B160A, false, -65}}},
+         {{S::Capsule, 0.130f, 0.490f, 0.288f, 0.07f, 0x2B160A, false, -38},
+          {S::Capsule, 0.310f, 0.510f, 0.315f, 0.07f, 0x2B160A, false, 45},
+          {S::Capsule, 0.490f, 0.500f, 0.329f, 0.07f, 0x2B160A, false, -48},
+          {S::Capsule, 0.670f, 0.490f, 0.315f, 0.07f, 0x2B160A, false, 45},
+          {S::Capsule, 0.860f, 0.515f, 0.299f, 0.07f, 0x2B160A, false, -33}}},
         {"chip",
          {{S::Circle, 0.5f, 0.5f, 1.0f, 0.9f, 0xF2C94C, true, -12},
           {S::Circle, 0.5f, 0.52f, 0.78f, 0.64f, 0xFBE38E, false, -12},
@@ -139,12 +169,14 @@ const std::vector<Entry>& Table() {
           {S::RoundedRect, 0.5f, 0.64f, 0.6f, 0.44f, 0x90CAF9, false, 0, 0.18f},
           {S::Triangle, 0.5f, 0.34f, 0.6f, 0.34f, 0x90CAF9, false, 180},
           {S::Star, 0.5f, 0.56f, 0.36f, 0.36f, 0xFFFFFF}}},
+        // Two bright coins, the front one marked with a star: the doubler stands out on the
+        // purple course.
         {"doubler",
-         {{S::Circle, 0.35f, 0.5f, 0.7f, 0.7f, 0x8E24AA, true},
-          {S::Ring, 0.35f, 0.5f, 0.7f, 0.7f, 0x4A148C},
-          {S::Circle, 0.65f, 0.5f, 0.7f, 0.7f, 0xBA68C8, true},
-          {S::Ring, 0.65f, 0.5f, 0.7f, 0.7f, 0x4A148C},
-          {S::Star, 0.64f, 0.5f, 0.34f, 0.34f, 0xFFFFFF}}},
+         {{S::Circle, 0.35f, 0.5f, 0.7f, 0.7f, 0xFF4FD8, true},
+          {S::Ring, 0.35f, 0.5f, 0.7f, 0.7f, 0xFFFFFF},
+          {S::Circle, 0.65f, 0.5f, 0.7f, 0.7f, 0xFFB3F0, true},
+          {S::Ring, 0.65f, 0.5f, 0.7f, 0.7f, 0xFFFFFF},
+          {S::Star, 0.64f, 0.5f, 0.36f, 0.36f, 0xC2188B}}},
         {"lightspeed",
          {{S::Circle, 0.5f, 0.5f, 1.0f, 1.0f, 0xFF7043, true},
           {S::Capsule, 0.2f, 0.62f, 0.3f, 0.06f, 0xFFE0B2},

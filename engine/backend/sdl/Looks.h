@@ -3,7 +3,7 @@
 // can be told apart at a glance without any image files. A sprite or image with Shape::Look and
 // one of these names is drawn from its parts; an unknown name falls back to a rounded rectangle.
 //
-// Names: cloud, boy, wafer, chip, cookie, donut, stick, watermelon, wapple, wapplex3, cupcake,
+// Names: cloud, boy, wafer, wafertop, waferwhole, wafercrack, chip, cookie, donut, stick, watermelon, wapple, wapplex3, cupcake,
 // magnet, shield, doubler, lightspeed, choco, heart, wheel, gift, trophy, lock, star.
 #include <cstdint>
 #include <span>

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -106,12 +107,15 @@ void SdlAudio::Inspect(const std::function<void(const ChannelMixer&)>& look) con
 int SdlAudio::FreeChannel() const {
     Hold hold(device_);
     for (int i = 0; i < kChannels; ++i)
-        if (!table_[static_cast<size_t>(i)].active && !mixer_.IsPlaying(i)) return i;
+        if (!table_[static_cast<size_t>(i)].active && mixer_.IsFree(i)) return i;
     return -1;
 }
 
 float SdlAudio::GainOf(const AudioSource& s, float scale, const AudioMixer& groups) const {
-    return s.mute ? 0.0f : Clamp01(s.volume * scale * groups.GroupGain(s.outputGroup));
+    if (s.mute) return 0.0f;
+    // Above 1 as the mixer group asks (the loud end of a volume control); the mixer caps it.
+    return std::clamp(s.volume * scale * groups.GroupGain(s.outputGroup), 0.0f,
+                      ChannelMixer::kMaxGain);
 }
 
 void SdlAudio::PlayOn(int ch, AudioSource& source, const AudioClipPtr& clip, bool oneShot,
@@ -150,12 +154,15 @@ void SdlAudio::Update(Scene& scene) {
                     Channel& c = table_[static_cast<size_t>(i)];
                     if (c.active && !c.oneShot && c.owner.Get() == s) ch = i;
                 }
+                // Playing again while the last round still sounds: the old round fades out on
+                // its channel while the new one starts on another, a hand-over and not a cut.
                 if (ch >= 0) {
+                    table_[static_cast<size_t>(ch)] = Channel{};
                     Hold hold(device_);
                     mixer_.Halt(ch);
-                } else {
-                    ch = FreeChannel();
                 }
+                const int free = FreeChannel();
+                if (free >= 0) ch = free;  // all taken: the old channel is cut and reused
                 if (ch >= 0) table_[static_cast<size_t>(ch)].active = false;
                 if (cmd.clip) PlayOn(ch, *s, cmd.clip, false, 1, groups);
                 break;

@@ -150,12 +150,83 @@ TEST(SdlAudioDevice, TheDeviceHearsAOneShotExactlyThenALoopRoundAndRoundWithoutA
         << "silence between them: the one-shot left nothing behind";
 
     // From its start the loop repeats itself exactly until it is stopped at a buffer's edge;
-    // after that, silence.
+    // there it fades out over a few milliseconds, never louder than itself, and then silence.
     size_t k = 0;
     const size_t rest = static_cast<size_t>(heard.end() - loopStart);
     while (k < rest && loopStart[static_cast<std::ptrdiff_t>(k)] == loop[k % loop.size()]) ++k;
     EXPECT_GE(k, 2 * loop.size()) << "it went round more than once";
-    EXPECT_TRUE(std::all_of(loopStart + static_cast<std::ptrdiff_t>(k), heard.end(), [](int16_t s) {
-        return s == 0;
-    })) << "it was played whole up to where it stopped, and nothing after";
+    const size_t fade = std::min<size_t>(ChannelMixer::kFadeSamples, rest - k);
+    for (size_t i = k; i < k + fade; ++i)
+        ASSERT_LE(std::abs(loopStart[static_cast<std::ptrdiff_t>(i)]),
+                  std::abs(loop[i % loop.size()]) + 1)
+            << i;
+    EXPECT_TRUE(std::all_of(loopStart + static_cast<std::ptrdiff_t>(k + fade), heard.end(),
+                            [](int16_t s) { return s == 0; }))
+        << "it was played whole up to where it stopped, faded, and nothing after";
+}
+
+// What a player hears as a click is one sample far from the last. A sound started again while it
+// sounds, paused, resumed and stopped, each at whatever moment the frame falls on, moves from
+// sample to sample no further than the sound's own wave (twice that while two rounds cross).
+TEST(SdlAudioDevice, PlayingAgainPausingResumingAndStoppingNeverClick) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("velmora-disk-clicks-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    struct Tidy {
+        std::filesystem::path dir;
+        ~Tidy() { std::filesystem::remove_all(dir); }
+    } tidy{dir};
+    const auto file = dir / "heard.raw";
+    int ownStep = 0;
+    {
+        DiskDevice disk(file);
+        Scene scene;
+        AudioSource* music = nullptr;
+        scene.SetBuilder([&](Scene& s) {
+            s.audio().AddClip({"Chord", 2.0f, {SynthRecipe::Kind::Chord, {220, 330}, 0.1f, 0.5f}});
+            music = s.CreateObject("Music")->AddComponent<AudioSource>();
+            music->clip = s.audio().GetClip("Chord");
+            music->loop = true;
+        });
+        scene.Load();
+        SdlAudio audio;
+        std::string note;
+        ASSERT_TRUE(audio.Open(note)) << note;
+        ASSERT_FALSE(audio.silent()) << note;
+
+        SynthVoice voice(*scene.audio().GetClip("Chord"), audio.sampleRate(), 1.0f);
+        std::vector<int16_t> own(voice.Length());
+        own.resize(voice.Render(own.data(), own.size()));
+        for (size_t i = 1; i < own.size(); ++i)
+            ownStep = std::max(ownStep, std::abs(own[i] - own[i - 1]));
+
+        const uint64_t between = 3001;  // not a whole number of buffers: the moments vary
+        music->Play();
+        audio.Update(scene);
+        WaitForFrames(audio, between);
+        music->Play();  // again, mid-wave
+        audio.Update(scene);
+        WaitForFrames(audio, between);
+        music->Pause();
+        audio.Update(scene);
+        WaitForFrames(audio, between);
+        music->UnPause();
+        audio.Update(scene);
+        WaitForFrames(audio, between);
+        music->Stop();
+        audio.Update(scene);
+        WaitForFrames(audio, 2048);
+    }
+    const std::vector<int16_t> heard = ReadSamples(file);
+    ASSERT_GT(heard.size(), 4 * 3001u);
+    ASSERT_GT(ownStep, 100);
+    int worst = 0;
+    size_t where = 0;
+    for (size_t i = 1; i < heard.size(); ++i)
+        if (std::abs(heard[i] - heard[i - 1]) > worst) {
+            worst = std::abs(heard[i] - heard[i - 1]);
+            where = i;
+        }
+    EXPECT_LE(worst, 2 * ownStep + 2) << "at sample " << where << " (own step " << ownStep << ")";
+    EXPECT_EQ(heard.back(), 0) << "silent once stopped";
 }

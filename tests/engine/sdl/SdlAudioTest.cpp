@@ -64,9 +64,10 @@ TEST(SdlAudio, AClipPlaysForItsLengthAtTheSourcesPitch) {
         int playing = 0;
         audio.Inspect([&](const ChannelMixer& m) {
             playing = m.PlayingChannels();
-            for (int i = 0; i < ChannelMixer::kChannels; ++i) length = std::max(length, m.Length(i));
+            for (int i = 0; i < ChannelMixer::kChannels; ++i)
+                length = std::max(length, m.Length(i));
         });
-        EXPECT_EQ(playing, 1) << "playing again takes the source's own channel";
+        EXPECT_EQ(playing, 1) << "playing again hands the source's sound over to a new round";
         EXPECT_NEAR(static_cast<double>(length), c.seconds * SamplesPerSecond(audio), 1) << c.pitch;
     }
 }
@@ -76,7 +77,7 @@ TEST(SdlAudio, CommandsPlayPauseAndStopAndAreConsumedEachFrame) {
     DummyWindow w(band.Builder());
     ASSERT_TRUE(w.backend);
     band.music->Play();
-    band.music->PlayOneShot(w.scene->audio().GetClip("Tune"));  // over what plays
+    band.music->PlayOneShot(w.scene->audio().GetClip("Blip"));  // over what plays
     band.sfx->PlayOneShot(w.scene->audio().GetClip("Blip"));
     SdlAudio& audio = *w.impl().audio;
     w.Frames(1);
@@ -116,9 +117,10 @@ TEST(SdlAudio, ChannelVolumeFollowsTheSourceAndItsMixerGroupEveryFrame) {
         bool mute;
         float want;
     } steps[] = {
-        {0.5f, 0, false, 0.5f},         {1.0f, 0, false, 1.0f}, {1.0f, -6.0206f, false, 0.5f},
-        {0.5f, -6.0206f, false, 0.25f}, {1.0f, 0, true, 0.0f},  {0.2f, 12, false, 0.796f},
-        {1.0f, 12, false, 1.0f},  // louder than the clip's own level is held at it
+        {0.5f, 0, false, 0.5f},         {1.0f, 0, false, 1.0f},  {1.0f, -6.0206f, false, 0.5f},
+        {0.5f, -6.0206f, false, 0.25f}, {1.0f, 0, true, 0.0f},   {0.2f, 12, false, 0.796f},
+        {1.0f, 2, false, 1.259f},  // above the clip's own level: the top of a volume control
+        {1.0f, 12, false, 3.981f},      {1.0f, 18, false, 4.0f},  // held at the mixer's most
     };
     for (const Step& s : steps) {
         band.music->volume = s.volume;

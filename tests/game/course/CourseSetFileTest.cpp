@@ -66,6 +66,14 @@ TEST(CourseSetFile, TheGateSetIsFourRowsOfSticks) {
     ASSERT_TRUE(r.ok) << r.error.Describe();
     EXPECT_TRUE(r.set.gates);
     EXPECT_EQ(r.set.rows.size(), 4u);
+    EXPECT_EQ(r.set.FirstGateRow(), 0u);
+
+    // Rows of pickups may lead in to the sticks.
+    r = CourseSetFile::Parse(
+        "spacing = 9\ngates = yes\nrows:\nw.w.w\n..c..\nSSSSS\nSSSSS\nSSSSS\nSSSSS\n", "Set39.set");
+    ASSERT_TRUE(r.ok) << r.error.Describe();
+    EXPECT_EQ(r.set.rows.size(), 6u);
+    EXPECT_EQ(r.set.FirstGateRow(), 2u);
 }
 
 // Each malformed file names the line at fault and says what is wrong with it.
@@ -91,6 +99,8 @@ TEST(CourseSetFile, MalformedFilesNameTheirLine) {
         {"gates word", "spacing = 2\ngates = maybe\nrows:\nSSSSS\n", 2, "yes or no"},
         {"gate rows", "spacing = 2\ngates = yes\nrows:\nSSSSS\nSSSSS\nSSSSS\n", 3, "4 rows"},
         {"gate cell", "spacing = 2\ngates = yes\nrows:\nSSSSS\nSSSSS\nSS.SS\nSSSSS\n", 6, "stick"},
+        {"obstacle before the gates",
+         "spacing = 2\ngates = yes\nrows:\n..C..\nSSSSS\nSSSSS\nSSSSS\nSSSSS\n", 3, "found 5"},
         {"trailing spawn row", "spacing = 2\nrows:\nC....\n..w..\n", 4,
          "last row must hold an obstacle"},
     };

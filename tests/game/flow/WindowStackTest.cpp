@@ -118,7 +118,7 @@ TEST(StackBack, TheTopWindowAnswersTheBackKey) {
              EXPECT_FALSE(g.Shown(paths::NoChoco));
              EXPECT_TRUE(g.Shown(paths::PauseWindow));
          }},
-        {"refusal note over the no-choco window: the window closes under it",
+        {"refusal note over the no-choco window: closes the note only",
          [&](GameHarness& g) {
              toPause(g);
              g.ses().choco = 0;
@@ -128,10 +128,28 @@ TEST(StackBack, TheTopWindowAnswersTheBackKey) {
              ASSERT_TRUE(g.Shown(paths::ChocoRejection));
          },
          [](GameHarness& g) {
+             EXPECT_FALSE(g.Shown(paths::ChocoRejection));
+             EXPECT_TRUE(g.Shown(paths::NoChoco));
+             EXPECT_TRUE(g.Shown(paths::NoChocoDark));
+             // The next press goes back from the window itself.
+             g.Press(Key::Escape);
+             g.StepFrames(1);
              EXPECT_FALSE(g.Shown(paths::NoChoco));
-             EXPECT_TRUE(g.Shown(paths::ChocoRejection));
+             EXPECT_TRUE(g.Shown(paths::PauseWindow));
          }},
-        {"failed-video note over the revive prompt: declines the revive",
+        {"confirmation of the pause menu: answers no, back to the pause window",
+         [&](GameHarness& g) {
+             toPause(g);
+             ASSERT_TRUE(g.Click(paths::PauseMainMenu));
+             ASSERT_TRUE(g.Shown(paths::Confirmation));
+         },
+         [](GameHarness& g) {
+             EXPECT_FALSE(g.Shown(paths::Confirmation));
+             EXPECT_TRUE(g.Shown(paths::PauseWindow));
+             EXPECT_TRUE(g.gm().isGamePaused);
+             EXPECT_TRUE(g.gm().openingsCleared);
+         }},
+        {"failed-video note over the revive prompt: back to the prompt, its time full again",
          [](GameHarness& g) {
              g.gm().PromptRevive();
              g.StepFrames(1);
@@ -139,9 +157,13 @@ TEST(StackBack, TheTopWindowAnswersTheBackKey) {
              ASSERT_TRUE(g.Shown(paths::ReviveAdFail));
          },
          [](GameHarness& g) {
-             EXPECT_TRUE(g.gm().isGameOver);
              EXPECT_FALSE(g.Shown(paths::ReviveAdFail));
-             EXPECT_TRUE(g.Shown(paths::Quests));
+             EXPECT_TRUE(g.Shown(paths::Revive));
+             EXPECT_TRUE(g.gm().isReviving);
+             EXPECT_FALSE(g.gm().isGameOver);
+             g.StepSeconds(0.5);  // the prompt's timer runs again
+             EXPECT_LT(g.gm().reviveTimer, g.gm().initialreviveTimer);
+             EXPECT_TRUE(g.Shown(paths::Revive));
          }},
         {"quests after a run, once evaluated: on to the result",
          [](GameHarness& g) {
@@ -154,7 +176,7 @@ TEST(StackBack, TheTopWindowAnswersTheBackKey) {
              EXPECT_FALSE(g.Shown(paths::Quests));
              EXPECT_TRUE(g.Shown(paths::Result));
          }},
-        {"note over the result window: back to the title",
+        {"note over the result window: closes the note only",
          [](GameHarness& g) {
              g.gm().PromptRevive();
              g.StepFrames(1);
@@ -165,8 +187,9 @@ TEST(StackBack, TheTopWindowAnswersTheBackKey) {
          },
          [](GameHarness& g) {
              g.StepFrames(1);
-             EXPECT_FALSE(g.gm().openingsCleared);
-             EXPECT_TRUE(g.Shown(paths::Title));
+             EXPECT_FALSE(g.Shown(paths::DoubleOfferRejection));
+             EXPECT_TRUE(g.Shown(paths::Result));
+             EXPECT_TRUE(g.gm().openingsCleared);
          }},
     };
     for (const Case& c : cases) {
@@ -177,6 +200,74 @@ TEST(StackBack, TheTopWindowAnswersTheBackKey) {
         g.Press(Key::Escape);
         g.StepFrames(1);
         c.check(g);
+    }
+}
+
+// The pairs of the title: the Back key closes the top window and leaves the one under it.
+TEST(StackBack, OnTheTitleTheTopOfEveryPairCloses) {
+    constexpr const char* kUpgrades = "Canvas/Windows/UpgradesWindow";
+    constexpr const char* kUpgradesButton = "Canvas/BottomBar/Bar/UpgradesButton";
+    struct Case {
+        const char* name;
+        std::function<void(GameHarness&)> reach;
+        const char* top;
+        const char* under;
+    };
+    auto noChoco = [](GameHarness& g) {
+        g.ses().choco = 0;
+        ASSERT_TRUE(g.Click(paths::Play));
+        ASSERT_TRUE(g.Shown(paths::NoChoco));
+    };
+    auto upgrades = [=](GameHarness& g) {
+        ASSERT_TRUE(g.Click(kUpgradesButton));
+        g.StepFrames(1);
+    };
+    const Case cases[] = {
+        {"refused video over the no-choco window",
+         [&](GameHarness& g) {
+             noChoco(g);
+             ASSERT_TRUE(g.Click(paths::NoChocoVideo));  // offline: the video is refused
+         },
+         paths::ChocoRejection, paths::NoChoco},
+        {"no cupcake over the no-choco window",
+         [&](GameHarness& g) {
+             g.ses().cupcake = 0;
+             noChoco(g);
+             ASSERT_TRUE(g.Click(paths::NoChocoCupcake));
+         },
+         paths::ChocoRejection, paths::NoChoco},
+        {"upgrade confirmation over the upgrades window",
+         [&](GameHarness& g) {
+             g.ses().totalWapples = 1000000;
+             upgrades(g);
+             ASSERT_TRUE(g.Click(std::string(kUpgrades) + "/Panel/Shield/Buy"));
+         },
+         "Canvas/Windows/UpgradeConfirmation", kUpgrades},
+        {"upgrade refusal over the upgrades window",
+         [&](GameHarness& g) {
+             g.ses().totalWapples = 0;
+             upgrades(g);
+             ASSERT_TRUE(g.Click(std::string(kUpgrades) + "/Panel/Shield/Buy"));
+         },
+         "Canvas/Windows/UpgradeRejection", kUpgrades},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness g;
+        g.CompleteTutorial();
+        g.Settle();
+        c.reach(g);
+        ASSERT_TRUE(g.Shown(c.top));
+        ASSERT_TRUE(g.Shown(c.under));
+        g.Press(Key::Escape);
+        g.StepSeconds(0.5);
+        EXPECT_FALSE(g.Shown(c.top));
+        EXPECT_TRUE(g.Shown(c.under));
+        // Once more: the window under it goes too.
+        g.Press(Key::Escape);
+        g.StepSeconds(0.5);
+        EXPECT_FALSE(g.Shown(c.under));
+        EXPECT_EQ(g.gm().windows->Top(), nullptr);
     }
 }
 

@@ -102,6 +102,45 @@ TEST(MenuPrompt, TheChoiceIsMadeOncePerLaunch) {
     EXPECT_EQ(Daily(game).timesOpened, 1);
 }
 
+// The title clip brings the menu in a few hundredths of a second after start, before the clock
+// check has its answer; the prompt is the one of this launch's check, online or not.
+TEST(MenuPrompt, TheChoiceWaitsForThisLaunchsClockCheck) {
+    struct Case {
+        const char* what;
+        bool online;
+        int64_t clockMovedSeconds;  // the device clock at this launch against the last
+        int32_t openedBefore;
+        const char* shown;  // nullptr: neither prompt
+    } cases[] = {
+        {"a clock set back, offline", false, -7200, 3, menu::Penalty},
+        {"a clock set back, online", true, -7200, 3, menu::Penalty},
+        {"the ninth opening, offline", false, 0, 8, menu::Rating},
+        {"the ninth opening, online", true, 0, 8, menu::Rating},
+        {"the eighth opening", true, 0, 7, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder data;
+        DateTime last;
+        {
+            GameHarness first({.dataFolder = data.path()});
+            first.Settle();
+            last = first.now();
+            first.ses().warningCount = 1;  // the next strike opens the warning
+            first.ses().isTodayRewardEarned = true;
+            first.ses().timesOpened = c.openedBefore;
+            first.ses().SavePlayer();
+        }
+        GameHarness game({.dataFolder = data.path(),
+                          .now = last + TimeSpan::FromSeconds(c.clockMovedSeconds),
+                          .serverReachable = c.online});
+        game.Settle();
+        EXPECT_EQ(game.Shown(menu::Penalty), c.shown == menu::Penalty);
+        EXPECT_EQ(game.Shown(menu::Rating), c.shown == menu::Rating);
+        EXPECT_FALSE(game.gm().ctc->isWalkFirst) << "the choice of this launch is made";
+    }
+}
+
 struct Deduction {
     int32_t wapples, left, penaltyID;
 };

@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/meta/ChocoTimeController.h"
 #include "game/meta/ServerReplies.h"
+#include "game/screens/NextChocoLabel.h"
 #include "game/session/SessionManager.h"
 #include "tests/harness/GameHarness.h"
 
@@ -81,6 +82,32 @@ TEST(ChocoEnergy, CountdownShowsHoursMinutesAndSecondsInTwoDigits) {
     EXPECT_EQ(CountdownText(14400), "04 : 00 : 00");
     EXPECT_EQ(CountdownText(59), "00 : 00 : 59");
     EXPECT_EQ(CountdownText(0), "00 : 00 : 00");
+}
+
+}  // namespace
+
+namespace {
+
+// Under the choco counter: when the next choco comes, or that the chocos are full.
+TEST(NextChoco, TheCounterSaysWhenTheNextChocoComes) {
+    struct Case {
+        int32_t into, chocos;
+        const char* says;
+    };
+    const Case cases[] = {
+        {0, 3, "+1 in 5:00"},  {1, 3, "+1 in 4:59"}, {291, 0, "+1 in 0:09"}, {300, 9, "+1 in 0:00"},
+        {-5, 2, "+1 in 5:00"}, {120, 10, "FULL"},    {0, 12, "FULL"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextChocoLabel::Describe(c.into, c.chocos, 10), c.says)
+            << c.into << " " << c.chocos;
+
+    GameHarness game;
+    game.Settle();
+    game.ses().choco = 4;
+    game.ctc().chocoTimerValue = 75;
+    game.StepFrames(1);
+    EXPECT_EQ(game.Label("Canvas/TopBar/Bar/Chocos/Timer/Next"), "+1 in 3:45");
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ TEST(ClockGuard, HonestPlayersAreNeverFlaggedAndCheatsAre) {
              d.Launch();
              LeaveAndReturn(d, Minutes(10));
          },
-         // The base moves to the server's time, 2 s ahead: 30 minutes less 4 s on the bar.
-         false, 5},
+         // The energy counts the device's own time: 30 minutes, six chocos.
+         false, 6},
         {"minimised for 10 minutes during a run",
          [](TimeDevice& d) {
              GameHarness& g = FirstLaunchWithNoChocos(d);

@@ -2,6 +2,11 @@
 // the reminders scheduled when the player leaves the game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/flow/GameManager.h"
@@ -46,6 +51,28 @@ TEST(HourlyReward, BecomesClaimableOnlyWhileOnline) {
         // Without server time at launch the countdown does not even start in this app life.
         EXPECT_EQ(g.ses().passedTimeForHR, online ? 5 * 3600 : 0);
     }
+}
+
+TEST(HourlyReward, AfterAnOfflineLaunchTheFirstAnswerFromTheServerStartsTheCountdown) {
+    GameHarness g;  // the server does not answer at launch
+    g.Settle();
+    g.ses().lastHRClaimed = g.now() - Hours(1);
+    g.StepSeconds(1.2);
+    ASSERT_EQ(g.Label(kHourly), "no connection...");
+    // Back to the game once the server answers again: the button counts down, for good.
+    g.server().Reachable(true);
+    g.Focus(false);
+    g.Focus(true);
+    g.StepSeconds(0.3);
+    EXPECT_TRUE(g.ctc().isCurrentlyOnline);
+    g.StepSeconds(1.1);
+    EXPECT_EQ(g.ses().passedTimeForHR, 3600);  // the test's clock stands still
+    EXPECT_EQ(g.Label(kHourly), "03 : 00 : 00");
+    // The claim then comes due as on any online day.
+    g.ses().lastHRClaimed = g.now() - Hours(5);
+    g.StepSeconds(1.1);
+    EXPECT_EQ(g.Label(kHourly), "CLAIM NOW!");
+    EXPECT_TRUE(g.ses().isHourlyRewardAvailable);
 }
 
 TEST(HourlyReward, AClaimOnlineOpensTheWheelWithOneSpin) {
@@ -148,6 +175,57 @@ TEST(Reminders, LeavingSchedulesTheWheelTheComeBackAndTheDailyAfterAClaimYesterd
         g.Focus(true);
         g.StepSeconds(0.3);
         EXPECT_TRUE(g.reminders().scheduled.empty()) << "the return cancels them";
+    }
+}
+
+// The machine's own clock in the zone TZ names, for as long as it lives.
+class InZone {
+  public:
+    explicit InZone(const char* zone) {
+        if (const char* was = std::getenv("TZ")) old_ = was;
+        had_ = std::getenv("TZ") != nullptr;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~InZone() {
+        if (had_)
+            setenv("TZ", old_.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    InZone(const InZone&) = delete;
+    InZone& operator=(const InZone&) = delete;
+
+  private:
+    std::string old_;
+    bool had_ = false;
+};
+
+TEST(Reminders, TheDailyReminderKeepsTheWholeHoursOfARealZone) {
+    // On a real clock time moves between two readings, so the offset must come from one.
+    struct Zone {
+        const char* tz;
+        int64_t hours;
+    };
+    for (const Zone& z : {Zone{"Asia/Tokyo", 9}, Zone{"Asia/Kolkata", 5}, Zone{"UTC", 0},
+                          Zone{"America/Sao_Paulo", -3}, Zone{"Pacific/Kiritimati", 14}}) {
+        SCOPED_TRACE(z.tz);
+        InZone zone(z.tz);
+        GameHarness::Options o;
+        o.deviceClock = std::make_shared<SystemDeviceClock>();
+        GameHarness g(o);
+        g.Settle();
+        for (int leaving = 0; leaving < 20; ++leaving) {
+            g.ses().lastClaimed = DateTime::UtcNow() - Hours(24);
+            g.Focus(false);
+            const auto& r = g.reminders().scheduled;
+            ASSERT_EQ(r.size(), 3u);
+            // Hours from the claim to the reminder: a day, and the zone's whole hours.
+            EXPECT_EQ((r[1].fireTime - g.ses().lastClaimed).ticks, Hours(24 + z.hours).ticks);
+            g.Focus(true);
+            g.StepSeconds(0.3);
+        }
     }
 }
 

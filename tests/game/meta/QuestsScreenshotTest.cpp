@@ -25,26 +25,32 @@ ScreenshotTaker& Taker(GameHarness& g) {
 }
 
 TEST(Screenshots, ThreePressesWriteThreeNumberedPicturesAndTheCountSurvivesARestart) {
-    TempFolder pictures;
-    GameHarness game;
-    game.Settle();
-    game.run().backend().writeCaptures = true;
-    Taker(game).folder = pictures.str();
-    for (int i = 0; i < 3; ++i) {
-        game.Press(Key::B);
-        game.StepFrames(1);
-    }
-    for (const char* name : {"Velmora0.png", "Velmora1.png", "Velmora2.png"})
-        EXPECT_TRUE(fs::is_regular_file(fs::path(pictures.path()) / name)) << name;
-    EXPECT_FALSE(fs::exists(fs::path(pictures.path()) / "Velmora3.png"));
-    EXPECT_EQ(game.ses().screenshotsTaken, 3);
+    // The key works in every build, with the developer's aids or without.
+    for (const bool aids : {true, false}) {
+        SCOPED_TRACE(aids ? "developer build" : "player's build");
+        TempFolder pictures;
+        GameHarness::Options o;
+        o.developerAids = aids;
+        GameHarness game(o);
+        game.Settle();
+        game.run().backend().writeCaptures = true;
+        Taker(game).folder = pictures.str();
+        for (int i = 0; i < 3; ++i) {
+            game.Press(Key::B);
+            game.StepFrames(1);
+        }
+        for (const char* name : {"Velmora0.png", "Velmora1.png", "Velmora2.png"})
+            EXPECT_TRUE(fs::is_regular_file(fs::path(pictures.path()) / name)) << name;
+        EXPECT_FALSE(fs::exists(fs::path(pictures.path()) / "Velmora3.png"));
+        EXPECT_EQ(game.ses().screenshotsTaken, 3);
 
-    game.FlushSaves();
-    GameHarness::Options again;
-    again.dataFolder = game.dataFolder();
-    GameHarness reloaded(again);
-    reloaded.Settle();
-    EXPECT_EQ(reloaded.ses().screenshotsTaken, 3);
+        game.FlushSaves();
+        GameHarness::Options again;
+        again.dataFolder = game.dataFolder();
+        GameHarness reloaded(again);
+        reloaded.Settle();
+        EXPECT_EQ(reloaded.ses().screenshotsTaken, 3);
+    }
 }
 
 TEST(Screenshots, APictureAlreadyThereIsNeverWrittenOver) {

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "game/flow/GameManager.h"
 #include "game/screens/AudioManager.h"
 #include "game/session/SessionManager.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/harness/TempFolder.h"
 
 using namespace velmora;
 using namespace velmora::test;
@@ -49,6 +53,65 @@ TEST(AudioManager, AppliesTheSavedVolumesAndStartsTheMenuMusic) {
     EXPECT_NEAR(Param(game, "sfxVol"), 2.0f, 1e-4);
     EXPECT_EQ(music->outputGroup, "Music");
     EXPECT_EQ(game.audio().buttonClick->outputGroup, "SFX");
+}
+
+TEST(AudioManager, TheSavedVolumesAreInTheMixerBeforeTheFirstSound) {
+    TempFolder data;
+    {
+        GameHarness first({.dataFolder = data.path()});
+        first.Settle();
+        first.ses().backgroundMusicVolume = 0.01f;
+        first.ses().sfxVolume = 0.01f;
+        first.ses().SavePlayer();
+    }
+    GameHarness game({.dataFolder = data.path()});
+    game.StepFrames(1);  // the first frame's sounds reach the device after it
+    EXPECT_NEAR(Param(game, "musicVol"), -92.103f, 1e-2);
+    EXPECT_NEAR(Param(game, "sfxVol"), -90.103f, 1e-2);
+}
+
+// How often the click was started in what the game has played since recording began.
+int Clicks(GameHarness& game) {
+    int n = 0;
+    for (const std::string& line : game.scene().audio().log)
+        if (line.rfind("Play buttonClick ", 0) == 0 ||
+            line.rfind("PlayOneShot buttonClick ", 0) == 0)
+            ++n;
+    return n;
+}
+
+TEST(AudioManager, OnePressOneClick) {
+    struct Case {
+        const char* what;
+        std::function<void(GameHarness&)> press;
+    } cases[] = {
+        {"Play with the tutorial due (the button and the tutorial's first page)",
+         [](GameHarness& g) { ASSERT_TRUE(g.Click(paths::Play)); }},
+        {"the hourly reward, not claimable",
+         [](GameHarness& g) { ASSERT_TRUE(g.Click("Canvas/Menu/Buttons/HourlyReward")); }},
+        {"the hourly reward, claimable",
+         [](GameHarness& g) {
+             g.ses().isHourlyRewardAvailable = true;
+             g.gm().HourlyRewardButtonClick();
+         }},
+        {"closing the store",
+         [](GameHarness& g) {
+             g.gm().StoreButtonClick();
+             g.StepSeconds(0.5);
+             g.scene().audio().log.clear();
+             g.gm().StoreCloseOnClick();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness game;
+        game.Settle();
+        game.StepSeconds(2.0);  // the launch's own clicks are over
+        game.scene().audio().record = true;
+        c.press(game);
+        game.StepFrames(3);
+        EXPECT_EQ(Clicks(game), 1);
+    }
 }
 
 TEST(AudioManager, ANewPlayerHearsFullVolume) {

@@ -8,6 +8,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/AudioManager.h"
@@ -220,6 +222,60 @@ TEST_F(PowerUps, ResumingKeepsNormalSpeedUnlessLightSpeedWasAtFullSpeed) {
     EXPECT_FLOAT_EQ(TimeScale(), 1);
     ASSERT_TRUE(game.run().StepUntil([&] { return !s().superspeedState; }, 5));
     EXPECT_FLOAT_EQ(TimeScale(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's row of power-ups: each one that is on shows, side by side from the left, with the
+// seconds it has left and a bar that drains, standing still while the game is paused.
+TEST_F(PowerUps, TheHudShowsEachActivePowerUpWithTheTimeItHasLeft) {
+    constexpr const char* kRow = "Canvas/PowerUps";
+    auto slot = [&](const char* name) { return std::string(kRow) + "/" + name; };
+    auto bar = [&](const char* name) {
+        return game.scene()
+            .FindByPath(slot(name) + "/Track/Bar")
+            ->GetComponent<Image>()
+            ->fillAmount;
+    };
+    auto x = [&](const char* name) {
+        return game.scene()
+            .FindByPath(slot(name))
+            ->GetComponent<RectTransform>()
+            ->anchoredPosition()
+            .x;
+    };
+    for (const char* name : {"Shield", "Magnet", "Doubler", "LightSpeed"})
+        EXPECT_FALSE(game.Shown(slot(name))) << name;
+
+    s().MagnetOn(true);
+    game.StepFrames(2);
+    ASSERT_TRUE(game.Shown(slot("Magnet")));
+    EXPECT_FALSE(game.Shown(slot("Shield")));
+    EXPECT_EQ(game.Label(slot("Magnet") + "/Seconds"),
+              std::to_string(static_cast<int>(s().magnetDuration)) + "s");
+    const float full = bar("Magnet");
+    EXPECT_NEAR(full, 1.0f, 0.05f);
+
+    game.StepSeconds(1.5);
+    EXPECT_LT(bar("Magnet"), full) << "it drains as the time runs";
+    const float before = bar("Magnet");
+    gm().SetGamePaused(true);
+    game.StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(bar("Magnet"), before) << "and stands still while paused";
+    gm().SetGamePaused(false);
+
+    // A second power-up takes the next place; the first keeps the first.
+    s().DoubleMultiplier(true, 2);
+    game.StepFrames(2);
+    ASSERT_TRUE(game.Shown(slot("Doubler")));
+    EXPECT_LT(x("Magnet"), x("Doubler"));
+
+    ASSERT_TRUE(game.run().StepUntil([&] { return !s().magnetState; }, 60));
+    game.StepFrames(1);
+    EXPECT_FALSE(game.Shown(slot("Magnet")));
+    EXPECT_EQ(x("Doubler"), -367.5f) << "the doubler moves up to the first place";
 }
 
 }  // namespace
