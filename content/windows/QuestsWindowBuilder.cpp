@@ -163,7 +163,6 @@ void BuildQuestsWindow(WindowKit& kit) {
     Button* close = ui.MakeButton("Continue", p, {0, -660}, {460, 140}, "CONTINUE", palette::Mint,
                                   [qc] { qc->QuestClose(); });
     qc->closeButton = close->gameObject();
-    kit.gm->questsWindow = qc;
 }
 
 }  // namespace velmora

@@ -40,7 +40,6 @@ void BuildResultWindow(WindowKit& kit) {
                   [gm] { gm->RestartGame(); });
     ui.MakeButton("MainMenu", p, {200, -400}, {370, 150}, "MENU", palette::Berry,
                   [gm] { gm->G_MainMenuButtonClick(); });
-    gm->gameoverWindow = w;
 }
 
 }  // namespace velmora

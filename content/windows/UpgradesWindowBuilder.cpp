@@ -154,7 +154,6 @@ void BuildUpgradesWindow(WindowKit& kit) {
                   [uc] { uc->CancelUpgrade(); });
     uc->upgradeRejectWindow = reject->gameObject();
 
-    kit.gm->upgradesWindow = uc;
 }
 
 }  // namespace velmora

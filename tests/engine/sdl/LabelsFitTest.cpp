@@ -212,8 +212,9 @@ TEST(LabelsFit, TheTitleAndItsMenuAtEveryNotch) {
         game.CompleteTutorial();
         game.Settle();
         RichestPlayer(game.ses());
-        game.StepSeconds(1.5);
-        // The first menu's prompt (today's daily reward) closed: the title itself.
+        // Past the daily reward's note, which the first menu of the day shows for 3 s, and with
+        // any other prompt of the first menu closed: the title itself.
+        game.StepSeconds(4.5);
         for (int i = 0; i < 4 && game.gm().windows->Top(); ++i) {
             game.Press(Key::Escape);
             game.StepSeconds(0.5);
