@@ -212,7 +212,8 @@ TEST(LabelsFit, TheTitleAndItsMenuAtEveryNotch) {
         game.CompleteTutorial();
         game.Settle();
         RichestPlayer(game.ses());
-        game.StepSeconds(1.5);
+        // Past the daily reward's note, which the first menu of the day shows for 3 s.
+        game.StepSeconds(4.5);
         Checker c(game);
         c.Check(std::string("title, ") + n.name);
         EXPECT_GT(c.checked(), 8);
