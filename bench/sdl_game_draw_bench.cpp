@@ -1,8 +1,12 @@
 // The real game screen drawn through the desktop backend: the title, a busy run (light-speed and
-// the magnet with the sets' pickups) and a run with the pause window open, at the game's window
-// size (540 x 960) and at phone resolution (1080 x 1920). Each frame is a whole frame of the
-// game: the scene's tick on a fixed step, then Present. Beside them, the floor: one copy of one
-// opaque window-sized texture and the present, which no frame can go below.
+// the magnet with the sets' pickups), a run with the pause window open and the title with the
+// quests or the upgrades window open, at the game's window size (540 x 960) and at phone
+// resolution (1080 x 1920). Each frame is a whole frame of the game: the scene's tick on a fixed
+// step, then Present; beside the CPU time, each frame's wall time gives the median and the 99th
+// percentile. The window transitions time every frame of a window opening and closing (the
+// upgrades window shown and sent Back, the revive prompt coming up) and keep the slowest. Beside
+// them, the floor: one copy of one opaque window-sized texture and the present, which no frame
+// can go below.
 //
 // Needs a display as large as the larger window:
 //   xvfb-run -a -s "-screen 0 1200x2000x24" ./build/release/bench/sdl_game_draw_bench
@@ -10,6 +14,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -23,6 +29,7 @@
 #include "engine/backend/sdl/SdlBackendImpl.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "game/flow/GameManager.h"
 #include "game/session/SessionManager.h"
 
@@ -45,7 +52,28 @@ std::unique_ptr<SdlBackend> OpenWindow(int w, int h) {
     return b;
 }
 
-enum class Moment { Title, BusyRun, PauseWindow };
+enum class Moment { Title, BusyRun, PauseWindow, QuestsWindow, UpgradesWindow };
+
+constexpr const char* kUpgradesButton = "Canvas/BottomBar/Bar/UpgradesButton";
+constexpr const char* kQuestsButton = "Canvas/BottomBar/Bar/QuestsButton";
+
+double Seconds(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+// The median and the 99th percentile of frame times, in milliseconds.
+void FrameCounters(benchmark::State& state, std::vector<double>& times) {
+    if (times.empty()) return;
+    std::sort(times.begin(), times.end());
+    auto at = [&](double q) {
+        return times[std::min(times.size() - 1,
+                              static_cast<size_t>(q * static_cast<double>(times.size())))] *
+               1e3;
+    };
+    state.counters["p50_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = times.back() * 1e3;
+}
 
 // The game on the headless backend at the window's size, drawn by the desktop backend.
 struct GameOnScreen {
@@ -66,8 +94,12 @@ struct GameOnScreen {
         o.height = window->drawingHeight();
         o.dataFolder = folder.string();
         run = std::make_unique<HeadlessRunner>(MakeGameScreen(GameSetup{kAssets}, &error), o);
-        if (moment == Moment::Title) {
+        if (moment == Moment::Title || moment == Moment::QuestsWindow ||
+            moment == Moment::UpgradesWindow) {
             run->StepSeconds(3);  // the title's light has come up
+            if (moment == Moment::QuestsWindow) run->Click(kQuestsButton);
+            if (moment == Moment::UpgradesWindow) run->Click(kUpgradesButton);
+            run->StepSeconds(1);  // the window's entrance is over
             return;
         }
         run->StepSeconds(0.5);
@@ -111,15 +143,20 @@ void BM_GameFrame(benchmark::State& state, Moment moment) {
     }
     for (int i = 0; i < 30; ++i) game.Frame();  // warm the caches
     long frames = 0, allocations = 0;
+    std::vector<double> times;
+    times.reserve(1 << 16);
     const long shapesBefore = game.window->shapeRasterizations(),
                textBefore = game.window->textRasterizations();
     for (auto _ : state) {
         if (moment == Moment::BusyRun && frames % 90 == 0) game.Arm();
         long before = gAllocations.load();
+        const auto start = std::chrono::steady_clock::now();
         game.Frame();
+        if (times.size() < times.capacity()) times.push_back(Seconds(start));
         allocations += gAllocations.load() - before;
         ++frames;
     }
+    FrameCounters(state, times);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["objects"] = static_cast<double>(game.run->scene().objects().size());
@@ -130,6 +167,50 @@ void BM_GameFrame(benchmark::State& state, Moment moment) {
         static_cast<double>(game.window->textRasterizations() - textBefore) /
         static_cast<double>(frames);
     state.counters["tinted"] = static_cast<double>(game.window->impl().shapes->tintedCount());
+    // Whether a still first part, or a still window's panel, is copied from a composed texture.
+    state.counters["held"] = game.window->impl().recorder->holding() ? 1 : 0;
+    state.counters["held_window"] = game.window->impl().recorder->holdingWindow() ? 1 : 0;
+}
+
+enum class Transition { UpgradesOpenAndBack, RevivePrompt };
+
+// Every frame of a window coming and going, drawn: each iteration is one whole transition, and
+// the counters are the slowest frame and how many frames took longer than 11.1 ms (90 fps).
+void BM_WindowTransition(benchmark::State& state, Transition transition) {
+    const Moment start = transition == Transition::RevivePrompt ? Moment::BusyRun : Moment::Title;
+    GameOnScreen game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), start);
+    if (!game.window) {
+        state.SkipWithError("no display");
+        return;
+    }
+    for (int i = 0; i < 30; ++i) game.Frame();
+    std::vector<double> times;
+    times.reserve(1 << 14);
+    long over = 0, transitions = 0;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            const auto t = std::chrono::steady_clock::now();
+            game.Frame();
+            const double s = Seconds(t);
+            times.push_back(s);
+            if (s > 1.0 / 90.0) ++over;
+        }
+    };
+    for (auto _ : state) {
+        if (transition == Transition::UpgradesOpenAndBack) {
+            game.run->Click(kUpgradesButton);
+            frames(60);  // the pop-in and a while open
+            game.run->PressKey(Key::Escape);
+            frames(60);  // the shrink and fade, and the title again
+        } else {
+            game.gm().PromptRevive();
+            frames(60);  // the prompt coming up and its first second (once: it ends the run)
+        }
+        ++transitions;
+    }
+    FrameCounters(state, times);
+    state.counters["frames_over_11ms"] =
+        static_cast<double>(over) / static_cast<double>(std::max(1L, transitions));
 }
 
 // The floor: one opaque texture the size of the window copied over it, and the present.
@@ -164,5 +245,13 @@ BENCHMARK(BM_FullWindowBlit)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_GameFrame, Title, Moment::Title)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_GameFrame, BusyRun, Moment::BusyRun)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_GameFrame, PauseWindow, Moment::PauseWindow)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_GameFrame, QuestsWindow, Moment::QuestsWindow)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_GameFrame, UpgradesWindow, Moment::UpgradesWindow)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_WindowTransition, UpgradesOpenAndBack, Transition::UpgradesOpenAndBack)
+    ->Apply(Sizes)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_WindowTransition, RevivePrompt, Transition::RevivePrompt)
+    ->Apply(Sizes)
+    ->Iterations(1);
 
 BENCHMARK_MAIN();

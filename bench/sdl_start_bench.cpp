@@ -3,11 +3,14 @@
 // (a fresh player's first launch, and a later one with a save), and the peak memory of a few
 // seconds on the title against the bare window showing frames as long. Each start is a new
 // process; the time is the wall clock up to the line each program writes when its first frame
-// is shown.
+// is shown. The time from that line to the process's end is its exit. The game is measured
+// offline and, as it is played, with its time server on this machine (`velmora-timeserver`,
+// started once for the run).
 //
 //   xvfb-run -a -s "-screen 0 1200x2000x24" ./build/release/bench/sdl_start_bench
 //       --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +27,7 @@ namespace {
 
 struct Outcome {
     double firstFrameSeconds = -1;  // -1: the line never came
+    double exitSeconds = 0;         // from that line to the process's end
     double peakMiB = 0;
     int status = -1;
 };
@@ -60,6 +64,10 @@ Outcome Run(const std::vector<std::string>& args, const char* marker) {
     struct rusage ru {};
     int status = 0;
     wait4(pid, &status, 0, &ru);
+    if (out.firstFrameSeconds >= 0)
+        out.exitSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() -
+            out.firstFrameSeconds;
     out.status = status;
     out.peakMiB = static_cast<double>(ru.ru_maxrss) / 1024.0;
     return out;
@@ -75,7 +83,7 @@ std::filesystem::path Scratch(const std::string& name) {
 
 void Measure(benchmark::State& state, const std::vector<std::string>& args,
              const std::function<void()>& before = {}) {
-    double peak = 0;
+    double peak = 0, exits = 0;
     long runs = 0;
     for (auto _ : state) {
         if (before) before();
@@ -86,13 +94,63 @@ void Measure(benchmark::State& state, const std::vector<std::string>& args,
         }
         state.SetIterationTime(o.firstFrameSeconds);
         peak += o.peakMiB;
+        exits += o.exitSeconds;
         ++runs;
     }
     state.counters["peak_MiB"] = runs ? peak / static_cast<double>(runs) : 0;
+    state.counters["exit_ms"] = runs ? exits * 1e3 / static_cast<double>(runs) : 0;
 }
 
 const std::string kGame = VELMORA_GAME_PROGRAM;
 const std::string kBare = VELMORA_BARE_PROGRAM;
+const std::string kTimeServer = VELMORA_TIMESERVER_PROGRAM;
+
+// The time server on a free port of this machine, for the whole run; its address, or "" when it
+// did not start.
+class TimeServer {
+  public:
+    static const std::string& Address() {
+        static TimeServer server;
+        return server.address_;
+    }
+    ~TimeServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+  private:
+    TimeServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(fds[1], 1);
+            close(fds[0]);
+            close(fds[1]);
+            execl(kTimeServer.c_str(), kTimeServer.c_str(), "--port", "0", "--print-port",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string port;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') port += c;
+        close(fds[0]);
+        if (!port.empty()) address_ = "http://127.0.0.1:" + port;
+    }
+    pid_t pid_ = -1;
+    std::string address_;
+};
+
+std::vector<std::string> WithTimeServer(std::vector<std::string> args, benchmark::State& state) {
+    const std::string& address = TimeServer::Address();
+    if (address.empty()) state.SkipWithError("the time server did not start");
+    args.push_back("--time-server");
+    args.push_back(address);
+    return args;
+}
 
 void BM_BareWindowStart(benchmark::State& state) {
     Measure(state, {kBare, "1"});
@@ -109,7 +167,7 @@ void BM_GameFirstLaunch(benchmark::State& state) {
 
 void BM_GameLaterLaunch(benchmark::State& state) {
     std::filesystem::path data = Scratch("later");
-    std::vector<std::string> args = {kGame,         "--frames",    "1", "--data-dir",
+    std::vector<std::string> args = {kGame,         "--frames",    "1",   "--data-dir",
                                      data.string(), "--log-level", "info"};
     Run(args, "First frame shown");  // the first launch leaves a save behind
     Measure(state, args);
@@ -122,8 +180,22 @@ void BM_BareWindowThreeSeconds(benchmark::State& state) {
 
 void BM_GameTitleThreeSeconds(benchmark::State& state) {
     std::filesystem::path data = Scratch("title");
-    Measure(state,
-            {kGame, "--frames", "270", "--data-dir", data.string(), "--log-level", "info"});
+    Measure(state, {kGame, "--frames", "270", "--data-dir", data.string(), "--log-level", "info"});
+}
+
+void BM_GameLaterLaunchWithTimeServer(benchmark::State& state) {
+    std::filesystem::path data = Scratch("later-served");
+    std::vector<std::string> args = WithTimeServer(
+        {kGame, "--frames", "1", "--data-dir", data.string(), "--log-level", "info"}, state);
+    Run(args, "First frame shown");
+    Measure(state, args);
+}
+
+void BM_GameTitleThreeSecondsWithTimeServer(benchmark::State& state) {
+    std::filesystem::path data = Scratch("title-served");
+    Measure(state, WithTimeServer({kGame, "--frames", "270", "--data-dir", data.string(),
+                                   "--log-level", "info"},
+                                  state));
 }
 
 }  // namespace
@@ -133,5 +205,13 @@ BENCHMARK(BM_GameFirstLaunch)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_GameLaterLaunch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_BareWindowThreeSeconds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_GameTitleThreeSeconds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_GameLaterLaunchWithTimeServer)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_GameTitleThreeSecondsWithTimeServer)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 BENCHMARK_MAIN();

@@ -198,7 +198,7 @@ Routine ChocoTimeController::InitializeApp() {
         ses->timesOpened = SaturatingAdd(ses->timesOpened, 1);
     }
     ses->SavePlayer();
-    if (loadingScreen) loadingScreen->SetActive(false);
+    if (loadingScreen) loadingScreen->Close();
 }
 
 }  // namespace velmora

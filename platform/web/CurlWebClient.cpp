@@ -2,6 +2,7 @@
 
 #include "platform/web/AddressPolicy.h"
 #include "platform/web/CurlLibrary.h"
+#include "platform/web/LoopbackHttp.h"
 
 namespace velmora {
 
@@ -131,6 +132,8 @@ CurlWebClient::CurlWebClient(CurlLibrary& library) : library_(library) {}
 CurlWebClient::~CurlWebClient() = default;
 
 std::shared_ptr<WebRequest> CurlWebClient::Get(const std::string& url, double timeoutSeconds) {
+    // Plain http goes only to this machine, where libcurl is not needed.
+    if (IsPlainHttp(url)) return GetOverLoopback(url, timeoutSeconds);
     const CurlFunctions* curl = library_.Functions();
     if (!curl) return Failed(library_.failure());
     if (std::string why = RefuseAddress(*curl, url); !why.empty()) return Failed(why);

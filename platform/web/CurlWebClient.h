@@ -1,10 +1,11 @@
 #pragma once
-// CurlWebClient: the real web client, on libcurl's multi interface. It has no thread: a request
-// moves on when its Done() is asked (once a frame by the routine waiting for it). https checks
-// the server's certificate and name; plain http goes only to this machine; redirects are not
-// followed, so an answer cannot lead the game elsewhere. libcurl is loaded at the first request
-// (see CurlLibrary); without it every request fails at once with the reason, as any failed
-// fetch does, and the game takes its offline road.
+// CurlWebClient: the real web client, on libcurl's multi interface for https. It has no thread: a
+// request moves on when its Done() is asked (once a frame by the routine waiting for it). https
+// checks the server's certificate and name; plain http goes only to this machine, over a socket
+// of the game's own (LoopbackHttp), so a game played with its local time server never loads
+// libcurl; redirects are not followed, so an answer cannot lead the game elsewhere. libcurl is
+// loaded at the first https request (see CurlLibrary); without it every such request fails at
+// once with the reason, as any failed fetch does, and the game takes its offline road.
 #include <memory>
 #include <string>
 

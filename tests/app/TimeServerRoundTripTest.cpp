@@ -1,4 +1,5 @@
-// Real round trips over this machine's loopback: the game's web client (libcurl) asks
+// Real round trips over this machine's loopback: the game's web client (its own plain-http
+// socket; libcurl is only for https) asks
 // velmora-timeserver, started here on a free port, in each of the ways it can answer. Each
 // request is driven as the game drives it, one look a frame, until it is done.
 #include <gtest/gtest.h>

@@ -34,11 +34,17 @@ TEST(CurlLibrary, IsLoadedAtTheFirstRequestAndOnceForEveryClient) {
     CurlWebClient second(library);
     EXPECT_EQ(openings, 0) << "a client that has asked nothing loads nothing";
 
+    // Plain http (to this machine only) never needs it.
+    auto plain = first.Get("http://time.example.com/ServerTimeET.php", 5);
+    ASSERT_TRUE(plain->Done());
+    EXPECT_NE(plain->Response().error.find("use https"), std::string::npos);
+    EXPECT_EQ(openings, 0);
     // Refused addresses: the check reads them with libcurl, and no network is needed.
     for (CurlWebClient* web : {&first, &second, &first}) {
-        auto r = web->Get("http://time.example.com/ServerTimeET.php", 5);
+        auto r = web->Get("ftp://time.example.com/ServerTimeET.php", 5);
         ASSERT_TRUE(r->Done());
-        EXPECT_NE(r->Response().error.find("use https"), std::string::npos) << r->Response().error;
+        EXPECT_NE(r->Response().error.find("only http and https"), std::string::npos)
+            << r->Response().error;
     }
     EXPECT_EQ(openings, 1);
     EXPECT_TRUE(library.Functions());
@@ -59,8 +65,8 @@ TEST(CurlLibrary, WithoutItEveryRequestFailsAtOnceWithTheReasonLoggedOnce) {
         CurlWebClient a(library);
         CurlWebClient b(library);
         for (auto* web : {&a, &b, &a}) {
-            for (const char* url : {"http://127.0.0.1:1/ServerTimeET.php", "https://example.com/",
-                                    "http://time.example.com/"}) {
+            for (const char* url : {"https://127.0.0.1:1/ServerTimeET.php", "https://example.com/",
+                                    "ftp://time.example.com/"}) {
                 auto r = web->Get(url, 5);
                 ASSERT_TRUE(r->Done()) << c.file << " " << url;
                 EXPECT_FALSE(r->Response().transferred);
@@ -70,6 +76,12 @@ TEST(CurlLibrary, WithoutItEveryRequestFailsAtOnceWithTheReasonLoggedOnce) {
             }
         }
         EXPECT_EQ(LinesWith(log, "The web cannot be reached"), 1) << c.file;
+        // Plain http to this machine goes on without it (here to a port nobody listens on).
+        auto plain = a.Get("http://127.0.0.1:1/ServerTimeET.php", 5);
+        while (!plain->Done()) {
+        }
+        EXPECT_EQ(plain->Response().error.find(c.reason), std::string::npos)
+            << plain->Response().error;
         EXPECT_FALSE(library.Functions());
     }
 }

@@ -27,7 +27,7 @@ uint32_t FloatBits(float f) {
 
 LookCache::~LookCache() {
     for (auto& [key, e] : pictures_)
-        if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+        if (e.picture.texture) RetireTexture(recorder_, e.picture.texture);
 }
 
 size_t LookCache::bytes() const {
@@ -179,6 +179,7 @@ LookCache::Picture LookCache::Compose(std::span<const Part> parts) {
         SDL_Rect band{0, y, w, 1};
         SDL_UpdateTexture(t, &band, row.data(), w * 4);
     }
+    StampTexture(recorder_, t);
     return {t, left, top, w, h};
 }
 
@@ -189,7 +190,7 @@ void LookCache::EndFrame() {
         const Entry& e = it->second;
         const long idle = frame_ - e.lastUsed;
         if (idle > kIdleFrames || (e.lastUsed == e.made && idle > kOnceIdleFrames)) {
-            if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+            if (e.picture.texture) RetireTexture(recorder_, e.picture.texture);
             it = pictures_.erase(it);
         } else {
             ++it;

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/FrameRecorder.h"
 #include "engine/backend/sdl/ShapeCache.h"
 #include "engine/render/Shape.h"
 
@@ -18,6 +19,8 @@ namespace velmora {
 
 class LookCache {
   public:
+    // The frame's recorder, told when a texture's pixels change or it goes.
+    void SetRecorder(FrameRecorder* recorder) { recorder_ = recorder; }
     // One part as the painter would copy it: its mask's shape, size, corner and turn, the centre
     // and size of its box relative to the look's centre (pixels, y down) and its final colour. An
     // upright rectangle is filled as the renderer fills one: its box cut to whole pixels.
@@ -51,6 +54,7 @@ class LookCache {
     size_t bytes() const;
 
   private:
+    FrameRecorder* recorder_ = nullptr;
     struct Entry {
         std::vector<Part> parts;
         Picture picture;

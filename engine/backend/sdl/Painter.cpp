@@ -12,12 +12,17 @@ uint8_t ColorByte(float v) {
 void Painter::SetClip(const SDL_Rect* clip) {
     hasClip_ = clip != nullptr;
     if (clip) clip_ = *clip;
-    SDL_RenderSetClipRect(renderer_, clip);
+    recorder_.SetClip(clip);
 }
 
 void Painter::SetCover(const SDL_Rect* cover) {
     hasCover_ = cover != nullptr && cover->w > 0 && cover->h > 0;
     if (hasCover_) cover_ = *cover;
+}
+
+void Painter::LiftCover() {
+    if (hasCover_) recorder_.WindowStarts(cover_);
+    hasCover_ = false;
 }
 
 bool Painter::Covered(const SDL_FRect& d) const {
@@ -48,17 +53,17 @@ void Painter::CopyMask(const ShapeCache::Drawable& d, const PixelBox& box, Rgba8
         if (sw <= 0) return;
         SDL_Rect src{0, 0, sw, th};
         dst.w = static_cast<float>(sw);
-        SDL_RenderCopyF(renderer_, d.texture, &src, &dst);
+        recorder_.Copy(d.texture, &src, dst);
         return;
     }
-    SDL_RenderCopyF(renderer_, d.texture, nullptr, &dst);
+    recorder_.Copy(d.texture, nullptr, dst);
 }
 
 void Painter::FillOpaque(const SDL_FRect& r, Rgba8 c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     if (!hasCover_) {
-        SDL_RenderFillRectF(renderer_, &r);
+        recorder_.Fill(r);
         return;
     }
     // Whole pixels, as the renderer takes a fill, less the cover.
@@ -66,7 +71,7 @@ void Painter::FillOpaque(const SDL_FRect& r, Rgba8 c) {
                          std::max(static_cast<int>(r.w), 1), std::max(static_cast<int>(r.h), 1)};
     SDL_Rect pieces[4];
     const int n = Uncovered(whole, pieces);
-    SDL_RenderFillRects(renderer_, pieces, n);
+    for (int i = 0; i < n; ++i) recorder_.Fill(pieces[i]);
 }
 
 void Painter::FillRect(const SDL_FRect& r, Rgba8 c) {
@@ -119,7 +124,7 @@ void Painter::FillShown(const SDL_Rect& shown, Rgba8 c) {
         // Not baked yet: a fill, without blending (which the renderer does pixel by pixel).
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(renderer_, &shown);
+        recorder_.Fill(shown);
         return;
     }
     if (c.a == 255) {
@@ -132,7 +137,7 @@ void Painter::FillShown(const SDL_Rect& shown, Rgba8 c) {
         for (int left = 0; left < w; left += across) {
             int rows = std::min(strip, h - top), cols = std::min(across, w - left);
             SDL_Rect src{0, 0, cols, rows}, dst{x + left, y + top, cols, rows};
-            SDL_RenderCopy(renderer_, d.texture, &src, &dst);
+            recorder_.Copy(d.texture, &src, dst);
         }
 }
 
@@ -190,7 +195,7 @@ bool Painter::DrawPanel(const PixelBox& box, int w, int h, int radius, Rgba8 c) 
     for (const auto& q : quadrants) {
         SDL_Rect src{q[0] * r, q[1] * r, r, r};
         SDL_FRect dst = at(q[0] * (w - r), q[1] * (h - r), r, r);
-        if (!Covered(dst)) SDL_RenderCopyF(renderer_, corner.texture, &src, &dst);
+        if (!Covered(dst)) recorder_.Copy(corner.texture, &src, dst);
     }
     // Between the corners every pixel is covered whole: the bands above and below them, and the
     // full width between.
@@ -260,7 +265,7 @@ void Painter::DrawLook(std::string_view name, const PixelBox& box, Color tint, C
             SDL_FRect dst{box.cx + static_cast<float>(pic.left),
                           box.cy + static_cast<float>(pic.top), static_cast<float>(pic.width),
                           static_cast<float>(pic.height)};
-            SDL_RenderCopyF(renderer_, pic.texture, nullptr, &dst);
+            recorder_.Copy(pic.texture, nullptr, dst);
             return;
         }
     }
@@ -285,7 +290,7 @@ void Painter::DrawPattern(Shape pattern, const PixelBox& box, Color c, Vec2 offs
                   static_cast<int>(std::ceil(box.w)), static_cast<int>(std::ceil(box.h))};
     SDL_Rect clipped = area;
     if (hasClip_ && !SDL_IntersectRect(&area, &clip_, &clipped)) return;
-    SDL_RenderSetClipRect(renderer_, &clipped);
+    recorder_.SetClip(&clipped);
     const float left = box.cx - box.w * 0.5f, top = box.cy - box.h * 0.5f;
     if (pattern == Shape::Stripes) {
         // Horizontal bands, eight to the box at scale 1; a growing y offset moves them down.
@@ -314,7 +319,7 @@ void Painter::DrawPattern(Shape pattern, const PixelBox& box, Color c, Vec2 offs
                 DrawShape(Shape::Circle, {x + cellW * 0.5f, y + cellH * 0.5f, d, d}, c);
         }
     }
-    SDL_RenderSetClipRect(renderer_, hasClip_ ? &clip_ : nullptr);
+    recorder_.SetClip(hasClip_ ? &clip_ : nullptr);
 }
 
 }  // namespace velmora

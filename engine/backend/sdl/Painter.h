@@ -4,10 +4,12 @@
 // final (light and alpha already applied) except for looks, whose parts mix their own colours.
 #include <SDL.h>
 
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/backend/sdl/FrameRecorder.h"
 #include "engine/backend/sdl/LookCache.h"
 #include "engine/backend/sdl/Looks.h"
 #include "engine/backend/sdl/ShapeCache.h"
@@ -23,9 +25,16 @@ struct PixelBox {
 
 class Painter {
   public:
-    Painter(SDL_Renderer* renderer, ShapeCache& shapes)
-        : renderer_(renderer), shapes_(shapes), looks_(renderer) {
+    // Copies and fills go through `recorder` (the backend's, which keeps a frame's calls until
+    // it is complete); without one the painter has its own, which draws each call at once.
+    Painter(SDL_Renderer* renderer, ShapeCache& shapes, FrameRecorder* recorder = nullptr)
+        : renderer_(renderer),
+          shapes_(shapes),
+          ownRecorder_(recorder ? nullptr : std::make_unique<FrameRecorder>(renderer)),
+          recorder_(recorder ? *recorder : *ownRecorder_),
+          looks_(renderer) {
         parts_.reserve(32);
+        looks_.SetRecorder(recorder);
     }
 
     // A basic shape. `angle` is counter-clockwise degrees, `fill` keeps the left part only (bars).
@@ -45,8 +54,16 @@ class Painter {
     // An opaque rectangle that will be drawn over whatever is drawn now (a window's panel): until
     // cleared, fills leave it out and shapes wholly inside it are not drawn.
     void SetCover(const SDL_Rect* cover);
+    // The cover's own panel is reached: from here on everything is drawn, and what is drawn
+    // inside the cover depends on nothing drawn before (the recorder is told so).
+    void LiftCover();
 
     SDL_Renderer* renderer() const { return renderer_; }
+    FrameRecorder& recorder() { return recorder_; }
+    // A texture as it is (a label), its top left corner at `dst`'s.
+    void CopyTexture(SDL_Texture* texture, const SDL_FRect& dst) {
+        recorder_.Copy(texture, nullptr, dst);
+    }
     LookCache& looks() { return looks_; }
     // Called once a frame, after it is shown.
     void EndFrame() { looks_.EndFrame(); }
@@ -80,6 +97,8 @@ class Painter {
 
     SDL_Renderer* renderer_;
     ShapeCache& shapes_;
+    std::unique_ptr<FrameRecorder> ownRecorder_;
+    FrameRecorder& recorder_;
     LookCache looks_;
     std::vector<LookCache::Part> parts_;
     SDL_Rect clip_{};

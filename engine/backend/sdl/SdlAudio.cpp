@@ -54,12 +54,12 @@ SdlAudio::~SdlAudio() {
 }
 
 // Mono 16-bit at 44.1 kHz, the voices' own form; SDL converts if the device wants another.
-bool SdlAudio::OpenDevice() {
+bool SdlAudio::OpenDevice(int samples) {
     SDL_AudioSpec want{};
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = 1024;
+    want.samples = static_cast<Uint16>(samples);
     want.callback = FeedDevice;
     want.userdata = &mixer_;
     SDL_AudioSpec have{};
@@ -72,13 +72,15 @@ bool SdlAudio::OpenDevice() {
 
 bool SdlAudio::Open(std::string& note) {
     bool tryDevice = !PlainlyNoSound();
-    bool ok = tryDevice && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
+    bool ok = tryDevice && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice(kDeviceSamples);
     if (!ok) {
         std::string why = tryDevice ? SDL_GetError() : "no sound card or sound server";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         // No device: the dummy driver consumes the sound, so everything else behaves the same.
+        // It sleeps a buffer's length between buffers, and closing the device waits for that
+        // sleep, so its buffers are short: the game's exit does not wait on a silent device.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
+        ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice(kSilentDeviceSamples);
         silent_ = true;
         note = "no sound device (" + why + "): playing silently";
         if (!ok) {

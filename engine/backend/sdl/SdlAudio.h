@@ -48,7 +48,9 @@ class SdlAudio {
         bool oneShot = false;
         float volumeScale = 1;
     };
-    bool OpenDevice();
+    // Samples of a buffer: 23 ms on a real device; 5.8 ms on the silent one.
+    static constexpr int kDeviceSamples = 1024, kSilentDeviceSamples = 256;
+    bool OpenDevice(int samples);
     int FreeChannel() const;
     void PlayOn(int channel, AudioSource& source, const AudioClipPtr& clip, bool oneShot,
                 float scale, const AudioMixer& groups);
@@ -72,9 +74,9 @@ class SdlAudio {
     bool open_ = false;
     bool silent_ = false;
     int rate_ = 44100;
-    uint32_t device_ = 0;  // SDL's device id; 0 while closed
+    uint32_t device_ = 0;         // SDL's device id; 0 while closed
     std::vector<Channel> table_;  // who each of the mixer's channels plays for
-    ChannelMixer mixer_;  // read by the device's thread: change it only under a Hold
+    ChannelMixer mixer_;          // read by the device's thread: change it only under a Hold
 };
 
 }  // namespace velmora

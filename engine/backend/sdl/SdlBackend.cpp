@@ -32,6 +32,7 @@ SdlBackend::Impl::~Impl() {
     painter.reset();
     text.reset();
     shapes.reset();
+    recorder.reset();
     audio.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -63,12 +64,17 @@ void SdlBackend::Impl::Draw(Scene& scene) {
     SDL_RenderSetViewport(renderer, &vp);
     // Nothing is drawn where an opaque window's panel will be drawn over it.
     SDL_Rect cover{};
-    const GameObject* coverOwner =
-        (colliders || !coverPanels) ? nullptr : ui->FindCover(scene, box.width, box.height, cover);
+    const GameObject* window =
+        colliders ? nullptr : ui->FindCover(scene, box.width, box.height, cover);
+    const GameObject* coverOwner = coverPanels ? window : nullptr;
     painter->SetCover(coverOwner ? &cover : nullptr);
+    // The collider overlay draws straight to the window, between the world and the interface.
+    const bool record = !colliders;
+    if (record) recorder->BeginFrame(box.width, box.height, window && holdStillParts);
     world->Draw(scene, box.width, box.height);
     if (colliders) colliders->Draw(scene, box.width, box.height);
     ui->Draw(scene, box.width, box.height, coverOwner);
+    if (record) recorder->EndFrame();
 }
 
 SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -141,13 +147,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, Failure& failure,
     impl->rendererName = pick.name;
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
 
+    impl->recorder = std::make_unique<FrameRecorder>(impl->renderer);
+    impl->recorder->SetTargetFormat(SDL_GetWindowPixelFormat(impl->window));
     impl->shapes = std::make_unique<ShapeCache>(impl->renderer);
+    impl->shapes->SetRecorder(impl->recorder.get());
     impl->text = std::make_unique<TextCache>(impl->renderer);
+    impl->text->SetRecorder(impl->recorder.get());
     if (!impl->text->Open(regular, bold, message)) {
         failure = Failure::NoFont;
         return nullptr;
     }
-    impl->painter = std::make_unique<Painter>(impl->renderer, *impl->shapes);
+    impl->painter = std::make_unique<Painter>(impl->renderer, *impl->shapes, impl->recorder.get());
     impl->world = std::make_unique<WorldDrawer>(*impl->painter, *impl->text);
     impl->ui = std::make_unique<UiDrawer>(*impl->painter, *impl->text);
     if (o.showColliders) impl->colliders = std::make_unique<ColliderOverlay>(impl->renderer);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/backend/sdl/ColliderOverlay.h"
+#include "engine/backend/sdl/FrameRecorder.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/Painter.h"
 #include "engine/backend/sdl/SdlAudio.h"
@@ -29,6 +30,7 @@ struct SdlBackend::Impl {
     int aspectW = 9, aspectH = 16;
     Letterbox box;
     int outputW = 0, outputH = 0;
+    std::unique_ptr<FrameRecorder> recorder;
     std::unique_ptr<ShapeCache> shapes;
     std::unique_ptr<TextCache> text;
     std::unique_ptr<Painter> painter;
@@ -43,6 +45,9 @@ struct SdlBackend::Impl {
     bool ttf = false, sdl = false;
     // Leave out what an opaque window's panel covers (off only to compare pictures in checks).
     bool coverPanels = true;
+    // Compose what a modal window's frame begins with once, while it holds still, and copy it
+    // (off only to compare pictures in checks).
+    bool holdStillParts = true;
 
     // Reads the window's size and fits the drawing area to it.
     void Refit();

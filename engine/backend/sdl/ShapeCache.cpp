@@ -39,9 +39,9 @@ int RadiusOf(uint64_t key) {
 
 ShapeCache::~ShapeCache() {
     for (auto& [key, m] : masks_)
-        if (m.white) SDL_DestroyTexture(m.white);
+        if (m.white) RetireTexture(recorder_, m.white);
     for (auto& [key, t] : tinted_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+        if (t.texture) RetireTexture(recorder_, t.texture);
 }
 
 size_t ShapeCache::whiteCount() const {
@@ -122,6 +122,7 @@ SDL_Texture* ShapeCache::MakeTexture(Mask_& m, uint64_t key, Rgba8 c) {
         SDL_UpdateTexture(t, &band, pixels_.data(), m.width * 4);
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    StampTexture(recorder_, t);
     return t;
 }
 
@@ -187,7 +188,7 @@ void ShapeCache::DropFirstColours(uint64_t mask) {
             ++i;
             continue;
         }
-        SDL_DestroyTexture(it->second.texture);
+        RetireTexture(recorder_, it->second.texture);
         tinted_.erase(it);
         newlyMade_[i] = newlyMade_.back();
         newlyMade_.pop_back();
@@ -215,7 +216,7 @@ void ShapeCache::EndFrame() {
             continue;
         }
         if (it != tinted_.end() && it->second.lastUsed == it->second.made) {
-            SDL_DestroyTexture(it->second.texture);
+            RetireTexture(recorder_, it->second.texture);
             tinted_.erase(it);
         }
         newlyMade_[i] = newlyMade_.back();
@@ -226,7 +227,7 @@ void ShapeCache::EndFrame() {
     for (auto it = tinted_.begin(); it != tinted_.end();) {
         const Tinted& t = it->second;
         if (frame_ - t.lastUsed > kIdleFrames) {
-            if (t.texture) SDL_DestroyTexture(t.texture);
+            if (t.texture) RetireTexture(recorder_, t.texture);
             it = tinted_.erase(it);
         } else {
             ++it;
@@ -236,7 +237,7 @@ void ShapeCache::EndFrame() {
     for (auto it = masks_.begin(); it != masks_.end();) {
         Mask_& m = it->second;
         if (m.white && frame_ - m.whiteUsed > kWhiteIdleFrames) {
-            SDL_DestroyTexture(m.white);
+            RetireTexture(recorder_, m.white);
             m.white = nullptr;
         }
         if (trim && frame_ - m.lastUsed > kIdleFrames)

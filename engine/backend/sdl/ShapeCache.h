@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/FrameRecorder.h"
 #include "engine/render/Shape.h"
 
 namespace velmora {
@@ -30,6 +31,8 @@ struct Rgba8 {
 
 class ShapeCache {
   public:
+    // The frame's recorder, told when a texture's pixels change or it goes.
+    void SetRecorder(FrameRecorder* recorder) { recorder_ = recorder; }
     explicit ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {
         masks_.reserve(512);
         tinted_.reserve(512);
@@ -66,6 +69,7 @@ class ShapeCache {
     long rasterizations() const { return rasterizations_; }
 
   private:
+    FrameRecorder* recorder_ = nullptr;
     struct Mask_ {
         std::vector<uint8_t> coverage;  // empty once no texture is being made from it
         int width = 0, height = 0;

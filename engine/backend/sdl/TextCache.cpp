@@ -40,7 +40,7 @@ int LineAlign(TextAlign a) {
 
 TextCache::~TextCache() {
     for (auto& [owner, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.texture) RetireTexture(recorder_, e.texture);
     for (TTF_Font* f : fonts_)
         if (f) TTF_CloseFont(f);
 }
@@ -117,7 +117,8 @@ void TextCache::Compose(const Entry& e, int top, int rows) {
         x -= x0;
         y -= y0;
         if (x < 0 || y < 0 || x >= e.width || y >= e.height) return 0;
-        return e.coverage[static_cast<size_t>(y) * static_cast<size_t>(e.width) + static_cast<size_t>(x)];
+        return e.coverage[static_cast<size_t>(y) * static_cast<size_t>(e.width) +
+                          static_cast<size_t>(x)];
     };
     const int faceX = -l.left, faceY = -l.top;
     const bool shadowed = e.shadow.color.a != 0;
@@ -147,7 +148,7 @@ void TextCache::Compose(const Entry& e, int top, int rows) {
 }
 
 void TextCache::Rasterize(Entry& e, Rgba8 color) {
-    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.texture) RetireTexture(recorder_, e.texture);
     e.texture = nullptr;
     e.width = e.height = 0;
     std::vector<uint8_t>().swap(e.coverage);
@@ -190,6 +191,8 @@ void TextCache::Rasterize(Entry& e, Rgba8 color) {
 }
 
 void TextCache::Upload(const Entry& e) {
+    // A recolour changes the pixels of a texture the frame may already have drawn.
+    if (recorder_) recorder_->Retiring(e.texture);
     const Label l = Layout(e);
     const int rowsAtOnce =
         static_cast<int>(std::max<size_t>(1, kUploadPixels / static_cast<size_t>(l.textureWidth)));
@@ -199,6 +202,7 @@ void TextCache::Upload(const Entry& e) {
         SDL_Rect band{0, top, l.textureWidth, rows};
         SDL_UpdateTexture(e.texture, &band, pixels_.data(), l.textureWidth * 4);
     }
+    StampTexture(recorder_, e.texture);
 }
 
 void TextCache::Colour(Entry& e, Rgba8 c) {
@@ -258,7 +262,7 @@ void TextCache::EndFrame() {
     if (frame_ % 120 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kIdleFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) RetireTexture(recorder_, it->second.texture);
             it = entries_.erase(it);
         } else {
             ++it;

@@ -11,12 +11,14 @@
 // in the shadow's colour, composed under them into the label's one texture: one copy a frame and
 // one texture instead of two labels'.
 #include <SDL.h>
+
 #include <SDL_ttf.h>
 
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/FrameRecorder.h"
 #include "engine/backend/sdl/ShapeCache.h"
 #include "engine/ui/Text.h"
 
@@ -32,6 +34,8 @@ struct TextShadow {
 
 class TextCache {
   public:
+    // The frame's recorder, told when a texture's pixels change or it goes.
+    void SetRecorder(FrameRecorder* recorder) { recorder_ = recorder; }
     explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) { entries_.reserve(256); }
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -65,6 +69,7 @@ class TextCache {
     size_t fontCount() const { return (fonts_[0] ? 1 : 0) + (fonts_[1] ? 1 : 0); }
 
   private:
+    FrameRecorder* recorder_ = nullptr;
     struct Entry {
         const void* owner = nullptr;
         SDL_Texture* texture = nullptr;

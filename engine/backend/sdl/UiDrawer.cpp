@@ -103,7 +103,7 @@ void UiDrawer::ApplyClip() {
 
 void UiDrawer::Visit(GameObject& go, float alpha) {
     // From the cover on, what is drawn is over it.
-    if (&go == cover_) painter_.SetCover(nullptr);
+    if (&go == cover_) painter_.LiftCover();
     // Leaving a scroll view's subtree ends its clipping (the walk is depth first).
     while (!clips_.empty() && !go.transform()->IsChildOf(clips_.back().owner->transform()))
         clips_.pop_back();
@@ -219,9 +219,10 @@ int UiDrawer::DrawLabel(const void* owner, const std::string& text, int px, bool
             break;
     }
     // Whole pixels keep the glyphs sharp.
-    SDL_Rect dst{static_cast<int>(std::lround(x)) + l.left, static_cast<int>(std::lround(y)) + l.top,
-                 l.textureWidth, l.textureHeight};
-    SDL_RenderCopy(painter_.renderer(), l.texture, nullptr, &dst);
+    SDL_FRect dst{static_cast<float>(std::lround(x) + l.left),
+                  static_cast<float>(std::lround(y) + l.top), static_cast<float>(l.textureWidth),
+                  static_cast<float>(l.textureHeight)};
+    painter_.CopyTexture(l.texture, dst);
     return l.width;
 }
 

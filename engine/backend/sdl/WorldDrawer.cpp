@@ -102,7 +102,7 @@ void WorldDrawer::DrawSprite(const SpriteRenderer& s, const Camera& cam, int wid
         if (l.texture) {
             SDL_FRect dst{box.cx - l.width * 0.5f, box.cy - l.height * 0.5f,
                           static_cast<float>(l.width), static_cast<float>(l.height)};
-            SDL_RenderCopyF(painter_.renderer(), l.texture, nullptr, &dst);
+            painter_.CopyTexture(l.texture, dst);
         }
     }
 }

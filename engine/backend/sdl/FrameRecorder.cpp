@@ -1,0 +1,374 @@
+#include "engine/backend/sdl/FrameRecorder.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace velmora {
+
+namespace {
+// A first part shorter than this is not worth a texture the size of the window.
+constexpr size_t kFewestHeldCalls = 8;
+// The held texture goes when it has not been copied for this many frames.
+constexpr int kUnusedFramesKept = 30;
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 31);
+}
+uint64_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+uint64_t Pack(const SDL_Rect& r) {
+    return (static_cast<uint64_t>(static_cast<uint16_t>(r.x)) << 48) ^
+           (static_cast<uint64_t>(static_cast<uint16_t>(r.y)) << 32) ^
+           (static_cast<uint64_t>(static_cast<uint16_t>(r.w)) << 16) ^
+           static_cast<uint64_t>(static_cast<uint16_t>(r.h));
+}
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+}  // namespace
+
+FrameRecorder::FrameRecorder(SDL_Renderer* renderer) : renderer_(renderer) {
+    calls_.reserve(1024);
+    hashes_.reserve(1024);
+    lastHashes_.reserve(1024);
+}
+
+FrameRecorder::~FrameRecorder() {
+    Release();
+    ReleaseWindow();
+}
+
+void FrameRecorder::ReleaseWindow() {
+    if (window_) SDL_DestroyTexture(window_);
+    window_ = nullptr;
+}
+
+void FrameRecorder::WindowStarts(const SDL_Rect& panel) {
+    if (!recording_ || hasWindow_) return;
+    hasWindow_ = true;
+    windowFrom_ = calls_.size();
+    panel_ = panel;
+}
+
+void FrameRecorder::SetTargetFormat(Uint32 format) {
+    if (format != SDL_PIXELFORMAT_UNKNOWN) format_ = format;
+}
+
+void FrameRecorder::Release() {
+    if (held_) SDL_DestroyTexture(held_);
+    held_ = nullptr;
+    heldCalls_ = 0;
+}
+
+void FrameRecorder::BeginFrame(int width, int height, bool mayHold) {
+    calls_.clear();
+    hashes_.clear();
+    recording_ = true;
+    direct_ = false;
+    mayHold_ = mayHold;
+    width_ = width;
+    height_ = height;
+    clipKnown_ = false;
+    hasWindow_ = false;
+}
+
+void FrameRecorder::SetClip(const SDL_Rect* clip) {
+    hasClip_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+    if (!recording_) {
+        SDL_RenderSetClipRect(renderer_, clip);
+        clipKnown_ = false;
+    }
+}
+
+void FrameRecorder::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst) {
+    Call c{};
+    c.kind = Kind::Copy;
+    c.texture = texture;
+    c.stamp = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture));
+    SDL_GetTextureColorMod(texture, &c.r, &c.g, &c.b);
+    SDL_GetTextureAlphaMod(texture, &c.a);
+    SDL_GetTextureBlendMode(texture, &c.blend);
+    c.hasSrc = src != nullptr;
+    if (src) c.src = *src;
+    c.dst = dst;
+    Keep(c);
+}
+
+void FrameRecorder::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst) {
+    // The renderer takes a whole-pixel copy as the same copy in floats.
+    Copy(texture, src,
+         SDL_FRect{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                   static_cast<float>(dst.h)});
+}
+
+void FrameRecorder::Fill(const SDL_Rect& rect) {
+    Call c{};
+    c.kind = Kind::Fill;
+    SDL_GetRenderDrawColor(renderer_, &c.r, &c.g, &c.b, &c.a);
+    SDL_GetRenderDrawBlendMode(renderer_, &c.blend);
+    c.rect = rect;
+    Keep(c);
+}
+
+void FrameRecorder::Fill(const SDL_FRect& rect) {
+    Call c{};
+    c.kind = Kind::FillF;
+    SDL_GetRenderDrawColor(renderer_, &c.r, &c.g, &c.b, &c.a);
+    SDL_GetRenderDrawBlendMode(renderer_, &c.blend);
+    c.dst = rect;
+    Keep(c);
+}
+
+void FrameRecorder::Keep(Call& c) {
+    c.hasClip = hasClip_;
+    if (hasClip_) c.clip = clip_;
+    if (!recording_) {
+        Draw(c);
+        return;
+    }
+    hashes_.push_back(Hash(c, hashes_.empty() ? 0 : hashes_.back()));
+    calls_.push_back(c);
+    if (direct_) Draw(c);
+}
+
+uint64_t FrameRecorder::Hash(const Call& c, uint64_t h) {
+    h = Mix(h, static_cast<uint64_t>(c.kind) | (static_cast<uint64_t>(c.blend) << 8) |
+                   (static_cast<uint64_t>(c.r) << 32) | (static_cast<uint64_t>(c.g) << 40) |
+                   (static_cast<uint64_t>(c.b) << 48) | (static_cast<uint64_t>(c.a) << 56));
+    h = Mix(h, reinterpret_cast<uintptr_t>(c.texture));
+    h = Mix(h, c.stamp);
+    h = Mix(h, c.hasSrc ? Pack(c.src) : 1);
+    h = Mix(h, c.hasClip ? Pack(c.clip) : 1);
+    h = Mix(h, c.kind == Kind::Fill ? Pack(c.rect) : (Bits(c.dst.x) << 32) ^ Bits(c.dst.y));
+    h = Mix(h, (Bits(c.dst.w) << 32) ^ Bits(c.dst.h));
+    return h;
+}
+
+void FrameRecorder::ApplyClip(const Call& c) {
+    if (clipKnown_ && appliedHasClip_ == c.hasClip &&
+        (!c.hasClip || SameRect(appliedClip_, c.clip)))
+        return;
+    SDL_RenderSetClipRect(renderer_, c.hasClip ? &c.clip : nullptr);
+    clipKnown_ = true;
+    appliedHasClip_ = c.hasClip;
+    appliedClip_ = c.clip;
+}
+
+void FrameRecorder::Draw(const Call& c) {
+    if (recording_) ApplyClip(c);
+    switch (c.kind) {
+        case Kind::Copy:
+            SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(c.texture, c.a);
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+            SDL_RenderCopyF(renderer_, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
+            break;
+        case Kind::Fill:
+        case Kind::FillF:
+            SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            if (c.kind == Kind::Fill)
+                SDL_RenderFillRect(renderer_, &c.rect);
+            else
+                SDL_RenderFillRectF(renderer_, &c.dst);
+            break;
+    }
+}
+
+void FrameRecorder::DrawWithin(const Call& c, const SDL_Rect& to, int dx, int dy) {
+    Call moved = c;
+    SDL_Rect clip = to;
+    if (c.hasClip) {
+        SDL_Rect own{c.clip.x + dx, c.clip.y + dy, c.clip.w, c.clip.h};
+        if (!SDL_IntersectRect(&own, &to, &clip)) return;
+    }
+    if (c.kind == Kind::Fill) {
+        moved.rect.x += dx;
+        moved.rect.y += dy;
+        if (!SDL_HasIntersection(&moved.rect, &clip)) return;
+    } else {
+        moved.dst.x += static_cast<float>(dx);
+        moved.dst.y += static_cast<float>(dy);
+        // The pixels a copy or fill can touch, rounded outwards.
+        const SDL_Rect reach{static_cast<int>(moved.dst.x) - 1, static_cast<int>(moved.dst.y) - 1,
+                             static_cast<int>(moved.dst.w) + 3, static_cast<int>(moved.dst.h) + 3};
+        if (!SDL_HasIntersection(&reach, &clip)) return;
+    }
+    moved.hasClip = true;
+    moved.clip = clip;
+    Draw(moved);
+}
+
+void FrameRecorder::ComposeWindow() {
+    const SDL_Rect& p = panel_;
+    if (!window_ || heldPanel_.w != p.w || heldPanel_.h != p.h) {
+        ReleaseWindow();
+        window_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, p.w, p.h);
+        if (!window_) return;
+    }
+    if (SDL_SetRenderTarget(renderer_, window_) != 0) {
+        ReleaseWindow();
+        return;
+    }
+    clipKnown_ = false;
+    const SDL_Rect whole{0, 0, p.w, p.h};
+    for (size_t i = windowFrom_; i < calls_.size(); ++i) DrawWithin(calls_[i], whole, -p.x, -p.y);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    clipKnown_ = false;
+    heldPanel_ = p;
+    heldWindowHash_ = lastWindowHash_;
+}
+
+bool FrameRecorder::DrawWindow() {
+    if (!hasWindow_ || !mayHold_ || panel_.w <= 0 || panel_.h <= 0) return false;
+    uint64_t h = Pack(panel_);
+    for (size_t i = windowFrom_; i < calls_.size(); ++i) h = Hash(calls_[i], h);
+    const bool still = h == lastWindowHash_;
+    lastWindowHash_ = h;
+    const bool fits = window_ && heldWindowHash_ == h && SameRect(heldPanel_, panel_);
+    if (!fits) {
+        if (!still) return false;
+        ComposeWindow();
+        if (!window_) return false;
+    }
+    Call none{};
+    ApplyClip(none);
+    SDL_SetTextureBlendMode(window_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, window_, nullptr, &panel_);
+    // Around the panel: the bands above and below it, and beside it.
+    const SDL_Rect& p = panel_;
+    const SDL_Rect around[4] = {{0, 0, width_, p.y},
+                                {0, p.y + p.h, width_, height_ - p.y - p.h},
+                                {0, p.y, p.x, p.h},
+                                {p.x + p.w, p.y, width_ - p.x - p.w, p.h}};
+    for (const SDL_Rect& band : around) {
+        if (band.w <= 0 || band.h <= 0) continue;
+        for (size_t i = windowFrom_; i < calls_.size(); ++i) DrawWithin(calls_[i], band, 0, 0);
+    }
+    unusedWindowFrames_ = 0;
+    return true;
+}
+
+void FrameRecorder::DrawKept(size_t from) {
+    if (hasWindow_ && from <= windowFrom_ && from < calls_.size()) {
+        for (size_t i = from; i < windowFrom_; ++i) Draw(calls_[i]);
+        if (DrawWindow()) return;
+        from = windowFrom_;
+    }
+    for (size_t i = from; i < calls_.size(); ++i) Draw(calls_[i]);
+}
+
+void FrameRecorder::Written(SDL_Texture* texture) {
+    if (texture) SDL_SetTextureUserData(texture, reinterpret_cast<void*>(nextStamp_++));
+}
+
+void FrameRecorder::Retiring(SDL_Texture* texture) {
+    if (!recording_ || direct_) return;
+    for (const Call& c : calls_)
+        if (c.kind == Kind::Copy && c.texture == texture) {
+            Flush();
+            return;
+        }
+}
+
+bool FrameRecorder::HeldStillFits() const {
+    return held_ && heldCalls_ > 0 && heldCalls_ <= hashes_.size() &&
+           hashes_[heldCalls_ - 1] == heldHash_ && heldWidth_ == width_ && heldHeight_ == height_;
+}
+
+void FrameRecorder::CopyHeld() {
+    Call none{};
+    ApplyClip(none);
+    SDL_SetTextureBlendMode(held_, SDL_BLENDMODE_NONE);
+    SDL_Rect whole{0, 0, width_, height_};
+    SDL_RenderCopy(renderer_, held_, nullptr, &whole);
+    ++heldCopies_;
+    unusedFrames_ = 0;
+}
+
+void FrameRecorder::Flush() {
+    // The window's calls are not all known yet: it is drawn call by call.
+    hasWindow_ = false;
+    lastWindowHash_ = 0;
+    if (HeldStillFits()) {
+        CopyHeld();
+        DrawKept(heldCalls_);
+    } else {
+        DrawKept(0);
+    }
+    direct_ = true;
+}
+
+void FrameRecorder::Compose(size_t calls) {
+    if (!held_ || heldWidth_ != width_ || heldHeight_ != height_) {
+        Release();
+        held_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!held_) return;
+        heldWidth_ = width_;
+        heldHeight_ = height_;
+    }
+    if (SDL_SetRenderTarget(renderer_, held_) != 0) {
+        Release();
+        return;
+    }
+    // Whatever the first calls leave uncovered is black, as on a cleared window.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    clipKnown_ = false;
+    for (size_t i = 0; i < calls; ++i) Draw(calls_[i]);
+    // Back to the window: SDL puts its viewport and clip back.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    clipKnown_ = false;
+    heldCalls_ = calls;
+    heldHash_ = hashes_[calls - 1];
+}
+
+void FrameRecorder::EndFrame() {
+    if (!recording_) return;
+    if (!direct_) {
+        const bool fits = HeldStillFits();
+        // The calls this frame begins with exactly as the last frame did.
+        size_t still = 0;
+        const size_t common = std::min(hashes_.size(), lastHashes_.size());
+        while (still < common && hashes_[still] == lastHashes_[still]) ++still;
+        const size_t have = fits ? heldCalls_ : 0;
+        // Worth a texture the size of the window only when its calls cover the window twice.
+        double area = 0;
+        if (mayHold_ && still >= kFewestHeldCalls && still > have)
+            for (size_t i = 0; i < still; ++i) {
+                const Call& c = calls_[i];
+                area += c.kind == Kind::Fill ? static_cast<double>(c.rect.w) * c.rect.h
+                                             : static_cast<double>(c.dst.w) * c.dst.h;
+            }
+        if (area >= 2.0 * width_ * height_) {
+            Compose(still);
+            if (held_ && heldCalls_ == still) {
+                CopyHeld();
+                DrawKept(still);
+            } else {
+                DrawKept(0);
+            }
+        } else if (fits) {
+            CopyHeld();
+            DrawKept(heldCalls_);
+        } else {
+            DrawKept(0);
+        }
+    }
+    recording_ = false;
+    // Not copied (the window has gone, or what is under it moves): its memory goes.
+    if (held_ && (!mayHold_ || ++unusedFrames_ > kUnusedFramesKept)) Release();
+    if (window_ && (!mayHold_ || ++unusedWindowFrames_ > kUnusedFramesKept)) ReleaseWindow();
+    if (!hasWindow_) lastWindowHash_ = 0;
+    std::swap(lastHashes_, hashes_);
+    SDL_RenderSetClipRect(renderer_, hasClip_ ? &clip_ : nullptr);
+}
+
+}  // namespace velmora

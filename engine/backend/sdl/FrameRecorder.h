@@ -1,0 +1,135 @@
+#pragma once
+// FrameRecorder: the drawing calls of a frame, kept until the frame is complete, so that a frame
+// whose first part is drawn exactly as in the frames before (the scene frozen behind a modal
+// window, and the window itself while nothing in it moves) is not drawn again: that part is
+// composed once into a texture the size of the drawing area and copied opaque, at the cost of one
+// full-window copy, and only what follows it is drawn.
+//
+// A window whose panel is opaque is held the same way when the scene behind it moves (the title's
+// clouds drift under the quests window): what is drawn inside its panel from the panel on is
+// composed once into a texture the panel's size while it holds still, and copied; the rest of the
+// window (the shade, the outline, what stands out of the panel) is drawn around it.
+//
+// Each copy and fill is kept with everything that decides its pixels (the texture and the stamp
+// of its contents, its colour and alpha modulation and blend mode, the draw colour, the clip), so
+// two frames whose calls hash alike up to a point drew the same pixels up to it. Out of a frame
+// (and in tests) calls are drawn at once.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace velmora {
+
+class FrameRecorder {
+  public:
+    explicit FrameRecorder(SDL_Renderer* renderer);
+    ~FrameRecorder();
+    FrameRecorder(const FrameRecorder&) = delete;
+    FrameRecorder& operator=(const FrameRecorder&) = delete;
+
+    // The frame's calls are kept from here; `width` x `height` is the drawing area (the renderer's
+    // viewport). `mayHold`: whether this frame's first part may be composed for the next frames
+    // (the backend allows it while a modal window is open, so the title and a run, which move all
+    // over, never pay for the composed texture's memory).
+    void BeginFrame(int width, int height, bool mayHold);
+    // The pixel format of the window: the held part is composed in it, so its blending comes out
+    // exactly as on the window.
+    void SetTargetFormat(Uint32 format);
+    // Draws the frame: the held part copied when it is still what this frame begins with, the
+    // rest call by call.
+    void EndFrame();
+
+    void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst);
+    void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst);
+    // Fills with the renderer's current draw colour and blend mode.
+    void Fill(const SDL_Rect& rect);
+    void Fill(const SDL_FRect& rect);
+    void SetClip(const SDL_Rect* clip);
+    // The calls from here on are an opaque window's, and inside `panel` they cover everything
+    // drawn before.
+    void WindowStarts(const SDL_Rect& panel);
+
+    // A cache changed a texture's pixels (made, filled or recoloured it).
+    void Written(SDL_Texture* texture);
+    // A cache is about to change or destroy a texture: a call of this frame still to be drawn
+    // that uses it is drawn first.
+    void Retiring(SDL_Texture* texture);
+
+    // Whether a composed first part is kept, and how often it was copied (tests, benchmark).
+    bool holding() const { return held_ != nullptr; }
+    bool holdingWindow() const { return window_ != nullptr; }
+    long heldCopies() const { return heldCopies_; }
+
+  private:
+    enum class Kind : uint8_t { Copy, Fill, FillF };
+    struct Call {
+        Kind kind;
+        bool hasSrc, hasClip;
+        SDL_BlendMode blend;
+        uint8_t r, g, b, a;
+        SDL_Texture* texture;
+        uint64_t stamp;
+        SDL_Rect src, clip;
+        SDL_FRect dst;
+        SDL_Rect rect;
+    };
+    void Keep(Call& c);
+    void Draw(const Call& c);
+    // The call moved by (dx, dy) and clipped to `to` as well as its own clip; false when nothing
+    // of it would show.
+    void DrawWithin(const Call& c, const SDL_Rect& to, int dx, int dy);
+    // The window's calls: copied from its held texture inside the panel, drawn around it.
+    bool DrawWindow();
+    void ComposeWindow();
+    void ReleaseWindow();
+    void ApplyClip(const Call& c);
+    static uint64_t Hash(const Call& c, uint64_t seed);
+    // Draws the calls kept so far and draws every later call of the frame at once.
+    void Flush();
+    void DrawKept(size_t from);
+    void Release();
+    bool HeldStillFits() const;
+    void CopyHeld();
+    // Draws the first `calls` calls into the held texture.
+    void Compose(size_t calls);
+
+    SDL_Renderer* renderer_;
+    std::vector<Call> calls_;
+    std::vector<uint64_t> hashes_, lastHashes_;  // running hash after each call
+    bool recording_ = false, mayHold_ = false, direct_ = false;
+    bool hasClip_ = false;
+    SDL_Rect clip_{};
+    // The clip the renderer has (unknown after a change of target).
+    bool clipKnown_ = false, appliedHasClip_ = false;
+    SDL_Rect appliedClip_{};
+    int width_ = 0, height_ = 0;
+    uint64_t nextStamp_ = 1;
+    Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
+    // The composed first part: how many calls, the running hash after them, the texture.
+    SDL_Texture* held_ = nullptr;
+    size_t heldCalls_ = 0;
+    uint64_t heldHash_ = 0;
+    int heldWidth_ = 0, heldHeight_ = 0;
+    int unusedFrames_ = 0;
+    // The window: where its calls begin this frame, its panel, the hash of its calls; the held
+    // texture of its panel and the hash it was composed from.
+    size_t windowFrom_ = 0;
+    bool hasWindow_ = false;
+    SDL_Rect panel_{}, heldPanel_{};
+    uint64_t lastWindowHash_ = 0, heldWindowHash_ = 0;
+    SDL_Texture* window_ = nullptr;
+    int unusedWindowFrames_ = 0;
+    long heldCopies_ = 0;
+};
+
+// What the caches call around their textures (with no recorder, nothing but the destroying).
+inline void StampTexture(FrameRecorder* recorder, SDL_Texture* texture) {
+    if (recorder) recorder->Written(texture);
+}
+inline void RetireTexture(FrameRecorder* recorder, SDL_Texture* texture) {
+    if (recorder) recorder->Retiring(texture);
+    SDL_DestroyTexture(texture);
+}
+
+}  // namespace velmora
