@@ -7,22 +7,10 @@
 
 namespace velmora::clips {
 
-namespace {
-
-std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop = false) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = name;
-    c->length = length;
-    c->loop = loop;
-    return c;
-}
-
-}  // namespace
-
 void SetUpWafer(Animator& anim) {
     // Defeat: the wafer jolts, cracks through under a red flash and shrinks away; it stays
     // broken until the next run or a revive.
-    auto defeat = Clip("Defeat", 0.6f);
+    auto defeat = AnimationClip::Make("Defeat", 0.6f);
     defeat->Track("", TrackProperty::Scale,
                   {{0, {1, 1, 1}}, {0.08f, {1.3f, 1.3f, 1}}, {0.6f, {0.55f, 0.55f, 1}}});
     defeat->Track("Broken", TrackProperty::Active, {{0, {1, 0, 0}}});
@@ -30,7 +18,7 @@ void SetUpWafer(Animator& anim) {
     defeat->Track("Flash", TrackProperty::Scale, {{0, {0.8f, 0.8f, 1}}, {0.5f, {3, 3, 1}}});
     defeat->Track("Flash", TrackProperty::Alpha, {{0, {0.9f, 0, 0}}, {0.5f, {0, 0, 0}}});
     anim.AddClip(defeat);
-    auto restart = Clip("Restart", 0.3f);
+    auto restart = AnimationClip::Make("Restart", 0.3f);
     restart->Track("", TrackProperty::Scale, {{0, {0.55f, 0.55f, 1}}, {0.3f, {1, 1, 1}}});
     restart->Track("Broken", TrackProperty::Active, {{0, {0, 0, 0}}});
     restart->Track("Flash", TrackProperty::Active, {{0, {0, 0, 0}}});
@@ -41,13 +29,13 @@ void SetUpWafer(Animator& anim) {
 
 void SetUpSlidingBar(Animator& anim, const char* child, Vec2 home, Vec2 away) {
     const Vec3 h(home, 0), a(away, 0);
-    auto idle = Clip("Idle", 0.01f);
+    auto idle = AnimationClip::Make("Idle", 0.01f);
     idle->Track(child, TrackProperty::Position, {{0, h}});
-    auto exit = Clip("Exit", 0.3f);
+    auto exit = AnimationClip::Make("Exit", 0.3f);
     exit->Track(child, TrackProperty::Position, {{0, h}, {0.3f, a}});
-    auto enter = Clip("Enter", 0.3f);
+    auto enter = AnimationClip::Make("Enter", 0.3f);
     enter->Track(child, TrackProperty::Position, {{0, a}, {0.3f, h}});
-    auto hidden = Clip("Away", 0.01f);
+    auto hidden = AnimationClip::Make("Away", 0.01f);
     hidden->Track(child, TrackProperty::Position, {{0, a}});
     anim.AddClip(idle);
     anim.AddClip(exit);
@@ -60,9 +48,9 @@ void SetUpSlidingBar(Animator& anim, const char* child, Vec2 home, Vec2 away) {
 }
 
 void AddWappleEnlarge(Animator& anim, const char* counter) {
-    auto up = Clip("Wapple Enlarge", 0.2f);
+    auto up = AnimationClip::Make("Wapple Enlarge", 0.2f);
     up->Track(counter, TrackProperty::Scale, {{0, {1, 1, 1}}, {0.2f, {1.15f, 1.15f, 1}}});
-    auto down = Clip("Undo Enlarge", 0.2f);
+    auto down = AnimationClip::Make("Undo Enlarge", 0.2f);
     down->Track(counter, TrackProperty::Scale, {{0, {1.15f, 1.15f, 1}}, {0.2f, {1, 1, 1}}});
     anim.AddClip(up);
     anim.AddClip(down);
@@ -71,7 +59,7 @@ void AddWappleEnlarge(Animator& anim, const char* counter) {
 }
 
 void SetUpPulse(Animator& anim, float amount, float period) {
-    auto c = Clip("Pulse", period, true);
+    auto c = AnimationClip::Make("Pulse", period, true);
     c->Track("", TrackProperty::Scale,
              {{0, {1, 1, 1}}, {period / 2, {1 + amount, 1 + amount, 1}}, {period, {1, 1, 1}}});
     anim.AddClip(c);

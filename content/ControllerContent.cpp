@@ -8,6 +8,7 @@
 #include "game/persistence/SaveSystem.h"
 #include "game/services/AdManager.h"
 #include "game/services/GameServicesManager.h"
+#include "game/services/RewardRoutes.h"
 #include "game/services/VideoAdsManager.h"
 #include "game/session/SessionManager.h"
 
@@ -50,6 +51,8 @@ void BuildControllers(Scene& scene, ScreenParts& parts) {
     services->AddComponent<AdManager>();
     services->AddComponent<VideoAdsManager>();
     services->AddComponent<GameServicesManager>();
+    // What each reward code pays, filled by the controllers as they start.
+    scene.CreateObject("RewardRoutes")->AddComponent<RewardRoutes>();
 
     parts.controller = controller;
     parts.gameManager = gm;

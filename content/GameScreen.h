@@ -11,7 +11,9 @@
 namespace velmora {
 
 class DeviceClock;
+class GameService;
 class LocalNotifications;
+class RewardedVideoNetwork;
 class SaveFiles;
 class WebClient;
 
@@ -30,6 +32,12 @@ struct GameSetup {
     // The file operations the save store uses; empty: the real file system. The simulation
     // injects failing ones.
     std::shared_ptr<SaveFiles> saveFiles;
+    // The rewarded-video networks (primary, video, fallback); empty: stand-ins that answer every
+    // request as a video that failed to load, until the networks are linked.
+    std::shared_ptr<RewardedVideoNetwork> primaryAds, videoAds, fallbackAds;
+    // The game service (sign-in, achievements, leaderboards); empty: a stand-in that keeps the
+    // reports in memory and shows the screen's stand-in leaderboards window.
+    std::shared_ptr<GameService> gameService;
     // The donation page of the about window (services.toml); empty: its button is off.
     std::string donationAddress;
 };

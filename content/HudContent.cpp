@@ -23,16 +23,17 @@ namespace {
 // One counter of the top bar: the currency's own icon and its value.
 Text* Counter(UiKit& ui, GameObject* bar, const char* name, float x, const char* look,
               const char* value) {
-    Image* pill = ui.Panel(name, bar, {x, 0}, {320, 110}, palette::Choco.WithAlpha(0.85f));
+    // Wide enough for a seven-digit balance beside the icon.
+    Image* pill = ui.Panel(name, bar, {x, 0}, {340, 110}, palette::Choco.WithAlpha(0.85f));
     pill->cornerRadius = 55;
     pill->outline = palette::Cream;
     pill->outlineWidth = 4;
-    Image* badge = ui.Panel("Icon", pill->gameObject(), {-105, 0}, {90, 90}, palette::White);
+    Image* badge = ui.Panel("Icon", pill->gameObject(), {-115, 0}, {90, 90}, palette::White);
     badge->shape = Shape::Look;
     badge->look = look;
     badge->raycastTarget = false;
     pill->raycastTarget = false;
-    return ui.Label("Value", pill->gameObject(), {35, 0}, {200, 100}, value, 56, palette::Cream);
+    return ui.Label("Value", pill->gameObject(), {45, 0}, {230, 100}, value, 46, palette::Cream);
 }
 
 // Under the score: each power-up that is on, with a bar that drains as its time runs out.
@@ -133,12 +134,12 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
         ui.Label("Multiplier", score, {-130, -62}, {120, 70}, "1", 56, palette::Wapple);
     auto* mulAnim = ses->multiplierText->gameObject()->AddComponent<Animator>();
     ses->multiplierAnim = mulAnim;
-    Image* runIcon = ui.Panel("WappleIcon", score, {90, -62}, {64, 64}, palette::White);
+    Image* runIcon = ui.Panel("WappleIcon", score, {40, -62}, {64, 64}, palette::White);
     runIcon->shape = Shape::Look;
     runIcon->look = "wapple";
     runIcon->raycastTarget = false;
     ses->wapplesEarnedText =
-        ui.Label("RunWapples", score, {200, -62}, {160, 70}, "0", 56, palette::Cream);
+        ui.Label("RunWapples", score, {205, -62}, {250, 70}, "0", 50, palette::Cream);
     score->SetActive(false);
     gm->scorePanel = score;
     BuildPowerUpRow(ui, canvasObject);
@@ -196,7 +197,7 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
     GameObject* countdown = ui.Node("Countdown", canvasObject, {0, 150}, {940, 330});
     Image* cdBack = ui.Panel("Back", countdown, {0, 0}, {940, 330}, palette::Ink.WithAlpha(0.6f));
     cdBack->raycastTarget = false;
-    ui.Label("CountdownText", countdown, {0, 0}, {900, 300}, "", 80, palette::White);
+    ui.Label("CountdownText", countdown, {0, 0}, {900, 300}, "", 70, palette::White);
     gm->countdown = countdown;
 }
 

@@ -9,14 +9,6 @@ namespace velmora::clips {
 
 namespace {
 
-std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop = false) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = name;
-    c->length = length;
-    c->loop = loop;
-    return c;
-}
-
 // Smoothstep: the camera's travel starts and ends gently.
 float Ease(float t) {
     return t * t * (3 - 2 * t);
@@ -42,7 +34,7 @@ ThrowTimes ThrowTimes::For(float cameraSeconds) {
 }
 
 void SetUpOpeningCamera(Animator& anim, Vec3 titlePosition, Vec3 runStart, float seconds) {
-    auto c = Clip("Throw", seconds);
+    auto c = AnimationClip::Make("Throw", seconds);
     std::vector<Keyframe> keys;
     for (int i = 0; i <= kFallSteps; ++i) {
         float u = static_cast<float>(i) / kFallSteps;
@@ -57,21 +49,21 @@ void SetUpOpeningCamera(Animator& anim, Vec3 titlePosition, Vec3 runStart, float
 
 void SetUpBoyClips(Animator& anim, Vec3 boyPosition, Vec3 waferInHand, Vec3 handOver,
                    Vec3 titleCamera, Vec3 runStart, float cameraSeconds) {
-    auto idle = Clip("Idle", 1.6f, true);
+    auto idle = AnimationClip::Make("Idle", 1.6f, true);
     idle->Track("", TrackProperty::Position,
                 {{0, boyPosition}, {0.8f, boyPosition + Vec3(0, 0.12f, 0)}, {1.6f, boyPosition}});
     anim.AddClip(idle);
 
     // The title comes in: the text scales up, the first wafer pops into his hand, and the menu
     // buttons follow at once so the title is ready to play.
-    auto intro = Clip("Intro", 0.4f);
+    auto intro = AnimationClip::Make("Intro", 0.4f);
     intro->next = "Idle";
     intro->Track("TitleWafer", TrackProperty::Scale,
                  {{0, {0, 0, 1}}, {0.2f, {1.2f, 1.2f, 1}}, {0.3f, {1, 1, 1}}});
     intro->Event(0, "TextScaleUp").Event(0.01f, "FirstWaferEntry").Event(0.02f, "ButtonSwitchCall");
     anim.AddClip(intro);
 
-    auto eat = Clip("Eat", 1.4f);
+    auto eat = AnimationClip::Make("Eat", 1.4f);
     eat->next = "Idle";
     eat->Track("TitleWafer", TrackProperty::Scale, {{0, {1, 1, 1}}});
     eat->Track("Arm", TrackProperty::Rotation,
@@ -95,7 +87,7 @@ void SetUpBoyClips(Animator& anim, Vec3 boyPosition, Vec3 waferInHand, Vec3 hand
     // The throw: he winds up, the wafer leaves his hand and falls down the course a little
     // ahead of the camera, spinning, until it reaches the player's height.
     const ThrowTimes at = ThrowTimes::For(cameraSeconds);
-    auto thr = Clip("Throw", at.end);
+    auto thr = AnimationClip::Make("Throw", at.end);
     thr->Track("", TrackProperty::Position, {{0, boyPosition}});
     thr->Track("Arm", TrackProperty::Rotation,
                {{0, {0, 0, 0}}, {0.2f, {0, 0, -130}}, {0.5f, {0, 0, -20}}});
@@ -132,14 +124,14 @@ void SetUpBoyClips(Animator& anim, Vec3 boyPosition, Vec3 waferInHand, Vec3 hand
 }
 
 void SetUpWaferLanding(Animator& anim, Vec3 handOver, Vec3 landing) {
-    auto land = Clip("Land", 0.12f);
+    auto land = AnimationClip::Make("Land", 0.12f);
     land->Track("", TrackProperty::Position, {{0, handOver}, {0.12f, landing}});
     anim.AddClip(land);
     anim.SetEntryClip("Land");
 }
 
 void SetUpTitleEntry(Animator& anim) {
-    auto c = Clip("TitleEntry", 0.35f);
+    auto c = AnimationClip::Make("TitleEntry", 0.35f);
     c->Track("", TrackProperty::Scale,
              {{0, {0.6f, 0.6f, 1}}, {0.22f, {1.08f, 1.08f, 1}}, {0.35f, {1, 1, 1}}});
     anim.AddClip(c);

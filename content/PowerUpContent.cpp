@@ -22,13 +22,6 @@ constexpr int kStreakOrder = 39;     // behind the wafer
 constexpr int kBackdropOrder = -5;   // over the sky layers, under the course
 constexpr float kBackdropZ = 19.0f;  // in front of the sky layers at 20
 
-std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop = false) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = name;
-    c->length = length;
-    c->loop = loop;
-    return c;
-}
 
 SpriteRenderer* Sprite(Scene& scene, const char* name, GameObject& parent, Vec3 local, Shape shape,
                        Vec2 size, Color color, int order) {
@@ -48,16 +41,16 @@ void MagnetField(Scene& scene, GameObject& wafer, SessionManager& ses) {
     GameObject* field = scene.CreateObject("MagnetField", wafer.transform());
     Sprite(scene, "Field", *field, {}, Shape::Ring, {3.2f, 3.2f}, Color::Hex(0xE0483E, 0.7f),
            kMagnetOrder);
-    auto hidden = Clip("Hidden", 0.01f);
+    auto hidden = AnimationClip::Make("Hidden", 0.01f);
     hidden->Track("Field", TrackProperty::Active, {{0, {0, 0, 0}}});
-    auto on = Clip("MagnetOn", 0.25f);
+    auto on = AnimationClip::Make("MagnetOn", 0.25f);
     on->next = "MagnetPull";
     on->Track("Field", TrackProperty::Active, {{0, {1, 0, 0}}});
     on->Track("Field", TrackProperty::Scale, {{0, {0.3f, 0.3f, 1}}, {0.25f, {1, 1, 1}}});
-    auto pull = Clip("MagnetPull", 0.8f, true);
+    auto pull = AnimationClip::Make("MagnetPull", 0.8f, true);
     pull->Track("Field", TrackProperty::Scale,
                 {{0, {1, 1, 1}}, {0.4f, {0.85f, 0.85f, 1}}, {0.8f, {1, 1, 1}}});
-    auto off = Clip("MagnetOff", 0.25f);
+    auto off = AnimationClip::Make("MagnetOff", 0.25f);
     off->Track("Field", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.25f, {1.6f, 1.6f, 1}}});
     off->Track("Field", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.25f, {0, 0, 0}}});
     off->Track("Field", TrackProperty::Active, {{0, {1, 0, 0}}, {0.25f, {0, 0, 0}}});
@@ -75,17 +68,17 @@ void Streaks(Scene& scene, GameObject& wafer, SessionManager& ses) {
     GameObject* trail = scene.CreateObject("SuperSpeedTrail", wafer.transform());
     Sprite(scene, "Streaks", *trail, {}, Shape::Circle, {2.3f, 2.3f}, Color::Hex(0xBFF4FF, 0.45f),
            kStreakOrder);
-    auto hidden = Clip("Hidden", 0.01f);
+    auto hidden = AnimationClip::Make("Hidden", 0.01f);
     hidden->Track("Streaks", TrackProperty::Active, {{0, {0, 0, 0}}});
-    auto on = Clip("SuperSpeedOn", 0.3f);
+    auto on = AnimationClip::Make("SuperSpeedOn", 0.3f);
     on->next = "SuperSpeedRush";
     on->Track("Streaks", TrackProperty::Active, {{0, {1, 0, 0}}});
     on->Track("Streaks", TrackProperty::Scale, {{0, {0.3f, 0.3f, 1}}, {0.3f, {1, 1, 1}}});
     on->Track("Streaks", TrackProperty::Alpha, {{0, {0, 0, 0}}, {0.3f, {0.45f, 0, 0}}});
-    auto rush = Clip("SuperSpeedRush", 0.3f, true);
+    auto rush = AnimationClip::Make("SuperSpeedRush", 0.3f, true);
     rush->Track("Streaks", TrackProperty::Scale,
                 {{0, {1, 1, 1}}, {0.15f, {1.12f, 1.12f, 1}}, {0.3f, {1, 1, 1}}});
-    auto off = Clip("SuperSpeedOff", 0.3f);
+    auto off = AnimationClip::Make("SuperSpeedOff", 0.3f);
     off->Track("Streaks", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.3f, {0.3f, 0.3f, 1}}});
     off->Track("Streaks", TrackProperty::Alpha, {{0, {0.45f, 0, 0}}, {0.3f, {0, 0, 0}}});
     off->Track("Streaks", TrackProperty::Active, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
@@ -128,11 +121,11 @@ void Backdrop(Scene& scene, GameObject& camera, SessionManager& ses) {
             faded.emplace_back("Lines/" + name, l.alpha);
         }
     }
-    auto enter = Clip("Enter", 0.3f);
+    auto enter = AnimationClip::Make("Enter", 0.3f);
     enter->next = "Rush";
-    auto rush = Clip("Rush", 0.5f, true);
+    auto rush = AnimationClip::Make("Rush", 0.5f, true);
     rush->Track("Lines", TrackProperty::Position, {{0, {0, 0, 0}}, {0.5f, {0, kPeriod, 0}}});
-    auto exit = Clip("Exit", 0.4f);
+    auto exit = AnimationClip::Make("Exit", 0.4f);
     for (const auto& [path, alpha] : faded) {
         enter->Track(path, TrackProperty::Alpha, {{0, {0, 0, 0}}, {0.3f, {alpha, 0, 0}}});
         rush->Track(path, TrackProperty::Alpha, {{0, {alpha, 0, 0}}});
@@ -152,9 +145,9 @@ void Backdrop(Scene& scene, GameObject& camera, SessionManager& ses) {
 void MultiplierPop(SessionManager& ses) {
     Animator* anim = ses.multiplierAnim;
     if (!anim) return;
-    auto idle = Clip("Idle", 0.01f);
+    auto idle = AnimationClip::Make("Idle", 0.01f);
     idle->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}});
-    auto pop = Clip("Double", 0.35f);
+    auto pop = AnimationClip::Make("Double", 0.35f);
     pop->Track("", TrackProperty::Scale,
                {{0, {1, 1, 1}}, {0.15f, {1.6f, 1.6f, 1}}, {0.35f, {1, 1, 1}}});
     anim->AddClip(idle);

@@ -16,8 +16,11 @@ class Canvas;
 class GameManager;
 class GameObject;
 class LocalNotifications;
+class RecordingGameService;
+class ScriptedVideoNetwork;
 class SessionManager;
 class WebClient;
+class Window;
 struct GameSetup;
 struct QuestBook;
 
@@ -29,6 +32,11 @@ struct ScreenTemplates {
     // first build, and kept for every return to the title.
     std::shared_ptr<LocalNotifications> notifications;
     std::shared_ptr<WebClient> web;
+    std::shared_ptr<ScriptedVideoNetwork> primaryAds, videoAds, fallbackAds;
+    std::shared_ptr<RecordingGameService> gameService;
+    // The chosen wafer's look, shared by the player's wafer sprites: made at the first build and
+    // kept, so the wafer the player chose keeps its colour through every return to the title.
+    MaterialPtr waferMaterial;
 };
 
 struct ScreenParts {
@@ -45,6 +53,7 @@ struct ScreenParts {
     MaterialPtr waferMaterial;        // the player's wafer, coloured by the chosen wafer
     CourseContent* course = nullptr;  // the course sets and the title sky (content/course)
     const QuestBook* questBook = nullptr;  // the quests of every level (assets/quests.toml)
+    Window* leaderboardsStandIn = nullptr;  // what the stand-in game service shows
 };
 
 // Sound: the clips, the mixer groups and the 25 sources.

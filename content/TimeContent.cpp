@@ -12,11 +12,13 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Window.h"
 #include "game/meta/ChocoTimeController.h"
-#include "game/meta/OutsideServices.h"
 #include "game/meta/TimeManager.h"
 #include "game/screens/NextChocoLabel.h"
+#include "game/services/OutsideServices.h"
 #include "game/session/SessionManager.h"
+#include "platform/ads/ScriptedVideoNetwork.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/games/RecordingGameService.h"
 #include "platform/notify/DesktopNotifications.h"
 #include "platform/web/CurlWebClient.h"
 
@@ -37,6 +39,19 @@ void BuildOutsideServices(Scene& scene, ScreenParts& parts) {
     outside->web = setup.web ? setup.web : made.web;
     outside->timeServer = setup.timeServer;
     outside->storeAddress = setup.storeAddress;
+    // Until the networks and the game service are linked, stand-ins answer for them: every
+    // video fails to load, and the service keeps the reports and shows the stand-in window.
+    for (auto* network : {&made.primaryAds, &made.videoAds, &made.fallbackAds})
+        if (!*network) *network = std::make_shared<ScriptedVideoNetwork>();
+    outside->primaryAds = setup.primaryAds ? setup.primaryAds : made.primaryAds;
+    outside->videoAds = setup.videoAds ? setup.videoAds : made.videoAds;
+    outside->fallbackAds = setup.fallbackAds ? setup.fallbackAds : made.fallbackAds;
+    if (!made.gameService) made.gameService = std::make_shared<RecordingGameService>();
+    Ref<Window> standIn(parts.leaderboardsStandIn);
+    made.gameService->onShowLeaderboards = [standIn] {
+        if (Window* w = standIn.Get()) w->Open();
+    };
+    outside->gameService = setup.gameService ? setup.gameService : made.gameService;
 
     auto* tm = scene.CreateObject("TimeManager")->AddComponent<TimeManager>();
     tm->SetServer(outside->timeServer, outside->web);
@@ -73,13 +88,6 @@ void BuildChocoTimer(UiKit& ui, ScreenParts& parts) {
     holder->AddComponent<NextChocoLabel>()->label = next;
 }
 
-// The hourly claim opens the wheel of the menu's windows.
-void LinkMagicWheel(ScreenParts& parts) {
-    SessionManager* ses = parts.sesMan;
-    if (!ses->magicWheelReference && parts.gameManager->magicWheelWindow)
-        ses->magicWheelReference = parts.gameManager->magicWheelWindow->gameObject();
-}
-
 }  // namespace
 
 void BuildTimeContent(Scene& scene, ScreenParts& parts) {
@@ -87,7 +95,6 @@ void BuildTimeContent(Scene& scene, ScreenParts& parts) {
     UiKit ui(scene);
     BuildHourlyReward(ui, parts);
     BuildChocoTimer(ui, parts);
-    LinkMagicWheel(parts);
 }
 
 }  // namespace velmora

@@ -131,7 +131,8 @@ void BuildWorld(Scene& scene, ScreenParts& parts) {
     wafer->tag = "Wafer";
     wafer->transform()->SetPosition(gm->waferDefaultPosition);
     wafer->transform()->SetEulerAngles(gm->waferDefaultRotation);
-    auto waferMaterial = std::make_shared<Material>("WaferMaterial");
+    MaterialPtr& waferMaterial = parts.templates.waferMaterial;
+    if (!waferMaterial) waferMaterial = std::make_shared<Material>("WaferMaterial");
     WaferLook(scene, wafer, kWaferSide, 40, waferMaterial);
     DressWafer(scene, *wafer, t.player, light);
     clips::SetUpWafer(*wafer->AddComponent<Animator>());

@@ -129,7 +129,8 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
     }
     if (!gm.openingsCleared && Shown(gm.title)) {
         // A menu window opened by a stray tap (or a launch prompt): close it as a player would.
-        if (Window* top = gm.windows ? gm.windows->Top() : nullptr) {
+        // A note without a shade lets presses through, and goes by itself.
+        if (Window* top = gm.windows ? gm.windows->Top() : nullptr; top && top->shade) {
             if (Press(top->gameObject(), {"Close", "Back", "OK", "Later"})) return true;
             cooldown_ = 20;
             run_.PressKey(Key::Escape);

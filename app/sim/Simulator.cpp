@@ -172,8 +172,9 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
             auto now = std::chrono::steady_clock::now();
             double since = std::chrono::duration<double>(now - lastLine).count();
             if (since >= 1.0) {
-                *progress << "runs " << report.runs << "/" << options.runs << ", mean score "
-                          << static_cast<long>(report.MeanScore()) << ", "
+                // Made when the machine allows, and with its speed: a timing line.
+                *progress << "timing: runs " << report.runs << "/" << options.runs
+                          << ", mean score " << static_cast<long>(report.MeanScore()) << ", "
                           << static_cast<long>(static_cast<double>(frame - lastFrames) / since)
                           << " frames/s\n";
                 progress->flush();

@@ -24,16 +24,10 @@ constexpr int kTopOrder = 42;     // over the wafer's body and grid
 constexpr int kShieldOrder = 44;
 constexpr float kHitboxSide = kWaferHitboxSide;
 
-std::shared_ptr<AnimationClip> Clip(const char* name, float length) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = name;
-    c->length = length;
-    return c;
-}
 
 // A pickup swells and fades as the wafer takes it; it is removed 0.3 s later.
 void SetUpPickupClips(Animator& anim) {
-    auto collected = Clip("Collected", 0.3f);
+    auto collected = AnimationClip::Make("Collected", 0.3f);
     collected->Track("", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.3f, {1.7f, 1.7f, 1}}});
     collected->Track("", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
     collected->Track("Glow", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
@@ -71,13 +65,13 @@ Template Pickup(const char* tag, const char* look, float side, float reach, Colo
 
 // The shield: a ring that springs up round the wafer and shrinks away when it goes.
 void SetUpShieldClips(Animator& anim) {
-    auto hidden = Clip("Hidden", 0.01f);
+    auto hidden = AnimationClip::Make("Hidden", 0.01f);
     hidden->Track("Ring", TrackProperty::Active, {{0, {0, 0, 0}}});
-    auto on = Clip("ShieldOn", 0.25f);
+    auto on = AnimationClip::Make("ShieldOn", 0.25f);
     on->Track("Ring", TrackProperty::Active, {{0, {1, 0, 0}}});
     on->Track("Ring", TrackProperty::Scale,
               {{0, {0.2f, 0.2f, 1}}, {0.18f, {1.15f, 1.15f, 1}}, {0.25f, {1, 1, 1}}});
-    auto off = Clip("ShieldOff", 0.25f);
+    auto off = AnimationClip::Make("ShieldOff", 0.25f);
     off->Track("Ring", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.25f, {0.2f, 0.2f, 1}}});
     off->Track("Ring", TrackProperty::Active, {{0, {1, 0, 0}}, {0.25f, {0, 0, 0}}});
     anim.AddClip(hidden);

@@ -56,7 +56,6 @@ void BuildAboutWindow(WindowKit& kit) {
     auto* anim = about->gameObject()->AddComponent<Animator>();
     SetUpPanelClips(*anim);
     about->aboutAnim = anim;
-    kit.gm->aboutsWindow = about;
 }
 
 }  // namespace velmora

@@ -6,8 +6,7 @@
 namespace velmora {
 
 void BuildMagicWheelWindow(WindowKit& kit) {
-    kit.gm->magicWheelWindow =
-        MakeComingSoon(kit, "MAGIC WHEEL", "The wheel is still\nbeing painted.");
+    MakeComingSoon(kit, "MAGIC WHEEL", "The wheel is still\nbeing painted.");
 }
 
 }  // namespace velmora

@@ -12,30 +12,27 @@
 #include "game/flow/GameManager.h"
 #include "game/screens/DailyRewardsController.h"
 #include "game/screens/StandInWindows.h"
-#include "game/services/GameServicesManager.h"
 
 namespace velmora {
 
 void BuildWafersStandIn(WindowKit& kit) {
-    kit.gm->wafersWindow =
-        MakeComingSoon(kit, "WAFERS", "Fifteen wafers to collect\nare still in the oven.");
+    MakeComingSoon(kit, "WAFERS", "Fifteen wafers to collect\nare still in the oven.");
 }
 
 void BuildStoreStandIn(WindowKit& kit) {
-    kit.gm->storeWindow =
-        MakeComingSoon(kit, "STORE", "The store opens soon:\ncupcakes for chocos\nand wapples.");
+    MakeComingSoon(kit, "STORE", "The store opens soon:\ncupcakes for chocos\nand wapples.");
 }
 
 void BuildLeaderboardsStandIn(WindowKit& kit) {
-    ComingSoonWindow* w = MakeComingSoon(kit, "SCORES", "The high-score tables\nare on their way.");
-    if (auto* services = kit.scene.Find<GameServicesManager>(true))
-        services->leaderboardsWindow = w;
+    // The stand-in game service shows it as the service's own screen (content/TimeContent.cpp).
+    kit.parts.leaderboardsStandIn =
+        MakeComingSoon(kit, "SCORES", "The high-score tables\nare on their way.");
 }
 
 void BuildDailyRewardStandIn(WindowKit& kit) {
-    // The container the menu shows each time it comes in; only its note is ever seen, and it
-    // lets presses through.
-    GameObject* container = kit.ui.Fill("DailyRewards", kit.parts.canvasObject);
+    // The container the menu shows each time it comes in; only its note is ever seen: a window
+    // of the stack with no shade, which lets presses through.
+    GameObject* container = kit.ui.Fill(kit.name, kit.layer);
     // Between the boy's ledge and Play, clear of the game's name.
     Image* note = kit.ui.Panel("Note", container, {0, -1060}, {900, 150},
                                palette::Choco.WithAlpha(0.9f), Anchor::Top);
@@ -50,9 +47,9 @@ void BuildDailyRewardStandIn(WindowKit& kit) {
                "DAILY REWARDS\na prize for every day is coming soon", 40, palette::Cream)
         ->raycastTarget = false;
     note->gameObject()->SetActive(false);
-    container->AddComponent<DailyRewardsController>()->mainWindow = note->gameObject();
+    container->AddComponent<DailyRewardsController>()->mainWindow =
+        note->gameObject()->AddComponent<Window>();
     container->SetActive(false);
-    kit.gm->dailyRewardWindow = container;
 }
 
 }  // namespace velmora

@@ -41,7 +41,6 @@ void BuildNoChocoWindow(WindowKit& kit) {
         [gm] { gm->RewardedCode(RewardCode::Choco); }, 46);
     ui.MakeButton("Back", p, {0, -410}, {440, 140}, "BACK", palette::Berry,
                   [gm] { gm->ChocoBuyBack(); });
-    gm->noChocoWindow = w;
 }
 
 }  // namespace velmora

@@ -15,7 +15,6 @@ void BuildPauseConfirmation(WindowKit& kit) {
                       [gm] { gm->PauseConfirmationYes(); });
     kit.ui.MakeButton("No", c, {180, -170}, {300, 140}, "NO", palette::Mint,
                       [gm] { gm->PauseConfirmationNo(); });
-    gm->pauseConfirmationWindow = w;
 }
 
 }  // namespace velmora

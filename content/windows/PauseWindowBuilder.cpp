@@ -17,7 +17,6 @@ void BuildPauseWindow(WindowKit& kit) {
                       [gm] { gm->P_MainMenuButtonClick(); });
     kit.ui.MakeButton("Settings", p, {0, -320}, {600, 150}, "SETTINGS", palette::ChocoLight,
                       [gm] { gm->P_SettingsButtonClick(); });
-    gm->pauseWindow = w;
 }
 
 }  // namespace velmora

@@ -28,7 +28,6 @@ void BuildPenaltyWindow(WindowKit& kit) {
     GameManager* gm = kit.gm;
     ui.MakeButton("OK", p, {0, -510}, {440, 140}, "OK", palette::Berry,
                   [gm] { gm->PenaltyConfirm(); });
-    gm->penaltyWindow = w;
 }
 
 }  // namespace velmora

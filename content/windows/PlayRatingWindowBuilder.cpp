@@ -26,7 +26,6 @@ void BuildPlayRatingWindow(WindowKit& kit) {
                   [gm] { gm->RatingLaterOnClick(); });
     ui.MakeButton("No", p, {0, -435}, {600, 120}, "NO, THANKS", palette::Berry,
                   [gm] { gm->RatingNoOnClick(); });
-    gm->playRatingWindow = w;
 }
 
 }  // namespace velmora

@@ -63,7 +63,8 @@ void QuestRow(UiKit& ui, GameObject* panel, QuestsPerLevel& quests, int32_t slot
     GameObject* row = ui.Node("Quest" + std::to_string(slot), panel, {0, y}, {820, 260});
     Image* card = ui.Panel("Card", row, {0, 0}, {820, 260}, palette::White.WithAlpha(0.55f));
     card->raycastTarget = false;
-    ui.Label("Description", row, {0, 55}, {780, 130}, WrapLines(q.description, 30), 44, palette::Ink);
+    ui.Label("Description", row, {0, 55}, {780, 130}, WrapLines(q.description, 30), 44,
+             palette::Ink);
 
     GameObject* barObject = ui.Node("Bar", row, {0, -65}, {720, 70});
     auto* bar = barObject->AddComponent<Slider>();
@@ -81,9 +82,9 @@ void QuestRow(UiKit& ui, GameObject* panel, QuestsPerLevel& quests, int32_t slot
                  palette::Ink, Anchor::Center, TextAlign::MiddleLeft);
     quests.progressNumber[slot]->bold = true;
 
-    Image* stamp = ui.Panel(quests::kStampName, barObject, {250, 0}, {260, 64}, palette::Berry);
+    Image* stamp = ui.Panel(quests::kStampName, barObject, {215, 0}, {300, 64}, palette::Berry);
     stamp->raycastTarget = false;
-    ui.Label("Label", stamp->gameObject(), {0, 0}, {260, 64}, "COMPLETED", 40, palette::White)
+    ui.Label("Label", stamp->gameObject(), {0, 0}, {300, 64}, "COMPLETED", 40, palette::White)
         ->bold = true;
     stamp->gameObject()->SetActive(false);
 
@@ -162,7 +163,6 @@ void BuildQuestsWindow(WindowKit& kit) {
     Button* close = ui.MakeButton("Continue", p, {0, -660}, {460, 140}, "CONTINUE", palette::Mint,
                                   [qc] { qc->QuestClose(); });
     qc->closeButton = close->gameObject();
-    kit.gm->questsWindow = qc;
 }
 
 }  // namespace velmora

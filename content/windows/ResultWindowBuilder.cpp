@@ -17,7 +17,7 @@ void BuildResultWindow(WindowKit& kit) {
     SessionManager* ses = kit.ses;
     UiKit& ui = kit.ui;
     ui.Label("ScoreCaption", p, {0, 450}, {800, 70}, "SCORE", 48, palette::ChocoLight);
-    ses->goCurrentScore = ui.Label("Score", p, {0, 360}, {800, 120}, "0", 110, palette::Ink);
+    ses->goCurrentScore = ui.Label("Score", p, {0, 360}, {800, 140}, "0", 110, palette::Ink);
     ses->highScoreHeading =
         ui.Label("RecordHeading", p, {0, 250}, {800, 70}, "Score to Beat", 48, palette::ChocoLight);
     ses->goHighScore = ui.Label("Record", p, {0, 170}, {800, 90}, "0", 72, palette::Ink);
@@ -37,7 +37,6 @@ void BuildResultWindow(WindowKit& kit) {
                   [gm] { gm->RestartGame(); });
     ui.MakeButton("MainMenu", p, {200, -400}, {370, 150}, "MENU", palette::Berry,
                   [gm] { gm->G_MainMenuButtonClick(); });
-    gm->gameoverWindow = w;
 }
 
 }  // namespace velmora

@@ -71,7 +71,6 @@ void BuildReviveWindow(WindowKit& kit) {
     broke->bold = true;
     SetUpBrokeNote(*broke->gameObject());
     gm->brokeText = broke->gameObject();
-    gm->reviveWindow = w;
 }
 
 }  // namespace velmora

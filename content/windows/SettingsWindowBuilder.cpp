@@ -6,8 +6,7 @@
 namespace velmora {
 
 void BuildSettingsWindow(WindowKit& kit) {
-    kit.gm->settingsWindow =
-        MakeComingSoon(kit, "SETTINGS", "Music, effects and controls\nare on their way.");
+    MakeComingSoon(kit, "SETTINGS", "Music, effects and controls\nare on their way.");
 }
 
 }  // namespace velmora

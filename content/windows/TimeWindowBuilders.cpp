@@ -34,7 +34,6 @@ void BuildVersionUpdateWindow(WindowKit& kit) {
 void BuildLoadingScreen(WindowKit& kit) {
     auto* w = kit.MakeBare<LoadingScreen>();
     kit.ui.Label("Text", w->gameObject(), {0, 0}, {900, 160}, "Loading...", 72, palette::Cream);
-    kit.ses->loadingScreenReference = w->gameObject();
 }
 
 }  // namespace velmora

@@ -112,9 +112,9 @@ void Pickups(UiKit& ui, GameObject* page) {
     const char* looks[] = {"magnet", "shield", "doubler", "lightspeed"};
     const char* names[] = {"magnet", "shield", "doubler", "light-speed"};
     for (int i = 0; i < 4; ++i) {
-        const float x = -300.0f + 200.0f * static_cast<float>(i);
+        const float x = -339.0f + 226.0f * static_cast<float>(i);
         Look(ui, page, looks[i], looks[i], {x, 130}, 120);
-        ui.Label(std::string(looks[i]) + "Name", page, {x, 40}, {200, 50}, names[i], 40,
+        ui.Label(std::string(looks[i]) + "Name", page, {x, 40}, {228, 50}, names[i], 40,
                  palette::ChocoLight);
     }
 }

@@ -34,7 +34,6 @@ void BuildTutorialWindow(WindowKit& kit) {
         ui.MakeButton("Next", p, {220, -680}, {380, 130}, "NEXT", palette::Mint, [tutorial] {
               tutorial->Next();
           })->gameObject();
-    kit.gm->tutorialWindow = tutorial;
 }
 
 }  // namespace velmora

@@ -75,10 +75,10 @@ RowParts UpgradeRow(UiKit& ui, GameObject* panel, int32_t type, UpgradesControll
     icon->look = look.look;
     icon->raycastTarget = false;
 
-    ui.Label("Name", row, {-70, 75}, {440, 64}, look.title, 46, palette::Choco, Anchor::Center,
+    ui.Label("Name", row, {-80, 75}, {420, 64}, look.title, 46, palette::Choco, Anchor::Center,
              TextAlign::MiddleLeft)
         ->bold = true;
-    GameObject* barObject = ui.Node("Bar", row, {-70, 15}, {440, 36});
+    GameObject* barObject = ui.Node("Bar", row, {-90, 15}, {400, 36});
     auto* bar = barObject->AddComponent<Slider>();
     bar->interactable = false;
     bar->showHandle = false;
@@ -87,14 +87,14 @@ RowParts UpgradeRow(UiKit& ui, GameObject* panel, int32_t type, UpgradesControll
     // What the next level brings, across the whole row.
     Text* description = ui.Label("Description", row, {0, -75}, {860, 64}, "", 40, palette::Ink);
 
-    Button* buy = ui.MakeButton("Buy", row, {320, 35}, {230, 140}, "", palette::Wapple,
+    // Wide enough for "Fully Upgraded" once the power-up is at its top level.
+    Button* buy = ui.MakeButton("Buy", row, {280, 35}, {320, 140}, "", palette::Wapple,
                                 [uc, type] { uc->ShowConfirmation(type); });
     Image* wapple = ui.Panel("Wapple", buy->gameObject(), {0, 34}, {52, 52}, palette::White);
     wapple->shape = Shape::Look;
     wapple->look = "wapple";
     wapple->raycastTarget = false;
-    Text* price = ui.Label("Price", buy->gameObject(), {0, -28}, {226, 60}, "", 40, palette::White);
-    price->bold = true;
+    Text* price = ui.Label("Price", buy->gameObject(), {0, -28}, {316, 60}, "", 40, palette::White);
     return {description, price, bar};
 }
 
@@ -154,7 +154,6 @@ void BuildUpgradesWindow(WindowKit& kit) {
                   [uc] { uc->CancelUpgrade(); });
     uc->upgradeRejectWindow = reject->gameObject();
 
-    kit.gm->upgradesWindow = uc;
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // (the window stack's own object), the controllers the buttons call, and the name the table
 // gives the window. Make<W> puts up a window object with its component W, its shade and its
 // panel; the builder adds the content and wires the controllers' fields.
+#include <functional>
 #include <string>
 
 #include "content/UiKit.h"
@@ -12,8 +13,10 @@
 namespace velmora {
 
 class GameManager;
+class NoteWindow;
 class Scene;
 class SessionManager;
+class Text;
 class Window;
 struct ScreenParts;
 
@@ -45,6 +48,16 @@ struct WindowKit {
         go->SetActive(false);
         return w;
     }
+
+    // A note that waits for its one button (a failed video, a refused choco): a window with a
+    // title, a label named "Message" holding `message`, and an "OK" button named `button`
+    // whose press, like the Back key, does `confirm`.
+    struct Note {
+        NoteWindow* window;
+        Text* message;
+    };
+    Note MakeNote(const std::string& title, const std::string& message, const std::string& button,
+                  std::function<void()> confirm);
 
     static GameObject* PanelOf(Window* w);
 

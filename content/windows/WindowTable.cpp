@@ -1,10 +1,12 @@
-// Every window of the game screen: one row each, naming the window's object and its builder.
+// Every window of the game screen: one row each, naming the window's object and its builder. The
+// controllers ask the window stack for a window by its row (game/flow/WindowRows.h).
 // The windows sit on one layer of the canvas, the window stack's; the order of the rows is only
 // the order they are built in, since the stack draws each window over the ones open before it.
 #include "content/ScreenParts.h"
 #include "content/windows/WindowKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/flow/WindowRows.h"
 #include "game/flow/WindowStack.h"
 #include "game/meta/ScreenshotTaker.h"
 
@@ -43,30 +45,30 @@ struct WindowRow {
 
 // clang-format off: one window a row
 constexpr WindowRow kWindows[] = {
-    {"PauseWindow", BuildPauseWindow},
-    {"PauseConfirmation", BuildPauseConfirmation},
-    {"ResultWindow", BuildResultWindow},
-    {"DoubleOfferRejection", BuildDoubleOfferRejection},
-    {"TutorialWindow", BuildTutorialWindow},
-    {"ReviveWindow", BuildReviveWindow},
-    {"ReviveAdFail", BuildReviveAdFail},
-    {"QuestsWindow", BuildQuestsWindow},
-    {"UpgradesWindow", BuildUpgradesWindow},
-    {"SettingsWindow", BuildSettingsWindow},
-    {"MagicWheelWindow", BuildMagicWheelWindow},
-    {"NoChocoWindow", BuildNoChocoWindow},
-    {"ChocoRejection", BuildChocoRejection},
-    {"AboutWindow", BuildAboutWindow},
-    {"PenaltyWindow", BuildPenaltyWindow},
-    {"PlayRatingWindow", BuildPlayRatingWindow},
+    {rows::PauseWindow, BuildPauseWindow},
+    {rows::PauseConfirmation, BuildPauseConfirmation},
+    {rows::ResultWindow, BuildResultWindow},
+    {rows::DoubleOfferRejection, BuildDoubleOfferRejection},
+    {rows::TutorialWindow, BuildTutorialWindow},
+    {rows::ReviveWindow, BuildReviveWindow},
+    {rows::ReviveAdFail, BuildReviveAdFail},
+    {rows::QuestsWindow, BuildQuestsWindow},
+    {rows::UpgradesWindow, BuildUpgradesWindow},
+    {rows::SettingsWindow, BuildSettingsWindow},
+    {rows::MagicWheelWindow, BuildMagicWheelWindow},
+    {rows::NoChocoWindow, BuildNoChocoWindow},
+    {rows::ChocoRejection, BuildChocoRejection},
+    {rows::AboutWindow, BuildAboutWindow},
+    {rows::PenaltyWindow, BuildPenaltyWindow},
+    {rows::PlayRatingWindow, BuildPlayRatingWindow},
     // Stand-ins until their windows come.
-    {"WafersWindow", BuildWafersStandIn},
-    {"StoreWindow", BuildStoreStandIn},
-    {"LeaderboardsWindow", BuildLeaderboardsStandIn},
-    {"DailyRewardWindow", BuildDailyRewardStandIn},
-    {"TimeWarningWindow", BuildTimeWarningWindow},
-    {"VersionUpdateWindow", BuildVersionUpdateWindow},
-    {"LoadingScreen", BuildLoadingScreen},
+    {rows::WafersWindow, BuildWafersStandIn},
+    {rows::StoreWindow, BuildStoreStandIn},
+    {rows::LeaderboardsWindow, BuildLeaderboardsStandIn},
+    {rows::DailyRewardWindow, BuildDailyRewardStandIn},
+    {rows::TimeWarningWindow, BuildTimeWarningWindow},
+    {rows::VersionUpdateWindow, BuildVersionUpdateWindow},
+    {rows::LoadingScreen, BuildLoadingScreen},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 // and events that call handlers by name at given times.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -43,7 +44,14 @@ struct AnimationClip {
     std::vector<AnimationTrack> tracks;
     std::vector<AnimationEvent> events;  // sorted by time
 
-    // Builders for content code.
+    // Builders for content code: a new empty clip, then its tracks and events.
+    static std::shared_ptr<AnimationClip> Make(std::string name, float length, bool loop = false) {
+        auto c = std::make_shared<AnimationClip>();
+        c->name = std::move(name);
+        c->length = length;
+        c->loop = loop;
+        return c;
+    }
     AnimationClip& Track(std::string path, TrackProperty p, std::vector<Keyframe> keys);
     AnimationClip& Event(float time, std::string handler);
 };

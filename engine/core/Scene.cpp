@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/CreationOrder.h"
@@ -113,6 +114,29 @@ void Scene::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     if (object->transform()->parent()) object->transform()->SetParent(nullptr);
     object->survivesReload_ = true;
+}
+
+bool Scene::KeepSingle(Component& c) {
+    Ref<Component>& kept = singles_[std::type_index(typeid(c))];
+    if (Component* first = kept.Get(); first && first != &c) {
+        GameObject& copy = *c.gameObject();
+        // It never took part: no OnDestroy for it, and nothing of its object wakes after it.
+        c.awoken_ = false;
+        copy.SetActive(false);
+        MarkDestroying(copy);
+        discarded_.push_back(Ref<GameObject>(&copy));
+        return false;
+    }
+    kept = Ref<Component>(&c);
+    GameObject* root = c.gameObject();
+    while (root->transform()->parent()) root = root->transform()->parent()->gameObject();
+    DontDestroyOnLoad(root);
+    return true;
+}
+
+bool Scene::IsKeptSingle(const Component& c) const {
+    auto it = singles_.find(std::type_index(typeid(c)));
+    return it != singles_.end() && it->second.Get() == &c;
 }
 
 GameObject* Scene::FindWithTag(const std::string& tag) const {
@@ -330,6 +354,10 @@ void Scene::Sweep() {
 }
 
 void Scene::EndOfFrame() {
+    // Copies KeepSingle turned away: already marked, so the queues below would pass them by.
+    for (size_t i = 0; i < discarded_.size(); ++i)
+        if (GameObject* go = discarded_[i].Get()) DestroyNow(*go);
+    discarded_.clear();
     for (auto& d : delayed_)
         if (d.due <= clock_.time) {
             destroyQueue_.push_back(d.object);

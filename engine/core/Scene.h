@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -59,6 +61,15 @@ public:
     void Destroy(GameObject* object, float delay = 0);
     // Keeps a root object (and its children) through Reload.
     void DontDestroyOnLoad(GameObject* object);
+    // The rule for a controller that lives for the whole app, called first thing in its Awake:
+    // the first instance of its class to ask becomes the single one, and its root object is kept
+    // through every reload. Any later instance (the copy each reloaded screen brings) is taken
+    // out at once: its object is marked for destruction and no longer found, none of its
+    // components is enabled or started, and the one that asked gets no OnDestroy, so the copy
+    // never touches what the survivor holds. True for the survivor.
+    bool KeepSingle(Component& c);
+    // Whether `c` is the single instance of its class that KeepSingle keeps.
+    bool IsKeptSingle(const Component& c) const;
 
     // The screen: built by the builder now (Load) or at the end of this frame (Reload), when every
     // object not kept is destroyed first.
@@ -185,6 +196,9 @@ private:
     std::vector<PendingDestroy> delayed_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<GameObject>> buildObjects_;
+    // The single instance of each class that KeepSingle keeps, by class.
+    std::unordered_map<std::type_index, Ref<Component>> singles_;
+    std::vector<Ref<GameObject>> discarded_;  // copies it turned away, destroyed at the frame's end
     int buildDepth_ = 0;
     bool reloadRequested_ = false;
     bool sweepNeeded_ = false;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -16,6 +17,7 @@
 #include "game/course/CamReset.h"
 #include "game/course/SpawnerBehaviour.h"
 #include "game/flow/FlowNames.h"
+#include "game/flow/WindowRows.h"
 #include "game/flow/WindowStack.h"
 #include "game/meta/ChocoTimeController.h"
 #include "game/meta/quests/QuestStatLevels.h"
@@ -53,6 +55,37 @@ GameManager::GameManager() {
     Handle(timers::RevivalCountdown, [this] { RevivalCountdown(); });
 }
 
+void GameManager::Awake() {
+    BindWindows();
+}
+
+void GameManager::BindWindows() {
+    windows = scene().Find<WindowStack>(true);
+    WindowStack* stack = windows.Get();
+    if (!stack) return;
+    const std::pair<Ref<Window>*, const char*> bound[] = {
+        {&pauseWindow, rows::PauseWindow},
+        {&pauseConfirmationWindow, rows::PauseConfirmation},
+        {&gameoverWindow, rows::ResultWindow},
+        {&tutorialWindow, rows::TutorialWindow},
+        {&reviveWindow, rows::ReviveWindow},
+        {&reviveAdFailWindow, rows::ReviveAdFail},
+        {&noChocoWindow, rows::NoChocoWindow},
+        {&rejectionWindow, rows::ChocoRejection},
+        {&settingsWindow, rows::SettingsWindow},
+        {&aboutsWindow, rows::AboutWindow},
+        {&storeWindow, rows::StoreWindow},
+        {&upgradesWindow, rows::UpgradesWindow},
+        {&wafersWindow, rows::WafersWindow},
+        {&questsWindow, rows::QuestsWindow},
+        {&magicWheelWindow, rows::MagicWheelWindow},
+        {&playRatingWindow, rows::PlayRatingWindow},
+        {&penaltyWindow, rows::PenaltyWindow},
+    };
+    for (auto [field, row] : bound) *field = stack->Get(row);
+    dailyRewardWindow = stack->gameObject()->FindChild(rows::DailyRewardWindow);
+}
+
 void GameManager::Start() {
     audioManager = scene().Find<AudioManager>(true);
     ctc = scene().Find<ChocoTimeController>(true);
@@ -71,12 +104,13 @@ void GameManager::Start() {
     if (ctc) ctc->SetReferences();
     if (videoAdsManager) videoAdsManager->SetReferences();
     if (adMan) adMan->SetReferences();
+    RegisterRewardRoutes();
 
     SetAnimator();
     SetCamera();
 
     spawner = scene().Find<SpawnerBehaviour>(true);
-    windows = scene().Find<WindowStack>(true);
+    if (!windows) BindWindows();
     if (windows) {
         Ref<GameManager> self(this);
         windows->backWithoutWindow = [self] {

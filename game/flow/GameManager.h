@@ -31,6 +31,7 @@ class InputField;
 class SessionManager;
 class Slider;
 class SpawnerBehaviour;
+class RewardRoutes;
 class Text;
 class VideoAdsManager;
 class WindowStack;
@@ -77,6 +78,9 @@ class GameManager : public Component {
     Ref<ChocoTimeController> ctc;  // outlives the screen when it survives a reload
     Ref<VideoAdsManager> videoAdsManager;
     Ref<AdManager> adMan;
+    // The screen's table of what each reward code pays; GameManager fills the rows of the choco
+    // and the revive.
+    Ref<RewardRoutes> rewardRoutes;
 
     Vec3 waferDefaultRotation{0, 90, 90};
     Vec3 waferDefaultPosition{10, -38.1f, 2.6125f};
@@ -108,9 +112,10 @@ class GameManager : public Component {
 
     std::vector<Ref<GameObject>> cloudMids, cloudFronts, cloudBacks, othersToDestroy;
 
-    // The windows of the menus and the end of a run. Each is a window of the window stack;
-    // the operations below open and close them through it. A window whose content has not
-    // been built yet is empty, and opening it does nothing.
+    // The windows of the menus and the end of a run. Each is a window of the window stack,
+    // taken from it by its row when the screen wakes (BindWindows); the operations below open
+    // and close them through it. A window whose row the screen does not have is empty, and
+    // opening it does nothing.
     Ref<Window> settingsWindow;
     Ref<Window> aboutsWindow;
     Ref<Window> storeWindow;
@@ -121,7 +126,7 @@ class GameManager : public Component {
     Ref<Window> questsWindow;
     Ref<Window> magicWheelWindow;
     // The daily reward's container, shown whenever the menu comes in; its DailyRewardsController
-    // opens the reward's own window.
+    // opens the reward's own window, which is on the window stack.
     Ref<GameObject> dailyRewardWindow;
     Ref<Window> playRatingWindow;
     Ref<Window> penaltyWindow;
@@ -214,6 +219,7 @@ class GameManager : public Component {
     // wapples): online, the ad manager plays one; offline, the feature's failure handler answers
     // at once (GameManagerVideos.cpp).
     void RewardedCode(int32_t code);
+    void RegisterRewardRoutes();
 
     void TurnOnSuperSpeed();
     void ReverseMatOffset();
@@ -233,6 +239,8 @@ class GameManager : public Component {
     void SetCamera();
     void SetAnimator();
 
+    // Takes its windows from the stack by their rows, before any controller starts.
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -240,6 +248,7 @@ class GameManager : public Component {
     static constexpr Vec3 kRunStartPosition{10, -45, -10};
 
   private:
+    void BindWindows();
     // What the Back key does while no window is open.
     void BackWithoutWindow();
     void Open(const Ref<Window>& w);

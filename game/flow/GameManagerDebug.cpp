@@ -11,7 +11,7 @@
 #include "game/course/SpawnerBehaviour.h"
 #include "game/flow/GameManager.h"
 #include "game/meta/ChocoTimeController.h"
-#include "game/meta/OutsideServices.h"
+#include "game/services/OutsideServices.h"
 #include "game/session/SessionManager.h"
 #include "platform/notify/LocalNotifications.h"
 

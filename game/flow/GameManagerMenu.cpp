@@ -69,7 +69,7 @@ void GameManager::SocialButtonClick() {
 
 void GameManager::SocialRejectOkay() {
     if (ChocoTimeController* c = ctc.Get())
-        if (GameObject* note = c->notSignedInWindow.Get()) note->SetActive(false);
+        if (Window* note = c->notSignedInWindow.Get()) note->Close();
     Click(audioManager);
 }
 

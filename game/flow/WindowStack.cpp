@@ -26,6 +26,25 @@ std::vector<Window*> WindowStack::OpenWindows() const {
     return out;
 }
 
+Window* WindowStack::Get(const std::string& row) const {
+    GameObject* go = gameObject()->FindChild(row);
+    if (!go) return nullptr;
+    if (auto* w = go->GetComponent<Window>()) return w;
+    return go->GetComponentInChildren<Window>(true);
+}
+
+bool WindowStack::Open(const std::string& row) {
+    Window* w = Get(row);
+    if (w) w->Open();
+    return w != nullptr;
+}
+
+bool WindowStack::Close(const std::string& row) {
+    Window* w = Get(row);
+    if (w) w->Close();
+    return w != nullptr;
+}
+
 void WindowStack::Push(Window* w) {
     std::erase_if(open_, [w](const Ref<Window>& r) { return !r || r == w; });
     open_.emplace_back(w);

@@ -5,6 +5,7 @@
 // the device Back key goes to the top window, once a frame. With no window open the key goes to
 // the game's own answer (pausing a run, for one).
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,14 @@ class WindowStack : public Component {
     bool Empty() const { return Top() == nullptr; }
     // The open windows, bottom first.
     std::vector<Window*> OpenWindows() const;
+
+    // The window of a row of the window table (game/flow/WindowRows.h), open or not: the window
+    // on the row's object, or the first one inside it (a container's). Null for a row the screen
+    // does not have.
+    Window* Get(const std::string& row) const;
+    // Opens / closes the window of a row; false when there is none.
+    bool Open(const std::string& row);
+    bool Close(const std::string& row);
 
     // The Back key as if pressed now: to the top window, or to the answer without windows.
     void Back();

@@ -10,11 +10,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
-#include "game/meta/OutsideServices.h"
+#include "game/flow/Window.h"
+#include "game/flow/WindowRows.h"
+#include "game/flow/WindowStack.h"
 #include "game/meta/TimeManager.h"
 #include "game/meta/TimeWindows.h"
 #include "game/screens/AudioManager.h"
 #include "game/screens/ButtonBehaviour.h"
+#include "game/services/OutsideServices.h"
 #include "game/session/SessionManager.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/notify/LocalNotifications.h"
@@ -24,18 +27,11 @@ namespace velmora {
 ChocoTimeController::ChocoTimeController() = default;
 
 void ChocoTimeController::Awake() {
-    for (ChocoTimeController* other : scene().FindAll<ChocoTimeController>(true))
-        if (other != this && other->survivor_) {
-            // The copy a reloaded screen brings: the one already living goes on.
-            scene().Destroy(gameObject());
-            return;
-        }
-    survivor_ = true;
-    scene().DontDestroyOnLoad(gameObject());
+    // The copy a reloaded screen brings is turned away: the one already living goes on.
+    scene().KeepSingle(*this);
 }
 
 void ChocoTimeController::Start() {
-    if (!survivor_) return;
     TakeOutsideServices();
     StartRoutine(StartUpRoutine());
 }
@@ -70,15 +66,14 @@ void ChocoTimeController::SetReferences() {
     hourlyRewardButton = hourlyReward ? hourlyReward->GetComponent<Button>() : nullptr;
     hourlyRewardText = hourlyReward ? hourlyReward->GetComponentInChildren<Text>(true) : nullptr;
 
-    if (sesMan) {
-        loadingScreen = sesMan->loadingScreenReference;
-        magicWheelWindow = sesMan->magicWheelReference;
-        notSignedInWindow = sesMan->notSignedInWindowReference;
-    }
     GameObject* timer = scene().FindWithTag("ChocoTimer");
     chocoTimerSlider = timer ? timer->GetComponent<Slider>() : nullptr;
-    timeWarningWindow = scene().Find<TimeWarningWindow>(true);
-    versionUpdateWindow = scene().Find<VersionUpdateWindow>(true);
+    if (auto* stack = scene().Find<WindowStack>(true)) {
+        loadingScreen = stack->Get(rows::LoadingScreen);
+        notSignedInWindow = stack->Get(rows::NotSignedInWindow);
+        timeWarningWindow = stack->Get(rows::TimeWarningWindow);
+        versionUpdateWindow = stack->Get(rows::VersionUpdateWindow);
+    }
     ShowChocoTimer();
 
     if (isGameInitialized) {
@@ -124,7 +119,6 @@ void ChocoTimeController::ShowTimeWarning() {
 }
 
 void ChocoTimeController::Update() {
-    if (!survivor_) return;
     // Developer shortcut: forget the time counted towards the hourly reward.
     if (application().developerAids && input().GetKeyDown(Key::L) && sesMan) {
         sesMan->passedTimeForHR = 0;
@@ -137,7 +131,7 @@ void ChocoTimeController::Update() {
 }
 
 void ChocoTimeController::OnApplicationFocus(bool hasFocus) {
-    if (!survivor_ || hasFocus == focused_) return;
+    if (hasFocus == focused_) return;
     focused_ = hasFocus;
     // Before the first check has finished there is nothing to pause or to check again.
     if (!isGameInitialized) return;

@@ -6,7 +6,7 @@
 // per launch, the version check.
 //
 // One instance lives for the whole app: it survives returns to the title (the copy a reloaded
-// screen brings destroys itself) and binds to each new screen's widgets in SetReferences.
+// screen brings is turned away) and binds to each new screen's widgets in SetReferences.
 //
 // Its parts are spread by concern: ChocoTimeController.cpp (instance, references, focus, keys),
 // ChocoTimeControllerEnergy.cpp (catch-up and refill), ChocoTimeControllerHourly.cpp (countdown
@@ -58,7 +58,9 @@ class ChocoTimeController : public Component {
     Ref<Text> hourlyRewardText;
     Color availableColor = Color::Hex(0xB8A6C8);    // (184, 166, 200)
     Color unavailableColor = Color::Hex(0x514957);  // (81, 73, 87)
-    Ref<GameObject> loadingScreen, magicWheelWindow, notSignedInWindow;
+    // Taken from the window stack by their rows; the magic wheel the claim opens is
+    // GameManager's magicWheelWindow.
+    Ref<Window> loadingScreen, notSignedInWindow;
     Ref<Window> timeWarningWindow, versionUpdateWindow;
 
     // Controllers of the current screen.
@@ -93,7 +95,6 @@ class ChocoTimeController : public Component {
     DateTime DeviceUtcNow() const;
     DateTime DeviceLocalNow() const;
     TimeSpan DeviceUtcOffset() const;
-    bool IsSurvivor() const { return survivor_; }
 
     void Awake() override;
     void Start() override;
@@ -111,7 +112,6 @@ class ChocoTimeController : public Component {
 
     std::shared_ptr<DeviceClock> clock_;
     std::shared_ptr<LocalNotifications> notifications_;
-    bool survivor_ = false;
     bool focused_ = true;  // the last focus state delivered, so a repeated event changes nothing
     // The hourly countdown runs from the first check that reached the server, launch or return.
     bool countdownStarted_ = false;

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Window.h"
 #include "game/meta/ChocoTimeController.h"
 #include "game/meta/ServerReplies.h"
 #include "game/meta/TimeManager.h"
@@ -60,10 +62,10 @@ Routine ChocoTimeController::HourlyRewardOnClick() {
     TimeManager* tm = timeManager.Get();
     if (!tm) co_return;
     tm->StartRoutine(tm->getTime());
-    if (loadingScreen) loadingScreen->SetActive(true);
+    if (loadingScreen) loadingScreen->Open();
     while (!(timeManager && timeManager->isCheckingDone)) co_await WaitForSeconds{0.1f};
     serverCurrentTime = timeManager->GetServerTime();
-    if (loadingScreen) loadingScreen->SetActive(false);
+    if (loadingScreen) loadingScreen->Close();
     RemoveAvailability();
     SessionManager* ses = sesMan.Get();
     if (!ses) co_return;
@@ -92,7 +94,8 @@ Routine ChocoTimeController::HourlyRewardOnClick() {
         isCurrentlyOnline = false;
     } else {
         ses->availableSpins = 1;
-        if (magicWheelWindow) magicWheelWindow->SetActive(true);
+        if (GameManager* gm = gameManager.Get(); gm && gm->magicWheelWindow)
+            gm->magicWheelWindow->Open();
         ses->isHourlyRewardAvailable = false;
         ses->lastHRClaimed = serverCurrentTime;
     }

@@ -83,6 +83,19 @@ Routine ChocoTimeController::InitializeApp() {
     ses->appStart = now;
     Log::Info(FormatDateTime(ses->appStart) + "recorded start time check");
 
+    // A last trusted time more than a day ahead of the device came from a server that was wrong
+    // before answers were judged (or from an edited file): every honest answer would lie before
+    // it. It is forgotten, and the next plausible answer sets it anew. (A device moved back by a
+    // day is caught by the rollback test above, against its own last reading.)
+    if (ses->lastOnline != DateTime::MinValue() &&
+        ses->lastOnline - now > TimeSpan::FromSeconds(86400)) {
+        Log::Warn(
+            "The last server time trusted, {}, lies more than a day ahead of the device; "
+            "it is forgotten",
+            FormatDateTime(ses->lastOnline));
+        ses->lastOnline = DateTime::MinValue();
+    }
+
     if (isOnlineOnStart) {
         // An answer the server's own progress cannot vouch for is no answer: this check plays
         // offline, and nothing the answer says is kept or held against the player.
@@ -180,7 +193,7 @@ Routine ChocoTimeController::InitializeApp() {
         ses->timesOpened = SaturatingAdd(ses->timesOpened, 1);
     }
     ses->SavePlayer();
-    if (loadingScreen) loadingScreen->SetActive(false);
+    if (loadingScreen) loadingScreen->Close();
 }
 
 }  // namespace velmora

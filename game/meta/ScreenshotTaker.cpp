@@ -49,9 +49,10 @@ std::string ScreenshotTaker::TakeScreenshot() {
     if (!sesMan) return {};
     const fs::path where = Folder();
     // A picture from before (a save started over, another copy of the game) is never written
-    // over: the count moves on past it.
+    // over: the count moves on past it. A link at the name, even one to nothing, counts as taken,
+    // so a picture never goes through it to somewhere else.
     std::error_code ec;
-    while (fs::exists(PictureAt(where, sesMan->screenshotsTaken), ec) &&
+    while (fs::exists(fs::symlink_status(PictureAt(where, sesMan->screenshotsTaken), ec)) &&
            sesMan->screenshotsTaken < INT32_MAX)
         sesMan->screenshotsTaken += 1;
     const std::string path = PictureAt(where, sesMan->screenshotsTaken).string();

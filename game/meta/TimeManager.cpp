@@ -21,25 +21,17 @@ void TimeManager::SetServer(const std::string& baseAddress, std::shared_ptr<WebC
 }
 
 void TimeManager::Awake() {
-    for (TimeManager* other : scene().FindAll<TimeManager>(true))
-        if (other != this && other->survivor_) {
-            // The copy a reloaded screen brings: the one already living goes on.
-            scene().Destroy(gameObject());
-            return;
-        }
-    survivor_ = true;
-    scene().DontDestroyOnLoad(gameObject());
+    // The copy a reloaded screen brings is turned away: the one already living goes on.
+    if (!scene().KeepSingle(*this)) return;
     if (_url.empty() || !web_) Log::Info("No time server is set: the game plays offline");
 }
 
 void TimeManager::Start() {
-    if (!survivor_) return;
     sesMan = scene().Find<SessionManager>(true);
     StartRoutine(getTime());
 }
 
 void TimeManager::Update() {
-    if (!survivor_) return;
     // Developer shortcut: fetch the server time again.
     if (application().developerAids && input().GetKeyDown(Key::LeftControl))
         StartRoutine(getTime());

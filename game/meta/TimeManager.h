@@ -1,6 +1,6 @@
 #pragma once
 // TimeManager: asks the game's time server for the time. One instance lives for the whole app:
-// it survives returns to the title, and the copy a reloaded screen brings destroys itself. When
+// it survives returns to the title, and the copy a reloaded screen brings is turned away. When
 // it starts it fetches the time once on its own; the start-up check and the hourly claim start
 // further fetches and wait for `isCheckingDone`.
 #include <cstdint>
@@ -39,9 +39,6 @@ class TimeManager : public Component {
     Routine getTime();
     DateTime GetServerTime() const { return currentServerTime; }
 
-    // Whether this is the instance that lives on (false for the copy of a reloaded screen).
-    bool IsSurvivor() const { return survivor_; }
-
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -51,7 +48,6 @@ class TimeManager : public Component {
 
     Ref<SessionManager> sesMan;
     std::shared_ptr<WebClient> web_;
-    bool survivor_ = false;
 };
 
 }  // namespace velmora

@@ -1,16 +1,16 @@
 #include "game/screens/DailyRewardsController.h"
 
-#include "engine/core/GameObject.h"
+#include "game/flow/Window.h"
 
 namespace velmora {
 
 void DailyRewardsController::OpenMainWindow() {
     ++timesOpened;
-    if (GameObject* note = mainWindow.Get()) {
-        note->SetActive(true);
-        Ref<GameObject> shown = mainWindow;
+    if (Window* note = mainWindow.Get()) {
+        note->Open();
+        Ref<Window> shown = mainWindow;
         Invoke("HideNote", kNoteSeconds, [shown] {
-            if (GameObject* n = shown.Get()) n->SetActive(false);
+            if (Window* n = shown.Get()) n->Close();
         });
     }
 }

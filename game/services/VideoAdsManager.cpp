@@ -1,14 +1,29 @@
 #include "game/services/VideoAdsManager.h"
 
 #include "engine/core/Scene.h"
-#include "game/flow/GameManager.h"
-#include "game/session/SessionManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/OutsideServices.h"
+#include "game/services/RewardRoutes.h"
+#include "platform/ads/RewardedVideoNetwork.h"
 
 namespace velmora {
 
+void VideoAdsManager::Awake() {
+    scene().KeepSingle(*this);
+}
+
 void VideoAdsManager::SetReferences() {
-    gameManager = scene().Find<GameManager>(true);
-    sesMan = scene().Find<SessionManager>(true);
+    adMan = scene().Find<AdManager>(true);
+    routes = scene().Find<RewardRoutes>(true);
+}
+
+RewardedVideoNetwork* VideoAdsManager::Network() {
+    if (!network_)
+        if (auto* outside = scene().Find<OutsideServices>(true)) {
+            network_ = outside->videoAds;
+            if (network_) network_->BindMainLoop(&scene().mainLoop());
+        }
+    return network_.get();
 }
 
 }  // namespace velmora

@@ -41,7 +41,7 @@ void SessionManager::Start() {
         WappleAdjust(1000);
         if (selCon = scene().Find<SelectionController>(true); selCon) selCon->SetDefaultWafer();
         isFirstTimeOpened = true;
-        GameServicesManager::UnlockAchievement(GPGSIds::achievement_reached_level_1);
+        GameServicesManager::UnlockAchievement(scene(), GPGSIds::achievement_reached_level_1);
         SavePlayer();
     }
 
@@ -53,6 +53,7 @@ void SessionManager::Start() {
 
     audioManager = scene().Find<AudioManager>(true);
     gameManager = GetComponent<GameManager>();
+    RegisterRewardRoutes();
 
     currentScore = 0;
     wapplesEarned = 0;
@@ -205,7 +206,7 @@ void SessionManager::UnlockAchievements() {
     // alone is sent by the first start-up.
     if (gameMultiplier < 2 || gameMultiplier > 30) return;
     for (int level = 1; level <= gameMultiplier; ++level)
-        GameServicesManager::UnlockAchievement(GPGSIds::achievement_reached_level(level));
+        GameServicesManager::UnlockAchievement(scene(), GPGSIds::achievement_reached_level(level));
 }
 
 void SessionManager::NewWafer(int32_t id) {
@@ -213,7 +214,7 @@ void SessionManager::NewWafer(int32_t id) {
     isWaferObtained[static_cast<size_t>(id)] = true;
     if (newWaferWindow) newWaferWindow->Open();
     if (isWaferObtained.size() > 14 && isWaferObtained[10] && isWaferObtained[14])
-        GameServicesManager::UnlockAchievement(GPGSIds::achievement_collect_all_wafers);
+        GameServicesManager::UnlockAchievement(scene(), GPGSIds::achievement_collect_all_wafers);
 }
 
 }  // namespace velmora

@@ -138,7 +138,7 @@ class SessionManager : public Component {
     Text* goWapples = nullptr;
     Text* highScoreHeading = nullptr;
     GameObject* doubleOfferButton = nullptr;
-    Ref<Window> doubleOfferRejection;  // on the window stack
+    Ref<Window> doubleOfferRejection;  // on the window stack, taken by its row at Awake
     Text* chocoText = nullptr;
     Text* wappleText = nullptr;
     Text* cupcakeText = nullptr;
@@ -152,9 +152,8 @@ class SessionManager : public Component {
     GameObject* wappleParent = nullptr;
     GameObject* superspeedBackground = nullptr;
     Ref<Window> newWaferWindow;  // on the window stack
-    GameObject* magicWheelReference = nullptr;
-    GameObject* loadingScreenReference = nullptr;
-    GameObject* notSignedInWindowReference = nullptr;
+    // The loading screen, the magic wheel and the not-signed-in note are not handed on from
+    // here: the choco timer takes them from the window stack by their rows (WindowRows.h).
 
     // Loading and saving (through the SaveSystem on the same object).
     void LoadPlayer();
@@ -182,6 +181,10 @@ class SessionManager : public Component {
     void WappleIncrements();
     void DoubleOfferAccepted();
     void DoubleOfferFailed();
+    // Fills the doubled wapples' row of the screen's reward table.
+    void RegisterRewardRoutes();
+    // Takes its windows from the stack by their rows, before any controller starts.
+    void Awake() override;
     void DoubleOfferRejectionWindowConfirm();
     void MaxOutEverything();
 

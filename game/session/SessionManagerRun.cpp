@@ -8,13 +8,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/flow/FlowNames.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/WindowRows.h"
+#include "game/flow/WindowStack.h"
 #include "game/meta/quests/QuestStatLevels.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GameServicesManager.h"
+#include "game/services/RewardCode.h"
+#include "game/services/RewardRoutes.h"
 #include "game/session/GameModes.h"
 #include "game/session/Saturating.h"
 #include "game/session/ScoreLabel.h"
@@ -155,6 +160,23 @@ void SessionManager::WappleIncrements() {
     }
     if (topBarAnim) topBarAnim->SetTrigger(triggers::UndoEnlarge);
     CancelInvoke(timers::WappleIncrements);
+}
+
+void SessionManager::Awake() {
+    if (auto* stack = scene().Find<WindowStack>(true)) {
+        doubleOfferRejection = stack->Get(rows::DoubleOfferRejection);
+        newWaferWindow = stack->Get(rows::NewWaferWindow);
+    }
+}
+
+void SessionManager::RegisterRewardRoutes() {
+    RewardRoutes* routes = scene().Find<RewardRoutes>(true);
+    if (!routes) return;
+    // Offline the doubled wapples simply stay undoubled: no note says so.
+    routes->Register<SessionManager>(RewardCode::DoubleWapples, *this,
+                                     {.grant = [](SessionManager& s) { s.DoubleOfferAccepted(); },
+                                      .fail = [](SessionManager& s) { s.DoubleOfferFailed(); },
+                                      .failsOffline = false});
 }
 
 void SessionManager::DoubleOfferAccepted() {

@@ -12,15 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The summary without the lines that depend on the machine: its speed, and how many saves the
-// save thread had written when each check looked.
+// The summary without the lines that depend on the machine: its speed and the progress lines,
+// all marked as timings.
 std::string WithoutTimings(const std::string& out) {
     std::istringstream lines(out);
     std::string line, kept;
     while (std::getline(lines, line))
-        if (line.find("cpu") == std::string::npos && line.find("frames/s") == std::string::npos &&
-            line.rfind("saves checked:", 0) != 0)
-            kept += line + "\n";
+        if (line.rfind("timing: ", 0) != 0) kept += line + "\n";
     return kept;
 }
 

@@ -140,6 +140,10 @@ TEST_F(SaveTool, RefusesWhatTheGameWouldRefuseOrCouldNeverHold) {
          "savedMagnetLevel is 6; the game holds 0 to 5"},
         {"a loud volume", [](Save& s) { s.savedMusicVolume = 3; },
          "savedMusicVolume is 3; the game holds 0 to 1"},
+        {"chocos past the bar", [](Save& s) { s.savedChoco = INT32_MAX; },
+         "savedChoco is 2147483647; the game holds 0 to 10"},
+        {"chocos below empty", [](Save& s) { s.savedChoco = INT32_MIN; },
+         "savedChoco is -2147483648; the game holds 0 to 10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

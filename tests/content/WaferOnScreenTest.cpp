@@ -7,10 +7,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/course/CourseSetFile.h"
 #include "game/flow/GameManager.h"
 #include "game/player/WaferBehaviour.h"
 #include "game/player/WaferCollider.h"
+#include "game/screens/SelectionController.h"
 #include "game/session/SessionManager.h"
 #include "tests/harness/GameHarness.h"
 
@@ -187,6 +189,27 @@ TEST(WaferOnTheCourse, PassesBetweenObstaclesInTheNeighbouringLanesUntouched) {
         EXPECT_EQ(LivesAfterPassing(row), 2);
     }
     EXPECT_EQ(LivesAfterPassing(". . D . ."), 1);
+}
+
+TEST(WaferLook, TheChosenWafersColourOutlivesAReturnToTheTitle) {
+    GameHarness game;
+    game.Settle();
+    SelectionController* selection = game.scene().Find<SelectionController>(true);
+    ASSERT_NE(selection, nullptr);
+    ASSERT_GT(selection->waferColors.size(), 5u);
+    const Color chosen = selection->waferColors[5];
+    selection->waferMaterial->color = chosen;
+
+    game.scene().Reload();
+    game.Settle();
+    selection = game.scene().Find<SelectionController>(true);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->waferMaterial->color.r, chosen.r);
+    EXPECT_EQ(selection->waferMaterial->color.g, chosen.g);
+    EXPECT_EQ(selection->waferMaterial->color.b, chosen.b);
+    // The new screen's wafer is drawn with that look.
+    auto* body = game.run().Find("Wafer/Body")->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(body->material, selection->waferMaterial);
 }
 
 }  // namespace

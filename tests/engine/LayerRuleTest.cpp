@@ -1,5 +1,6 @@
 // The house's layers, checked on the sources: the engine includes nothing of the game, each
-// layer only what lies below it, and SDL is seen only inside the desktop backend.
+// layer only what lies below it (the game's services below the rest of the game), and SDL is seen
+// only inside the desktop backend.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,6 +52,10 @@ TEST(LayerRule, EachLayerIncludesOnlyWhatLiesBelowItAndSdlStaysInItsBackend) {
     const Rule rules[] = {
         {"engine", "", "^(game|content|platform|app)/", "the engine knows nothing of the game"},
         {"platform", "", "^(game|content|app)/", "services sit below the game"},
+        // The game's services report outcomes as values; they never call up into the
+        // controllers of the run, the session or the menus.
+        {"game/services", "", "^game/(flow|course|player|session|persistence|meta|screens)/",
+         "the game's services sit below the rest of the game"},
         {"game", "", "^(content|app)/", "the game sits below its screen's set-up"},
         {"content", "", "^app/", "the set-up sits below the programs"},
         {"engine", "engine/backend/sdl", "^SDL", "SDL only in the desktop backend"},

@@ -1,6 +1,8 @@
 // The component lifecycle and object ownership that game code leans on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 
@@ -20,7 +22,54 @@ struct Probe : Component {
     void OnDestroy() override { log->push_back(name() + ".OnDestroy"); }
 };
 
+// A controller that lives for the whole app: the engine's single-instance rule in its Awake.
+struct Single : Probe {
+    using Probe::Probe;
+    int value = 0;  // what the survivor holds; a copy must never reach it
+    void Awake() override {
+        if (!scene().KeepSingle(*this)) return;
+        Probe::Awake();
+    }
+};
+
 }  // namespace
+
+TEST(Lifecycle, KeepSingleKeepsTheFirstInstanceAndTurnsAwayEveryCopyUntouched) {
+    std::vector<std::string> log;
+    int builds = 0;
+    HeadlessRunner run([&](Scene& s) {
+        ++builds;
+        // Under a parent, as a screen may place it: the whole root survives.
+        auto* holder = s.CreateObject("Holder");
+        auto* single = s.CreateObject("Single", holder->transform());
+        single->AddComponent<Single>(&log);
+        // A second component of the copy's object never wakes either.
+        single->AddComponent<Probe>(&log);
+        s.CreateObject("Screen")->AddComponent<Probe>(&log);
+    });
+    run.StepFrames(1);
+    Single* first = run.scene().Find<Single>(true);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(run.scene().IsKeptSingle(*first));
+    first->value = 42;
+    Ref<Single> kept(first);
+
+    for (int reload = 0; reload < 2; ++reload) {
+        run.scene().Reload();
+        log.clear();
+        run.StepFrames(2);
+        EXPECT_EQ(builds, 2 + reload);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->value, 42);
+        EXPECT_EQ(run.scene().FindAll<Single>(true), std::vector<Single*>{kept.Get()});
+        for (const char* call : {"Awake", "OnEnable", "Start", "OnDisable", "OnDestroy"})
+            EXPECT_EQ(std::count(log.begin(), log.end(), std::string("Single.") + call), 0)
+                << "the copy must not be called: " << call;
+        // The survivor goes on; the rest of the new screen starts as usual.
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Single.Update"), 4);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Screen.Start"), 1);
+    }
+}
 
 TEST(Lifecycle, ScreenBuildWakesEveryObjectBeforeAnyStart) {
     std::vector<std::string> log;

@@ -13,7 +13,10 @@
 #include "game/persistence/SaveSystem.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/GameServicesManager.h"
+#include "game/services/OutsideServices.h"
 #include "game/session/SessionManager.h"
+#include "platform/ads/ScriptedVideoNetwork.h"
+#include "platform/games/RecordingGameService.h"
 
 namespace velmora::test {
 
@@ -62,6 +65,12 @@ GameHarness::GameHarness(Options options) {
     setup.timeServer = options.web ? options.timeServer : "https://time.velmora.test";
     setup.notifications = reminders_;
     setup.saveFiles = options.saveFiles;
+    primaryAds_ = std::make_shared<ScriptedVideoNetwork>();
+    videoAds_ = std::make_shared<ScriptedVideoNetwork>();
+    fallbackAds_ = std::make_shared<ScriptedVideoNetwork>();
+    setup.primaryAds = primaryAds_;
+    setup.videoAds = videoAds_;
+    setup.fallbackAds = fallbackAds_;
     std::string error;
     ScreenBuilder builder = MakeGameScreen(setup, &error);
     if (!builder) throw std::runtime_error("game screen: " + error);
@@ -88,6 +97,13 @@ AudioManager& GameHarness::audio() {
 }
 GameServicesManager& GameHarness::services() {
     return Need<GameServicesManager>(scene());
+}
+
+RecordingGameService& GameHarness::gameService() {
+    auto service =
+        std::dynamic_pointer_cast<RecordingGameService>(Need<OutsideServices>(scene()).gameService);
+    if (!service) throw std::logic_error("the game screen has no stand-in game service");
+    return *service;
 }
 
 void GameHarness::FlushSaves() {

@@ -16,6 +16,8 @@ class ChocoTimeController;
 class SaveFiles;
 class GameManager;
 class GameServicesManager;
+class RecordingGameService;
+class ScriptedVideoNetwork;
 class SessionManager;
 class TimeManager;
 }  // namespace velmora
@@ -107,6 +109,13 @@ class GameHarness {
     SessionManager& ses();
     AudioManager& audio();
     GameServicesManager& services();
+    // The game service the screen reports to: what it was told, whether the player is signed in.
+    // It is the screen's own stand-in, which shows the stand-in leaderboards window.
+    RecordingGameService& gameService();
+    // The three video networks; each answers every request as a failed video unless told else.
+    ScriptedVideoNetwork& primaryAds() { return *primaryAds_; }
+    ScriptedVideoNetwork& videoAds() { return *videoAds_; }
+    ScriptedVideoNetwork& fallbackAds() { return *fallbackAds_; }
     ChocoTimeController& ctc();
     TimeManager& timeManager();
 
@@ -156,6 +165,7 @@ class GameHarness {
     std::shared_ptr<TestClock> clock_;
     std::shared_ptr<TestTimeServer> server_;
     std::shared_ptr<RecordingNotifications> reminders_;
+    std::shared_ptr<ScriptedVideoNetwork> primaryAds_, videoAds_, fallbackAds_;
     std::unique_ptr<HeadlessRunner> run_;
 };
 

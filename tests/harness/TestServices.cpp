@@ -52,6 +52,9 @@ std::shared_ptr<WebRequest> TestTimeServer::Get(const std::string& url, double) 
         case Answer::Garbage:
             r.body = "<html>not a time</html>";
             break;
+        case Answer::Body:
+            r.body = timeBody;
+            break;
         case Answer::NoAnswer:
             return std::make_shared<SilentRequest>();
     }

@@ -29,13 +29,15 @@ class TestClock : public DeviceClock {
 // `version`, the way the real server would; or fails the way it is told to.
 class TestTimeServer : public WebClient {
   public:
-    enum class Answer { Unreachable, Time, Status500, Empty, Garbage, NoAnswer };
+    // Body: `timeBody`, whatever it says.
+    enum class Answer { Unreachable, Time, Status500, Empty, Garbage, Body, NoAnswer };
 
     explicit TestTimeServer(std::shared_ptr<TestClock> clock) : clock_(std::move(clock)) {}
 
     Answer timeAnswer = Answer::Unreachable;
     Answer versionAnswer = Answer::Time;  // Time: the version text
     TimeSpan offset;
+    std::string timeBody;
     std::string version = "1.0.0";
     int timeRequests = 0, versionRequests = 0;
 

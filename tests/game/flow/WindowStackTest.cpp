@@ -5,10 +5,14 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/WindowRows.h"
 #include "game/flow/WindowStack.h"
+#include "game/meta/ChocoTimeController.h"
+#include "game/screens/DailyRewardsController.h"
 #include "game/session/SessionManager.h"
 #include "tests/harness/GameHarness.h"
 
@@ -24,7 +28,8 @@ std::string DrawnWindows(GameHarness& g) {
     std::string out;
     for (Transform* t : g.run().Find(kLayer)->transform()->children()) {
         GameObject* w = t->gameObject();
-        if (!w->activeInHierarchy()) continue;
+        // A container shows nothing of itself: only the open windows in it count.
+        if (!w->activeInHierarchy() || !w->GetComponentInChildren<Window>()) continue;
         if (!out.empty()) out += " < ";
         out += w->name();
     }
@@ -67,6 +72,48 @@ TEST_F(Stack, TheLatestWindowDrawsOnTopAndAloneDimsTheScreen) {
     ASSERT_TRUE(game.Click(paths::Resume));
     EXPECT_TRUE(game.Shown(paths::Countdown));
     EXPECT_EQ(gm().windows->Top(), nullptr);
+}
+
+TEST(WindowRows, EachControllerTakesItsWindowsFromTheStackByTheirRows) {
+    GameHarness game;
+    game.StepFrames(1);
+    GameManager& gm = game.gm();
+    WindowStack& stack = *gm.windows;
+    const std::pair<const Ref<Window>*, const char*> fields[] = {
+        {&gm.pauseWindow, rows::PauseWindow},       {&gm.gameoverWindow, rows::ResultWindow},
+        {&gm.questsWindow, rows::QuestsWindow},     {&gm.magicWheelWindow, rows::MagicWheelWindow},
+        {&gm.rejectionWindow, rows::ChocoRejection}, {&gm.storeWindow, rows::StoreWindow},
+        {&game.ses().doubleOfferRejection, rows::DoubleOfferRejection},
+        {&game.ctc().loadingScreen, rows::LoadingScreen},
+    };
+    for (auto [field, row] : fields) {
+        SCOPED_TRACE(row);
+        ASSERT_NE(stack.Get(row), nullptr);
+        EXPECT_EQ(field->Get(), stack.Get(row));
+        EXPECT_EQ(stack.Get(row)->gameObject()->name(), row);
+    }
+    // Rows still to come are asked for already and empty until they are built.
+    EXPECT_EQ(stack.Get(rows::NewWaferWindow), nullptr);
+    EXPECT_FALSE(game.ses().newWaferWindow);
+    EXPECT_FALSE(stack.Open(rows::NotSignedInWindow));
+    // Opened by its row, the window is the one its field names.
+    ASSERT_TRUE(stack.Open(rows::MagicWheelWindow));
+    EXPECT_EQ(stack.Top(), gm.magicWheelWindow.Get());
+    EXPECT_TRUE(stack.Close(rows::MagicWheelWindow));
+}
+
+TEST(WindowRows, TheDailyRewardsNoteIsAWindowOfTheStackThatLetsPressesThrough) {
+    GameHarness game;
+    game.CompleteTutorial();
+    game.Settle();
+    GameManager& gm = game.gm();
+    Window* note = gm.windows->Get(rows::DailyRewardWindow);
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->IsOpen());
+    EXPECT_EQ(gm.windows->Top(), note);
+    EXPECT_FALSE(note->shade) << "it dims nothing";
+    // Play is pressed through it, and the run begins.
+    EXPECT_TRUE(game.StartRun());
 }
 
 TEST_F(Stack, AWindowShownByActivatingItsObjectJoinsTheStack) {
@@ -256,6 +303,8 @@ TEST(StackBack, OnTheTitleTheTopOfEveryPairCloses) {
         GameHarness g;
         g.CompleteTutorial();
         g.Settle();
+        // The launch's daily-reward note is a window of the stack too: it goes first.
+        g.StepSeconds(DailyRewardsController::kNoteSeconds);
         c.reach(g);
         ASSERT_TRUE(g.Shown(c.top));
         ASSERT_TRUE(g.Shown(c.under));

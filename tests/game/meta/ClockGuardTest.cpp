@@ -94,6 +94,44 @@ TEST(ClockGuard, HonestPlayersAreNeverFlaggedAndCheatsAre) {
              EXPECT_TRUE(g.gm().IsGamePaused()) << "leaving pauses the run";
          },
          false, 2},
+        {"a server far in the future once, at a launch",
+         [](TimeDevice& d) {
+             FirstLaunchWithNoChocos(d);
+             d.Quit();
+             d.Pass(Minutes(10));
+             d.serverSays = "01-01-2100/00:00:00";
+             d.Launch();
+             d.Quit();
+             d.Pass(Minutes(10));
+             d.serverSays.reset();
+             d.Launch();
+         },
+         false, 4},
+        {"a server two hours ahead once",
+         [](TimeDevice& d) {
+             FirstLaunchWithNoChocos(d);
+             d.Quit();
+             d.Pass(Minutes(10));
+             d.serverError = Hours(2);
+             d.Launch();
+             LeaveAndReturn(d, Minutes(5));
+             d.serverError = TimeSpan{};
+             LeaveAndReturn(d, Minutes(5));
+             d.Quit();
+             d.Pass(Minutes(5));
+             d.Launch();
+         },
+         false, 5},
+        {"a device 90 s slow, relaunched 10 s later and returned to",
+         [](TimeDevice& d) {
+             d.clockSkew = TimeSpan::FromSeconds(-90);
+             FirstLaunchWithNoChocos(d);
+             d.Quit();
+             d.Pass(TimeSpan::FromSeconds(10));
+             d.Launch();
+             LeaveAndReturn(d, Minutes(10));
+         },
+         false, 2},
         {"clock set back a day",
          [](TimeDevice& d) {
              FirstLaunchWithNoChocos(d);

@@ -55,14 +55,18 @@ TEST(Screenshots, ThreePressesWriteThreeNumberedPicturesAndTheCountSurvivesARest
 
 TEST(Screenshots, APictureAlreadyThereIsNeverWrittenOver) {
     TempFolder pictures;
+    TempFolder elsewhere;
     std::ofstream(fs::path(pictures.path()) / "Velmora0.png") << "an earlier picture";
+    // A link to nothing yet is a name taken too: nothing is written through it.
+    fs::create_symlink(elsewhere / "planted.png", fs::path(pictures.path()) / "Velmora1.png");
     GameHarness game;
     game.Settle();
     game.run().backend().writeCaptures = true;
     Taker(game).folder = pictures.str();
     const std::string path = Taker(game).TakeScreenshot();
-    EXPECT_EQ(fs::path(path).filename(), "Velmora1.png");
-    EXPECT_EQ(game.ses().screenshotsTaken, 2);
+    EXPECT_EQ(fs::path(path).filename(), "Velmora2.png");
+    EXPECT_EQ(game.ses().screenshotsTaken, 3);
+    EXPECT_FALSE(fs::exists(elsewhere / "planted.png"));
     std::ifstream earlier(fs::path(pictures.path()) / "Velmora0.png");
     std::string text;
     std::getline(earlier, text);

@@ -1,12 +1,17 @@
-// The choco timer and the time manager live for the whole app: a return to the title brings a
-// new screen whose copies give way, and the living ones bind to the new screen's widgets.
+// The controllers that live for the whole app (the choco timer, the time manager, the ad
+// managers and the game-service manager): a return to the title brings a new screen whose copies
+// give way, and the living ones bind to the new screen's widgets.
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
 #include "game/flow/GameManager.h"
 #include "game/meta/ChocoTimeController.h"
 #include "game/meta/TimeManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/GameServicesManager.h"
+#include "game/services/VideoAdsManager.h"
 #include "game/session/SessionManager.h"
+#include "platform/games/RecordingGameService.h"
 #include "tests/harness/GameHarness.h"
 
 using namespace velmora;
@@ -15,6 +20,32 @@ using namespace velmora::test;
 namespace {
 
 constexpr const char* kHourly = "Canvas/Menu/Buttons/HourlyReward";
+
+TEST(Survivors, EachLivesAsOneInstanceThroughReturnsToTheTitle) {
+    GameHarness g;
+    g.Settle();
+    const std::vector<Component*> first = {
+        g.scene().Find<ChocoTimeController>(true), g.scene().Find<TimeManager>(true),
+        g.scene().Find<AdManager>(true), g.scene().Find<VideoAdsManager>(true),
+        g.scene().Find<GameServicesManager>(true)};
+    for (int reload = 0; reload < 2; ++reload) {
+        g.scene().Reload();
+        g.StepSeconds(0.5);
+        const std::vector<size_t> counts = {g.scene().FindAll<ChocoTimeController>(true).size(),
+                                            g.scene().FindAll<TimeManager>(true).size(),
+                                            g.scene().FindAll<AdManager>(true).size(),
+                                            g.scene().FindAll<VideoAdsManager>(true).size(),
+                                            g.scene().FindAll<GameServicesManager>(true).size()};
+        EXPECT_EQ(counts, std::vector<size_t>(5, 1));
+        const std::vector<Component*> now = {
+            g.scene().Find<ChocoTimeController>(true), g.scene().Find<TimeManager>(true),
+            g.scene().Find<AdManager>(true), g.scene().Find<VideoAdsManager>(true),
+            g.scene().Find<GameServicesManager>(true)};
+        EXPECT_EQ(now, first);
+    }
+    // The level achievements of the new screen's start reach the one service.
+    EXPECT_EQ(g.gameService().activateCount, 1);
+}
 
 TEST(Survivors, OneChocoTimerAndOneTimeManagerOutliveAReturnToTheTitle) {
     GameHarness::Options o;

@@ -3,6 +3,8 @@
 // whether the time server can be reached and how far the server is off, and the game launched
 // on it again and again with the same data folder.
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/TempFolder.h"
@@ -16,6 +18,8 @@ class TimeDevice {
     TimeSpan zoneOffset;   // local time minus UTC
     TimeSpan serverError;  // server clock minus the true time
     bool online = true;
+    // What the server answers instead of the time, when set.
+    std::optional<std::string> serverSays;
 
     // Starts the game and lets its start-up check finish.
     GameHarness& Launch() {
@@ -43,6 +47,10 @@ class TimeDevice {
         game->clock().zoneOffset = zoneOffset;
         game->server().offset = serverError - clockSkew;
         game->server().Reachable(online);
+        if (online && serverSays) {
+            game->server().timeAnswer = TestTimeServer::Answer::Body;
+            game->server().timeBody = *serverSays;
+        }
     }
     GameHarness& g() { return *game; }
 

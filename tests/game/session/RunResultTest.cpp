@@ -5,8 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
-#include "game/services/GameServicesManager.h"
 #include "game/session/SessionManager.h"
+#include "platform/games/RecordingGameService.h"
 #include "tests/harness/GameHarness.h"
 
 using namespace velmora;
@@ -52,7 +52,7 @@ TEST_F(Result, RecordPerGameMode) {
         s().currentScore = c.score;
         s().highScoreRegular = c.regular;
         s().highScoreExtreme = c.extreme;
-        game.services().postedScores.clear();
+        game.gameService().scores.clear();
         s().SetGameOverContent();
         EXPECT_EQ(Panel("RecordHeading"), c.heading) << c.mode << " " << c.score;
         EXPECT_EQ(Panel("Record"), c.shownRecord) << c.mode << " " << c.score;
@@ -60,12 +60,12 @@ TEST_F(Result, RecordPerGameMode) {
         EXPECT_EQ(s().highScoreRegular, c.regularAfter);
         EXPECT_EQ(s().highScoreExtreme, c.extremeAfter);
         if (c.board) {
-            ASSERT_EQ(game.services().postedScores.size(), 1u);
-            EXPECT_EQ(game.services().postedScores[0].first, c.board);
-            EXPECT_EQ(game.services().postedScores[0].second, c.score);
+            ASSERT_EQ(game.gameService().scores.size(), 1u);
+            EXPECT_EQ(game.gameService().scores[0].first, c.board);
+            EXPECT_EQ(game.gameService().scores[0].second, c.score);
             EXPECT_EQ(Panel("Quote"), "CONGRATULATIONS!");
         } else {
-            EXPECT_TRUE(game.services().postedScores.empty());
+            EXPECT_TRUE(game.gameService().scores.empty());
         }
     }
 }

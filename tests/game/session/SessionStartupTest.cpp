@@ -8,8 +8,8 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/Save.h"
 #include "game/persistence/SaveStore.h"
-#include "game/services/GameServicesManager.h"
 #include "game/session/SessionManager.h"
+#include "platform/games/RecordingGameService.h"
 #include "tests/harness/GameHarness.h"
 
 using namespace velmora;
@@ -45,7 +45,7 @@ TEST(SessionStartUp, ANewPlayerGetsTheGiftsOnce) {
         EXPECT_TRUE(s.isFirstTimeOpened);
         EXPECT_EQ(s.gameMultiplier, 1);
         EXPECT_EQ(s.sessionMultiplier, 1);
-        EXPECT_EQ(game.services().unlockedAchievements,
+        EXPECT_EQ(game.gameService().Unlocked(),
                   std::vector<std::string>{"achievement_reached_level_1"});
         game.FlushSaves();
         EXPECT_TRUE(std::filesystem::exists(folder.path() / "player.sdat"));
@@ -63,7 +63,7 @@ TEST(SessionStartUp, ANewPlayerGetsTheGiftsOnce) {
     EXPECT_EQ(log.Count("Initial Obtained"), 0);
     EXPECT_EQ(game.ses().cupcake, 10);
     EXPECT_EQ(game.ses().totalWapples, 1000);
-    EXPECT_TRUE(game.services().unlockedAchievements.empty());
+    EXPECT_TRUE(game.gameService().Unlocked().empty());
 }
 
 TEST(SessionStartUp, ASavedLevelZeroStartsAtOneAndLabelsShowTheRecord) {
@@ -104,7 +104,7 @@ TEST(SessionStartUp, LevelAchievementsAreSentAgainUpToTheLevel) {
     o.dataFolder = folder.str();
     GameHarness game(o);
     game.StepFrames(1);
-    const auto& sent = game.services().unlockedAchievements;
+    const auto sent = game.gameService().Unlocked();
     ASSERT_EQ(sent.size(), 12u);
     for (int level = 1; level <= 12; ++level)
         EXPECT_EQ(sent[static_cast<size_t>(level - 1)],

@@ -1,13 +1,16 @@
 #pragma once
 // OutsideServices: what the game reaches outside itself, handed in by the program (or a test):
 // the device clock, the web client and the time server's address, the device's reminders, the
-// store page. The screen's set-up puts one on the screen; the controllers that need these find it
-// by type when they start and keep what they take, so it may go with the screen.
+// store page, the three rewarded-video networks and the game service. The screen's set-up puts
+// one on the screen; the controllers that need these find it by type when they start and keep
+// what they take, so it may go with the screen.
 #include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "platform/ads/RewardedVideoNetwork.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/games/GameService.h"
 #include "platform/notify/LocalNotifications.h"
 #include "platform/web/WebClient.h"
 
@@ -20,6 +23,10 @@ class OutsideServices : public Component {
     std::shared_ptr<LocalNotifications> notifications;
     std::string timeServer;    // base address; empty: offline
     std::string storeAddress;  // followed by the game's identifier
+    // The rewarded-video networks: the primary one, the video network it falls through to, and
+    // the fallback used once the primary has failed.
+    std::shared_ptr<RewardedVideoNetwork> primaryAds, videoAds, fallbackAds;
+    std::shared_ptr<GameService> gameService;
 };
 
 }  // namespace velmora
