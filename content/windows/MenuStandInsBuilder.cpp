@@ -9,7 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/GameManager.h"
+#include "game/flow/Window.h"
 #include "game/screens/DailyRewardsController.h"
 #include "game/screens/SafeInset.h"
 #include "game/screens/StandInWindows.h"
