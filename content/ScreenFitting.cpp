@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/screens/ButtonBehaviour.h"
 #include "game/screens/SafeArea.h"
+#include "game/screens/SafeInset.h"
 
 namespace velmora {
 
@@ -18,6 +19,11 @@ void KeepInsideSafeArea(ScreenParts& parts) {
     for (const char* name : {"Title", "Menu", "BottomBar"})
         if (GameObject* panel = parts.canvasObject->FindChild(name))
             panel->AddComponent<SafeArea>();
+    // The widgets held to the top edge: the balances, and the run's score, pause button and
+    // power-ups.
+    for (const char* name : {"TopBar", "ScorePanel", "PauseButton", "PowerUps"})
+        if (GameObject* widget = parts.canvasObject->FindChild(name))
+            widget->AddComponent<SafeInset>();
 }
 
 }  // namespace velmora

@@ -15,7 +15,6 @@
 #include "game/meta/TimeManager.h"
 #include "game/screens/NextChocoLabel.h"
 #include "game/services/OutsideServices.h"
-#include "game/session/SessionManager.h"
 #include "platform/ads/ScriptedVideoNetwork.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/games/RecordingGameService.h"

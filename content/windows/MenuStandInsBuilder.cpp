@@ -9,8 +9,9 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/GameManager.h"
+#include "game/flow/Window.h"
 #include "game/screens/DailyRewardsController.h"
+#include "game/screens/SafeInset.h"
 #include "game/screens/StandInWindows.h"
 
 namespace velmora {
@@ -29,9 +30,11 @@ void BuildDailyRewardStandIn(WindowKit& kit) {
     // The container the menu shows each time it comes in; only its note is ever seen: a window
     // of the stack with no shade, which lets presses through.
     GameObject* container = kit.ui.Fill(kit.name, kit.layer);
-    // Between the boy's ledge and Play, clear of the game's name.
-    Image* note = kit.ui.Panel("Note", container, {0, -1060}, {900, 150},
-                               palette::Choco.WithAlpha(0.9f), Anchor::Top);
+    // Between the boy's ledge and Play, clear of the game's name; held above the Play group as
+    // that keeps to the bottom of the safe area.
+    Image* note = kit.ui.Panel("Note", container, {0, 785}, {900, 150},
+                               palette::Choco.WithAlpha(0.9f), Anchor::Bottom);
+    note->gameObject()->AddComponent<SafeInset>();
     note->raycastTarget = false;
     note->cornerRadius = 50;
     Image* icon = kit.ui.Panel("Icon", note->gameObject(), {-370, 0}, {100, 100}, palette::White);

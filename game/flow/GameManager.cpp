@@ -172,7 +172,6 @@ void GameManager::TurnOnSuperSpeed() {
 // ---- The frame ----------------------------------------------------------------------------
 
 void GameManager::Update() {
-    DeveloperKeys();
     if (!isGamePaused) {
         const float dt = time().deltaTime;
         HoldWafer();
@@ -202,12 +201,6 @@ void GameManager::Open(const Ref<Window>& w) {
 
 void GameManager::Close(const Ref<Window>& w) {
     if (w) w->Close();
-}
-
-void GameManager::DeveloperKeys() {
-    if (!application().developerAids) return;
-    if (input().GetKeyDown(Key::Y)) objectSpeed *= 2;
-    if (input().GetKeyDown(Key::W)) Open(magicWheelWindow);
 }
 
 void GameManager::HoldWafer() {
