@@ -1,6 +1,9 @@
 // The canvas of the game screen and what stays on it: the title with the tappable wafer, the
 // menu, the top bar with the chocos, wapples and cupcakes, the run's score panel, the pause
 // button, the boosts prompt and the countdown label.
+#include <utility>
+
+#include "content/BoostsContent.h"
 #include "content/Clips.h"
 #include "content/MenuContent.h"
 #include "content/ScreenParts.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/PowerUpHud.h"
+#include "game/screens/StoreController.h"
 #include "game/screens/SaveNoticeBanner.h"
 #include "game/session/SessionManager.h"
 
@@ -154,6 +158,16 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
     ses->chocoText = Counter(ui, bar, "Chocos", -350, "choco", "0/10");
     ses->wappleText = Counter(ui, bar, "Wapples", 0, "wapple", "0");
     ses->cupcakeText = Counter(ui, bar, "Cupcakes", 350, "cupcake", "0");
+    // The choco and wapple counters open the store at their section.
+    for (auto [counter, open] : {std::pair{"Chocos", &StoreController::AddChocoClick},
+                                 std::pair{"Wapples", &StoreController::AddWappleClick}}) {
+        GameObject* pill = bar->FindChild(counter);
+        pill->GetComponent<Image>()->raycastTarget = true;
+        pill->AddComponent<Button>()->AddOnClick([gm, open] {
+            if (auto* store = dynamic_cast<StoreController*>(gm->storeWindow.Get()))
+                (store->*open)();
+        });
+    }
     auto* topAnim = topBar->AddComponent<Animator>();
     // Far enough up to leave the screen even when a notch holds the bar lower.
     clips::SetUpSlidingBar(*topAnim, "Bar", {0, 0}, {0, 560});
@@ -193,10 +207,8 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
     gm->pauseButton = canvasObject->FindChild("PauseButton");
     gm->pauseButton->SetActive(false);
 
-    // The boosts offered at the start of each run come with their own panel.
-    GameObject* boosts = ui.Node("BoostsPrompt", canvasObject, {0, 300}, {900, 200});
-    boosts->SetActive(false);
-    gm->boostsPrompt = boosts;
+    // The boosts offered at the start of each run.
+    gm->boostsPrompt = BuildBoostsPrompt(ui, canvasObject, parts);
 
     GameObject* countdown = ui.Node("Countdown", canvasObject, {0, 150}, {940, 330});
     Image* cdBack = ui.Panel("Back", countdown, {0, 0}, {940, 330}, palette::Ink.WithAlpha(0.6f));

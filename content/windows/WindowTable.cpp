@@ -29,7 +29,7 @@ void BuildAboutWindow(WindowKit&);
 void BuildPenaltyWindow(WindowKit&);
 void BuildPlayRatingWindow(WindowKit&);
 void BuildWafersStandIn(WindowKit&);
-void BuildStoreStandIn(WindowKit&);
+void BuildStoreWindow(WindowKit&);
 void BuildLeaderboardsStandIn(WindowKit&);
 void BuildDailyRewardStandIn(WindowKit&);
 void BuildTimeWarningWindow(WindowKit&);
@@ -61,9 +61,9 @@ constexpr WindowRow kWindows[] = {
     {rows::AboutWindow, BuildAboutWindow},
     {rows::PenaltyWindow, BuildPenaltyWindow},
     {rows::PlayRatingWindow, BuildPlayRatingWindow},
+    {rows::StoreWindow, BuildStoreWindow},
     // Stand-ins until their windows come.
     {rows::WafersWindow, BuildWafersStandIn},
-    {rows::StoreWindow, BuildStoreStandIn},
     {rows::LeaderboardsWindow, BuildLeaderboardsStandIn},
     {rows::DailyRewardWindow, BuildDailyRewardStandIn},
     {rows::TimeWarningWindow, BuildTimeWarningWindow},

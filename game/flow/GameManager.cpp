@@ -83,6 +83,7 @@ void GameManager::BindWindows() {
         {&penaltyWindow, rows::PenaltyWindow},
     };
     for (auto [field, row] : bound) *field = stack->Get(row);
+    if (Window* store = storeWindow.Get()) storeWindowAnim = store->GetComponent<Animator>();
     dailyRewardWindow = stack->gameObject()->FindChild(rows::DailyRewardWindow);
 }
 
