@@ -19,9 +19,10 @@ void KeepInsideSafeArea(ScreenParts& parts) {
     for (const char* name : {"Title", "Menu", "BottomBar"})
         if (GameObject* panel = parts.canvasObject->FindChild(name))
             panel->AddComponent<SafeArea>();
-    // The widgets held to the top edge: the balances, and the run's score, pause button and
-    // power-ups.
-    for (const char* name : {"TopBar", "ScorePanel", "PauseButton", "PowerUps"})
+    // The widgets held to the top edge: the balances, and the run's pause button and power-ups.
+    // The score panel stays where it is: moved down by a deep notch it would cover the wafer,
+    // which rides at a fixed height of the course.
+    for (const char* name : {"TopBar", "PauseButton", "PowerUps"})
         if (GameObject* widget = parts.canvasObject->FindChild(name))
             widget->AddComponent<SafeInset>();
 }
