@@ -109,14 +109,6 @@ void ChannelMixer::Mix(int16_t* out, size_t frames) {
     }
 }
 
-namespace {
-// a / b rounded down (b > 0): the limiter's gains may land below their line, never above it.
-int64_t FloorDiv(int64_t a, int64_t b) {
-    const int64_t q = a / b;
-    return q * b > a ? q - 1 : q;
-}
-}  // namespace
-
 void ChannelMixer::Limit(const int32_t* sum, size_t n, int16_t* out) {
     constexpr int32_t release = kUnity / kLimiterReleaseSamples;
     int32_t hi = 0, lo = 0;
@@ -143,12 +135,14 @@ void ChannelMixer::Limit(const int32_t* sum, size_t n, int16_t* out) {
     // sample's most, taken from the steepest. Under that it rises no faster than the release.
     // Every sample then fits, and the gain's step per sample is the loud moment's depth shared
     // over the samples before it, not all of it at one sample.
+    // The gains are worked out in doubles, which the processor divides far faster than 64-bit
+    // integers, and each is taken one step (a 65,536th) under its exact value, so rounding can
+    // only ever leave a sample a hair quieter, never over the limit.
     int32_t most[kBlock];
     for (size_t i = 0; i < n; ++i) {
         const int32_t v = sum[i];
-        most[i] = v > 32767    ? static_cast<int32_t>(int64_t{32767} * kUnity / v)
-                  : v < -32768 ? static_cast<int32_t>(int64_t{32768} * kUnity / -v)
-                               : kUnity;
+        const double top = v > 0 ? 32767.0 * kUnity : 32768.0 * kUnity;
+        most[i] = v > 32767 || v < -32768 ? static_cast<int32_t>(top / std::abs(v)) - 1 : kUnity;
     }
     // The hull's corners, as sample indices; -1 is the gain at the end of the last block.
     int32_t corner[kBlock + 1];
@@ -165,14 +159,19 @@ void ChannelMixer::Limit(const int32_t* sum, size_t n, int16_t* out) {
         while (corners >= 2 && above(corner[corners - 2], corner[corners - 1], k)) --corners;
         corner[corners++] = k;
     }
-    size_t seg = 0;  // the hull's line under sample i runs from corner[seg] to corner[seg + 1]
+    // The hull's line under sample i runs from corner[seg] to corner[seg + 1].
+    size_t seg = 0;
+    const auto slopeOf = [&](size_t at) {
+        return static_cast<double>(gainAt(corner[at + 1]) - gainAt(corner[at])) /
+               (corner[at + 1] - corner[at]);
+    };
+    double slope = slopeOf(0);
     int32_t gain = limit_;
     for (size_t i = 0; i < n; ++i) {
         const auto k = static_cast<int32_t>(i);
-        while (corner[seg + 1] < k) ++seg;
-        const int32_t a = corner[seg], b = corner[seg + 1];
-        const int32_t ga = gainAt(a), gb = gainAt(b);
-        const auto hull = static_cast<int32_t>(ga + FloorDiv(int64_t{gb - ga} * (k - a), b - a));
+        if (corner[seg + 1] < k) slope = slopeOf(++seg);  // past a corner: the next line
+        const double line = gainAt(corner[seg]) + slope * (k - corner[seg]);
+        const int32_t hull = std::max(0, static_cast<int32_t>(line) - 1);
         gain = std::min({gain + release, hull, kUnity});
         const int64_t v = (int64_t{sum[i]} * gain) >> 16;
         out[i] = static_cast<int16_t>(std::clamp<int64_t>(v, -32768, 32767));
