@@ -16,7 +16,6 @@
 #include "game/flow/GameManager.h"
 #include "game/player/WaferBehaviour.h"
 #include "game/player/WaferCollider.h"
-#include "game/screens/SelectionController.h"
 
 namespace velmora {
 
@@ -140,13 +139,7 @@ void BuildWorld(Scene& scene, ScreenParts& parts) {
     gm->wafer = wafer;
     parts.waferMaterial = waferMaterial;
 
-    // The wafer collection: for now it only colours the player's wafer.
-    auto* selection = scene.CreateObject("Selection")->AddComponent<SelectionController>();
-    selection->waferMaterial = waferMaterial;
-    for (unsigned rgb :
-         {0xFFFFFFu, 0xFFD27Au, 0xF7A1C4u, 0xA7E3C9u, 0xB8A6F2u, 0xFFB38Au, 0x9AD0F5u, 0xF5E08Au,
-          0xD9A07Au, 0xC6F08Au, 0xF58A8Au, 0xE0C3FFu, 0x8AF5E8u, 0xFFE6F0u, 0xFFD700u})
-        selection->waferColors.push_back(Color::Hex(rgb));
+    // The wafer collection's window (content/windows/WafersWindowBuilder.cpp) colours it.
 
     gm->newBoy = Boy(scene, wafer);
 }

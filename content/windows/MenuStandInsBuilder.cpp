@@ -1,6 +1,6 @@
 // Windows of the menu whose content comes with later work. Each only says what it will hold and
 // closes again with its button or the Back key, so every tile of the menu already leads
-// somewhere: the wafer collection, the store and the leaderboards. The daily
+// somewhere: the store, for now. The daily
 // reward's stand-in is a note that comes and goes by itself, since it opens without a press.
 // Replace a row of the window table with the real builder and drop its function here.
 #include "content/ScreenParts.h"
@@ -15,18 +15,8 @@
 
 namespace velmora {
 
-void BuildWafersStandIn(WindowKit& kit) {
-    MakeComingSoon(kit, "WAFERS", "Fifteen wafers to collect\nare still in the oven.");
-}
-
 void BuildStoreStandIn(WindowKit& kit) {
     MakeComingSoon(kit, "STORE", "The store opens soon:\ncupcakes for chocos\nand wapples.");
-}
-
-void BuildLeaderboardsStandIn(WindowKit& kit) {
-    // The stand-in game service shows it as the service's own screen (content/TimeContent.cpp).
-    kit.parts.leaderboardsStandIn =
-        MakeComingSoon(kit, "SCORES", "The high-score tables\nare on their way.");
 }
 
 void BuildDailyRewardStandIn(WindowKit& kit) {
