@@ -135,12 +135,14 @@ struct GameOnScreen {
     }
 };
 
-void BM_GameFrame(benchmark::State& state, Moment moment) {
+// `holdStill` false draws every call of every frame, as before the backend held still parts.
+void BM_GameFrame(benchmark::State& state, Moment moment, bool holdStill = true) {
     GameOnScreen game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), moment);
     if (!game.window) {
         state.SkipWithError("no display");
         return;
     }
+    game.window->impl().holdStillParts = holdStill;
     for (int i = 0; i < 30; ++i) game.Frame();  // warm the caches
     long frames = 0, allocations = 0;
     std::vector<double> times;
@@ -247,6 +249,10 @@ BENCHMARK_CAPTURE(BM_GameFrame, BusyRun, Moment::BusyRun)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_GameFrame, PauseWindow, Moment::PauseWindow)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_GameFrame, QuestsWindow, Moment::QuestsWindow)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_GameFrame, UpgradesWindow, Moment::UpgradesWindow)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_GameFrame, PauseWindowDrawnWhole, Moment::PauseWindow, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_GameFrame, QuestsWindowDrawnWhole, Moment::QuestsWindow, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_GameFrame, UpgradesWindowDrawnWhole, Moment::UpgradesWindow, false)
+    ->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_WindowTransition, UpgradesOpenAndBack, Transition::UpgradesOpenAndBack)
     ->Apply(Sizes)
     ->Iterations(3);

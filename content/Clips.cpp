@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "game/course/BrokeTextEvent.h"
 #include "game/flow/FlowNames.h"
 
 namespace velmora::clips {
@@ -64,6 +66,33 @@ void SetUpPulse(Animator& anim, float amount, float period) {
              {{0, {1, 1, 1}}, {period / 2, {1 + amount, 1 + amount, 1}}, {period, {1, 1, 1}}});
     anim.AddClip(c);
     anim.SetEntryClip("Pulse");
+}
+
+void SetUpMenuWindow(Animator& anim) {
+    auto open = AnimationClip::Make("Open", 0.2f);
+    open->Track("Panel", TrackProperty::Scale, {{0, {0.88f, 0.88f, 1}}, {0.2f, {1, 1, 1}}});
+    open->Track("Panel", TrackProperty::Alpha, {{0, {1, 0, 0}}});
+    auto back = AnimationClip::Make("Back", 0.3f);
+    back->Track("Panel", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.3f, {0.85f, 0.85f, 1}}});
+    back->Track("Panel", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
+    anim.AddClip(open);
+    anim.AddClip(back);
+    anim.SetEntryClip("Open");
+    anim.AddTransition(triggers::Back, "Back");
+}
+
+void SetUpBrokeNote(GameObject& note) {
+    auto show = AnimationClip::Make("Show", 1.6f);
+    show->Track("", TrackProperty::Alpha, {{0, {1, 0, 0}}, {1.1f, {1, 0, 0}}, {1.6f, {0, 0, 0}}});
+    show->Track("", TrackProperty::Scale,
+                {{0, {0.8f, 0.8f, 1}}, {0.15f, {1.1f, 1.1f, 1}}, {0.3f, {1, 1, 1}}});
+    show->Event(1.6f, "SetInactive");
+    auto* anim = note.AddComponent<Animator>();
+    anim->AddClip(show);
+    anim->SetEntryClip("Show");
+    anim->AddTransition("Show", "Show");
+    note.AddComponent<BrokeTextEvent>();
+    note.SetActive(false);
 }
 
 }  // namespace velmora::clips

@@ -7,6 +7,7 @@
 namespace velmora {
 
 class Animator;
+class GameObject;
 
 namespace clips {
 
@@ -18,6 +19,12 @@ void SetUpWafer(Animator& anim);
 void SetUpSlidingBar(Animator& anim, const char* child, Vec2 home, Vec2 away);
 // The top bar additionally swells its wapple counter for the count-up.
 void AddWappleEnlarge(Animator& anim, const char* counter);
+// A menu window's panel child "Panel": it pops in when shown, and "Back" shrinks and fades it in
+// the 0.3 s before the window hides (the panel needs a CanvasGroup for the fade).
+void SetUpMenuWindow(Animator& anim);
+// The note that the cupcakes do not reach ("Show"): it pops up, holds a moment, fades and hides
+// itself. The note starts hidden.
+void SetUpBrokeNote(GameObject& note);
 // A gentle looping pulse of the animated object's scale.
 void SetUpPulse(Animator& anim, float amount, float period);
 

@@ -4,6 +4,7 @@
 #include "content/ScreenParts.h"
 #include "engine/core/GameObject.h"
 #include "game/course/SpawnerBehaviour.h"
+#include "game/flow/DeveloperKeys.h"
 #include "game/flow/GameManager.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/services/AdManager.h"
@@ -20,6 +21,8 @@ void BuildControllers(Scene& scene, ScreenParts& parts) {
     controller->AddComponent<SaveSystem>()->files = parts.setup.saveFiles;
     auto* ses = controller->AddComponent<SessionManager>();
     auto* gm = controller->AddComponent<GameManager>();
+    // The development build's shortcuts on the run and the session.
+    controller->AddComponent<DeveloperKeys>();
 
     gm->scrollSpeed = t.scrollSpeed;
     gm->startingOffsetBack = t.startingOffsetBack;

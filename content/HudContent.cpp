@@ -1,6 +1,9 @@
 // The canvas of the game screen and what stays on it: the title with the tappable wafer, the
 // menu, the top bar with the chocos, wapples and cupcakes, the run's score panel, the pause
 // button, the boosts prompt and the countdown label.
+#include <utility>
+
+#include "content/BoostsContent.h"
 #include "content/Clips.h"
 #include "content/MenuContent.h"
 #include "content/ScreenParts.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/PowerUpHud.h"
+#include "game/screens/StoreController.h"
 #include "game/screens/SaveNoticeBanner.h"
 #include "game/session/SessionManager.h"
 
@@ -47,28 +51,31 @@ void BuildPowerUpRow(UiKit& ui, GameObject* canvas) {
                                             {"Magnet", "magnet", Color::Hex(0xFF6B5E)},
                                             {"Doubler", "doubler", Color::Hex(0xE59BFF)},
                                             {"LightSpeed", "lightspeed", Color::Hex(0xFFB347)}};
-    GameObject* row = ui.Node("PowerUps", canvas, {0, -270}, {1000, 110}, Anchor::Top);
+    // A column at the left edge, the first beside the score panel, clear of the centre lane
+    // where the wafer rides.
+    GameObject* row = ui.Node("PowerUps", canvas, {0, -80}, {1080, 110}, Anchor::Top);
     auto* hud = row->AddComponent<PowerUpHud>();
-    hud->step = 245;
-    hud->firstX = -hud->step * 1.5f;
+    hud->column = true;
+    hud->step = -112;
+    hud->firstX = -440;
     for (size_t i = 0; i < PowerUpHud::kSlots; ++i) {
         Image* chip =
-            ui.Panel(looks[i].name, row, {0, 0}, {230, 104}, palette::Ink.WithAlpha(0.6f));
+            ui.Panel(looks[i].name, row, {-440, 0}, {190, 104}, palette::Ink.WithAlpha(0.6f));
         chip->cornerRadius = 52;
         chip->outline = looks[i].bar;
         chip->outlineWidth = 4;
         chip->raycastTarget = false;
         GameObject* c = chip->gameObject();
-        Image* icon = ui.Panel("Icon", c, {-62, 4}, {80, 80}, palette::White);
+        Image* icon = ui.Panel("Icon", c, {-48, 4}, {76, 76}, palette::White);
         icon->shape = Shape::Look;
         icon->look = looks[i].look;
         icon->raycastTarget = false;
-        Text* seconds = ui.Label("Seconds", c, {44, 12}, {110, 60}, "", 44, palette::White);
+        Text* seconds = ui.Label("Seconds", c, {42, 12}, {96, 60}, "", 40, palette::White);
         seconds->bold = true;
-        Image* track = ui.Panel("Track", c, {40, -28}, {120, 14}, palette::White.WithAlpha(0.25f));
+        Image* track = ui.Panel("Track", c, {40, -28}, {96, 14}, palette::White.WithAlpha(0.25f));
         track->cornerRadius = 7;
         track->raycastTarget = false;
-        Image* bar = ui.Panel("Bar", track->gameObject(), {0, 0}, {120, 14}, looks[i].bar);
+        Image* bar = ui.Panel("Bar", track->gameObject(), {0, 0}, {96, 14}, looks[i].bar);
         bar->cornerRadius = 7;
         bar->raycastTarget = false;
         hud->slots[i] = {c, bar, seconds};
@@ -151,8 +158,19 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
     ses->chocoText = Counter(ui, bar, "Chocos", -350, "choco", "0/10");
     ses->wappleText = Counter(ui, bar, "Wapples", 0, "wapple", "0");
     ses->cupcakeText = Counter(ui, bar, "Cupcakes", 350, "cupcake", "0");
+    // The choco and wapple counters open the store at their section.
+    for (auto [counter, open] : {std::pair{"Chocos", &StoreController::AddChocoClick},
+                                 std::pair{"Wapples", &StoreController::AddWappleClick}}) {
+        GameObject* pill = bar->FindChild(counter);
+        pill->GetComponent<Image>()->raycastTarget = true;
+        pill->AddComponent<Button>()->AddOnClick([gm, open] {
+            if (auto* store = dynamic_cast<StoreController*>(gm->storeWindow.Get()))
+                (store->*open)();
+        });
+    }
     auto* topAnim = topBar->AddComponent<Animator>();
-    clips::SetUpSlidingBar(*topAnim, "Bar", {0, 0}, {0, 320});
+    // Far enough up to leave the screen even when a notch holds the bar lower.
+    clips::SetUpSlidingBar(*topAnim, "Bar", {0, 0}, {0, 560});
     clips::AddWappleEnlarge(*topAnim, "Bar/Wapples");
     ses->topBar = topBar;
     ses->topBarAnim = topAnim;
@@ -189,10 +207,8 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
     gm->pauseButton = canvasObject->FindChild("PauseButton");
     gm->pauseButton->SetActive(false);
 
-    // The boosts offered at the start of each run come with their own panel.
-    GameObject* boosts = ui.Node("BoostsPrompt", canvasObject, {0, 300}, {900, 200});
-    boosts->SetActive(false);
-    gm->boostsPrompt = boosts;
+    // The boosts offered at the start of each run.
+    gm->boostsPrompt = BuildBoostsPrompt(ui, canvasObject, parts);
 
     GameObject* countdown = ui.Node("Countdown", canvasObject, {0, 150}, {940, 330});
     Image* cdBack = ui.Panel("Back", countdown, {0, 0}, {940, 330}, palette::Ink.WithAlpha(0.6f));

@@ -42,7 +42,7 @@ void BuildMenu(UiKit& ui, ScreenParts& parts) {
     gm->storeAddress = parts.setup.storeAddress;
 
     GameObject* menu = ui.Fill("Menu", canvas);
-    GameObject* buttons = ui.Node("Buttons", menu, kMenuButtonsHome, {700, 400});
+    GameObject* buttons = ui.Node("Buttons", menu, kMenuButtonsHome, {700, 400}, Anchor::Bottom);
     ui.MakeButton(
         "PlayButton", buttons, {0, 0}, {560, 180}, "PLAY", palette::Mint,
         [gm] { gm->OnPlayButtonClick(); }, 96);

@@ -17,7 +17,6 @@
 #include "game/screens/NextChocoLabel.h"
 #include "game/screens/ServiceScreens.h"
 #include "game/services/OutsideServices.h"
-#include "game/session/SessionManager.h"
 #include "platform/ads/ScriptedVideoNetwork.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/games/RecordingGameService.h"

@@ -36,6 +36,7 @@ bool LoadTuning(const std::string& path, Tuning& out, std::string& error) {
     r.Number("session", "superspeedDelay", t.superspeedDelay, {0.05, 10});
     r.Number("session", "allowedDifference", t.allowedDifference, {0, 60});
     r.Number("session", "wappleSFXTolerance", t.wappleSFXTolerance, {0, 10});
+    r.Number("session", "boostsOfferSeconds", t.boostsOfferSeconds, {1, 60});
     std::array<float, 3> quests{};
     if (r.Numbers("session", "progressQuest", quests, {0, 1000000}))
         for (size_t i = 0; i < 3; ++i) t.progressQuest[i] = static_cast<int32_t>(quests[i]);

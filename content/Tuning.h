@@ -27,6 +27,7 @@ struct Tuning {
     float allowedDifference = 3;
     float wappleSFXTolerance = 0.5f;
     std::array<int32_t, 3> progressQuest{0, 0, 0};
+    float boostsOfferSeconds = 6;
 
     // Power-ups at their first level.
     float initialDoubleDuration = 8, initialShieldDuration = 8, initialMagnetDuration = 6,

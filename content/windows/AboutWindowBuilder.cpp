@@ -8,7 +8,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/flow/GameManager.h"
 #include "game/screens/AboutController.h"
 
 namespace velmora {

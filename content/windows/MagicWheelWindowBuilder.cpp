@@ -1,6 +1,5 @@
 // The magic wheel, for now a promise of what it will hold.
 #include "content/windows/ComingSoon.h"
-#include "game/flow/GameManager.h"
 #include "game/screens/StandInWindows.h"
 
 namespace velmora {

@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/flow/GameManager.h"
 #include "game/meta/quests/QuestBook.h"
 #include "game/meta/quests/QuestSlots.h"
 #include "game/meta/quests/QuestsController.h"

@@ -22,6 +22,9 @@ void BuildResultWindow(WindowKit& kit) {
         ui.Label("RecordHeading", p, {0, 250}, {800, 70}, "Score to Beat", 48, palette::ChocoLight);
     ses->goHighScore = ui.Label("Record", p, {0, 170}, {800, 90}, "0", 72, palette::Ink);
     ses->goQuote = ui.Label("Quote", p, {0, 60}, {820, 90}, "", 56, palette::Berry);
+    // A dark shadow under the quote, so a yellow "CONGRATULATIONS!" reads on the cream panel.
+    ses->goQuote->shadowColor = palette::Choco;
+    ses->goQuote->shadowOffset = {4, -4};
     Image* icon = ui.Panel("WappleIcon", p, {-90, -50}, {80, 80}, palette::White);
     icon->shape = Shape::Look;
     icon->look = "wapple";

@@ -2,38 +2,17 @@
 // cupcakes or watch a video, and the note that the cupcakes do not suffice.
 #include <memory>
 
+#include "content/Clips.h"
 #include "content/windows/WindowKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/course/BrokeTextEvent.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/RunWindows.h"
 #include "game/services/RewardCode.h"
 
 namespace velmora {
-
-namespace {
-
-// The note that the cupcakes do not suffice: it shows, holds a moment, fades and hides itself.
-void SetUpBrokeNote(GameObject& note) {
-    auto show = std::make_shared<AnimationClip>();
-    show->name = "Show";
-    show->length = 1.6f;
-    show->Track("", TrackProperty::Alpha, {{0, {1, 0, 0}}, {1.1f, {1, 0, 0}}, {1.6f, {0, 0, 0}}});
-    show->Track("", TrackProperty::Scale,
-                {{0, {0.8f, 0.8f, 1}}, {0.15f, {1.1f, 1.1f, 1}}, {0.3f, {1, 1, 1}}});
-    show->Event(1.6f, "SetInactive");
-    auto* anim = note.AddComponent<Animator>();
-    anim->AddClip(show);
-    anim->SetEntryClip("Show");
-    anim->AddTransition("Show", "Show");
-    note.AddComponent<BrokeTextEvent>();
-    note.SetActive(false);
-}
-
-}  // namespace
 
 void BuildReviveWindow(WindowKit& kit) {
     auto* w = kit.Make<ReviveWindow>("REVIVE?", {860, 1100});
@@ -69,7 +48,7 @@ void BuildReviveWindow(WindowKit& kit) {
     Text* broke =
         ui.Label("Broke", p, {0, -410}, {760, 90}, "Not enough cupcakes!", 50, palette::Berry);
     broke->bold = true;
-    SetUpBrokeNote(*broke->gameObject());
+    clips::SetUpBrokeNote(*broke->gameObject());
     gm->brokeText = broke->gameObject();
 }
 

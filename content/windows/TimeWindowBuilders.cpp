@@ -4,7 +4,6 @@
 #include "content/ScreenParts.h"
 #include "content/windows/WindowKit.h"
 #include "game/meta/TimeWindows.h"
-#include "game/session/SessionManager.h"
 
 namespace velmora {
 

@@ -4,7 +4,6 @@
 #include "content/windows/WindowKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/flow/GameManager.h"
 #include "game/screens/TutorialController.h"
 
 namespace velmora {

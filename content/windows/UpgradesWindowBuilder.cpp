@@ -12,7 +12,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/flow/GameManager.h"
 #include "game/meta/upgrades/UpgradePopUp.h"
 #include "game/meta/upgrades/UpgradeTables.h"
 #include "game/meta/upgrades/UpgradesController.h"

@@ -30,7 +30,7 @@ void BuildPenaltyWindow(WindowKit&);
 void BuildPlayRatingWindow(WindowKit&);
 void BuildWafersWindow(WindowKit&);
 void BuildNewWaferWindow(WindowKit&);
-void BuildStoreStandIn(WindowKit&);
+void BuildStoreWindow(WindowKit&);
 void BuildLeaderboardsWindow(WindowKit&);
 void BuildAchievementsWindow(WindowKit&);
 void BuildNotSignedInWindow(WindowKit&);
@@ -65,6 +65,7 @@ constexpr WindowRow kWindows[] = {
     {rows::AboutWindow, BuildAboutWindow},
     {rows::PenaltyWindow, BuildPenaltyWindow},
     {rows::PlayRatingWindow, BuildPlayRatingWindow},
+    {rows::StoreWindow, BuildStoreWindow},
     {rows::WafersWindow, BuildWafersWindow},
     {rows::NewWaferWindow, BuildNewWaferWindow},
     {rows::LeaderboardsWindow, BuildLeaderboardsWindow},
@@ -72,7 +73,6 @@ constexpr WindowRow kWindows[] = {
     {rows::NotSignedInWindow, BuildNotSignedInWindow},
     {rows::GameServiceNote, BuildGameServiceNote},
     // Stand-ins until their windows come.
-    {rows::StoreWindow, BuildStoreStandIn},
     {rows::DailyRewardWindow, BuildDailyRewardStandIn},
     {rows::TimeWarningWindow, BuildTimeWarningWindow},
     {rows::VersionUpdateWindow, BuildVersionUpdateWindow},

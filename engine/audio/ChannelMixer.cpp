@@ -71,8 +71,12 @@ void ChannelMixer::AddInto(Channel& c, int32_t* sum, size_t frames) {
             most = std::min(most, static_cast<size_t>((c.level + kFadeStep - 1) / kFadeStep));
         }
         const size_t run = c.voice.Render(s, most);
-        if (c.gain == c.target && c.level == kUnity && fadeTo == kUnity) {
-            const int64_t g = c.gain;
+        if (c.gain == c.target && c.level == kUnity && fadeTo == kUnity && c.gain <= kUnity) {
+            // The steady case: a 16-bit sample times a gain of at most 1 fits in 32 bits.
+            const int32_t g = c.gain;
+            for (size_t k = 0; k < run; ++k) sum[i + k] += (s[k] * g) >> 16;
+        } else if (c.gain == c.target && c.level == kUnity && fadeTo == kUnity) {
+            const int64_t g = c.gain;  // louder than the clip: the product needs 64 bits
             for (size_t k = 0; k < run; ++k) sum[i + k] += static_cast<int32_t>((s[k] * g) >> 16);
         } else {
             for (size_t k = 0; k < run; ++k) {

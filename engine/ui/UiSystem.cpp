@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -32,6 +33,25 @@ void Walk(GameObject& go, const RectMapping& m, float alpha, bool raycasts, F&& 
         if (!c.activeInHierarchy()) continue;
         Walk(c, m.Child(c), alpha, raycasts, visit);
     }
+}
+
+// A list's rows are pressed only where the list shows them: inside the viewport of every
+// scroll view above them.
+bool InsideScrollViews(const GameObject& go, Vec2 canvasPoint) {
+    for (const Transform* t = go.transform()->parent(); t; t = t->parent()) {
+        const GameObject& above = *t->gameObject();
+        if (above.GetComponent<ScrollRect>() &&
+            !RectMapping::Of(above).WorldRect().Contains(canvasPoint))
+            return false;
+    }
+    return true;
+}
+
+// The scroll view a widget is a row of, if any.
+ScrollRect* ScrollViewAbove(const GameObject& go) {
+    for (const Transform* t = go.transform()->parent(); t; t = t->parent())
+        if (auto* r = t->gameObject()->GetComponent<ScrollRect>(); r && r->enabled()) return r;
+    return nullptr;
 }
 
 bool GroupInteractable(const GameObject& go) {
@@ -69,7 +89,9 @@ GameObject* UiSystem::RaycastTop(Vec2 pixel) const {
         Walk(root, RectMapping::Of(root), 1.0f, true, [&](GameObject& go, const RectMapping& m, float, bool rc) {
             if (!rc) return false;
             auto* g = go.GetComponent<Graphic>();
-            if (g && g->enabled() && g->raycastTarget && m.WorldRect().Contains(p)) top = &go;
+            if (g && g->enabled() && g->raycastTarget && m.WorldRect().Contains(p) &&
+                InsideScrollViews(go, p))
+                top = &go;
             return true;
         });
     }
@@ -116,7 +138,17 @@ void UiSystem::ProcessInput(Input& input) {
                 if (focused_ && h != focused_.Get()) focused_->EndEdit();
                 if (!h || !GroupInteractable(*h->gameObject())) break;
                 press.target = Ref<Component>(h);
+                press.start = touch.position;
+                press.list.Reset();
                 if (auto* b = dynamic_cast<Button*>(h)) {
+                    ScrollRect* list = ScrollViewAbove(*b->gameObject());
+                    if (list) press.list = Ref<ScrollRect>(list);
+                    // A finger on a gliding list stops it, as on a phone, and presses nothing.
+                    if (list && (list->velocity().x != 0 || list->velocity().y != 0)) {
+                        press.target = Ref<Component>(list);
+                        list->BeginDrag();
+                        break;
+                    }
                     if (b->interactable) {
                         b->pressed_ = true;
                         b->PointerEnter();
@@ -128,6 +160,8 @@ void UiSystem::ProcessInput(Input& input) {
                         f->Focus();
                         focused_ = Ref<InputField>(f);
                     }
+                } else if (auto* r = dynamic_cast<ScrollRect*>(h)) {
+                    r->BeginDrag();
                 }
                 break;
             }
@@ -135,6 +169,21 @@ void UiSystem::ProcessInput(Input& input) {
             case TouchPhase::Stationary: {
                 Component* t = press.target.Get();
                 if (!t) break;
+                // A press on a row of a list that moves far enough drags the list instead.
+                if (auto* b = dynamic_cast<Button*>(t); b && press.list) {
+                    ScrollRect* list = press.list.Get();
+                    auto* canvas = list->gameObject()->GetComponentInParent<Canvas>();
+                    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+                    const Vec2 travel = (touch.position - press.start) / scale;
+                    const float along = list->vertical ? std::fabs(travel.y) : std::fabs(travel.x);
+                    if (along > list->dragThreshold) {
+                        if (b->pressed_) b->PointerExit();
+                        b->pressed_ = false;
+                        press.target = Ref<Component>(list);
+                        list->BeginDrag();
+                        t = list;
+                    }
+                }
                 if (auto* b = dynamic_cast<Button*>(t)) {
                     const bool over =
                         b->interactable && HandlerFor(RaycastTop(touch.position)) == b;
@@ -146,7 +195,7 @@ void UiSystem::ProcessInput(Input& input) {
                     if (s->interactable) SetSliderFromPixel(*s, touch.position);
                 } else if (auto* r = dynamic_cast<ScrollRect*>(t)) {
                     if (auto* canvas = r->gameObject()->GetComponentInParent<Canvas>())
-                        r->Drag((touch.position - press.last) / canvas->ScaleFactor());
+                        r->DragBy((touch.position - press.last) / canvas->ScaleFactor());
                 }
                 press.last = touch.position;
                 break;
@@ -154,6 +203,7 @@ void UiSystem::ProcessInput(Input& input) {
             case TouchPhase::Ended:
             case TouchPhase::Canceled: {
                 Component* t = press.target.Get();
+                if (auto* r = dynamic_cast<ScrollRect*>(t)) r->EndDrag();
                 if (auto* b = dynamic_cast<Button*>(t)) {
                     bool over = HandlerFor(RaycastTop(touch.position)) == b;
                     if (b->pressed_) b->PointerExit();

@@ -18,6 +18,7 @@ class GameObject;
 class Input;
 class InputField;
 class Scene;
+class ScrollRect;
 
 class UiSystem {
 public:
@@ -42,8 +43,10 @@ public:
 private:
     struct Press {
         Ref<Component> target;
+        // The list the pressed widget is a row of: moving far enough drags it.
+        Ref<ScrollRect> list;
         bool onUi = false;
-        Vec2 last;
+        Vec2 start, last;
     };
     Component* HandlerFor(GameObject* hit) const;
     void Hover(Vec2 pixel);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -79,6 +80,7 @@ void ScrollRect::SetNormalizedPosition(Vec2 n) {
     if (horizontal) p.x = -Clamp01(n.x) * o.x;
     if (vertical) p.y = (1 - Clamp01(n.y)) * o.y;
     c->SetAnchoredPosition(p);
+    velocity_ = {};
 }
 
 void ScrollRect::Drag(Vec2 delta) {
@@ -89,6 +91,49 @@ void ScrollRect::Drag(Vec2 delta) {
     if (horizontal) p.x = Clamp(p.x + delta.x, -o.x, 0);
     if (vertical) p.y = Clamp(p.y + delta.y, 0, o.y);
     c->SetAnchoredPosition(p);
+}
+
+void ScrollRect::BeginDrag() {
+    dragging_ = true;
+    velocity_ = {};
+    draggedThisFrame_ = {};
+}
+
+void ScrollRect::DragBy(Vec2 delta) {
+    Drag(delta);
+    draggedThisFrame_ = draggedThisFrame_ + delta;
+}
+
+void ScrollRect::EndDrag() {
+    dragging_ = false;
+    draggedThisFrame_ = {};
+    if (!inertia) velocity_ = {};
+}
+
+void ScrollRect::Update() {
+    const float dt = time().unscaledDeltaTime;
+    if (dt <= 0) return;
+    if (dragging_) {
+        // The finger's speed, smoothed over the last frames so one uneven frame does not set
+        // the glide; a finger that rests lets it die away.
+        velocity_ = Vec2::Lerp2(velocity_, draggedThisFrame_ / dt, 0.5f);
+        draggedThisFrame_ = {};
+        return;
+    }
+    if (velocity_.x == 0 && velocity_.y == 0) return;
+    RectTransform* c = content.Get();
+    if (!c) {
+        velocity_ = {};
+        return;
+    }
+    const Vec2 before = c->anchoredPosition();
+    Drag(velocity_ * dt);
+    const Vec2 after = c->anchoredPosition();
+    velocity_ = velocity_ * std::pow(decelerationRate, dt);
+    // An end of the list stops the glide on that axis, and so does a crawl.
+    if (after.x == before.x) velocity_.x = 0;
+    if (after.y == before.y) velocity_.y = 0;
+    if (std::fabs(velocity_.x) < 1 && std::fabs(velocity_.y) < 1) velocity_ = {};
 }
 
 void InputField::EndEdit() {

@@ -15,7 +15,7 @@ namespace {
 bool AnyCollider(const GameObject& go) {
     if (!go.activeInHierarchy()) return false;
     for (const auto& c : go.components())
-        if (c->enabled() && dynamic_cast<const Collider2D*>(c.get())) return true;
+        if (c->enabled() && ComponentAs<const Collider2D>(c.get())) return true;
     for (const Transform* child : go.transform()->children())
         if (AnyCollider(*child->gameObject())) return true;
     return false;

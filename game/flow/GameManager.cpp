@@ -83,6 +83,7 @@ void GameManager::BindWindows() {
         {&penaltyWindow, rows::PenaltyWindow},
     };
     for (auto [field, row] : bound) *field = stack->Get(row);
+    if (Window* store = storeWindow.Get()) storeWindowAnim = store->GetComponent<Animator>();
     dailyRewardWindow = stack->gameObject()->FindChild(rows::DailyRewardWindow);
 }
 
@@ -171,7 +172,6 @@ void GameManager::TurnOnSuperSpeed() {
 // ---- The frame ----------------------------------------------------------------------------
 
 void GameManager::Update() {
-    DeveloperKeys();
     if (!isGamePaused) {
         const float dt = time().deltaTime;
         HoldWafer();
@@ -201,12 +201,6 @@ void GameManager::Open(const Ref<Window>& w) {
 
 void GameManager::Close(const Ref<Window>& w) {
     if (w) w->Close();
-}
-
-void GameManager::DeveloperKeys() {
-    if (!application().developerAids) return;
-    if (input().GetKeyDown(Key::Y)) objectSpeed *= 2;
-    if (input().GetKeyDown(Key::W)) Open(magicWheelWindow);
 }
 
 void GameManager::HoldWafer() {

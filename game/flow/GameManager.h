@@ -260,7 +260,6 @@ class GameManager : public Component {
     bool ReviveOffered() const;
     // A restart or a return to the title: the prompt of the run left behind never opens.
     void CancelPendingRevivePrompt();
-    void DeveloperKeys();
     void HoldWafer();
     void ScrollBackground(float dt);
     void RampSpeed(float dt);

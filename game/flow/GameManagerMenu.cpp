@@ -9,7 +9,6 @@
 #include "game/meta/ChocoTimeController.h"
 #include "game/screens/AudioManager.h"
 #include "game/services/GameServicesManager.h"
-#include "game/session/SessionManager.h"
 
 namespace velmora {
 

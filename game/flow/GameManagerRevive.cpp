@@ -15,6 +15,7 @@
 #include "game/flow/GameManager.h"
 #include "game/meta/quests/QuestStatLevels.h"
 #include "game/screens/AudioManager.h"
+#include "game/screens/StoreController.h"
 #include "game/services/RewardCode.h"
 #include "game/session/ScoreLabel.h"
 #include "game/session/SessionManager.h"
@@ -245,15 +246,23 @@ void GameManager::CancelRejection() {
 }
 
 void GameManager::BuyChocoWithAdFail() {
-    // The store reports its own failed videos.
-    if (IsOpen(storeWindow)) return;
+    // The store reports its own failed videos, over the store.
+    if (IsOpen(storeWindow)) {
+        if (auto* store = dynamic_cast<StoreController*>(storeWindow.Get()))
+            store->ChocoVideoFailed("Video unavailable!\nYou might be offline");
+        return;
+    }
     if (chocoRejectionText) chocoRejectionText->text = "Video unavailable!\n You might be offline";
     Open(rejectionWindow);
     Show(darkBackground, false);
 }
 
 void GameManager::BuyChocoWithAdSkipped() {
-    if (IsOpen(storeWindow)) return;
+    if (IsOpen(storeWindow)) {
+        if (auto* store = dynamic_cast<StoreController*>(storeWindow.Get()))
+            store->ChocoVideoFailed("Video skipped!\nChoco not awarded");
+        return;
+    }
     if (chocoRejectionText) chocoRejectionText->text = "Video skipped!\nChoco not awarded";
     Open(rejectionWindow);
     Show(darkBackground, false);

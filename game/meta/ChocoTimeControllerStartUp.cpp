@@ -1,9 +1,14 @@
 // ChocoTimeController: the start-up check, at every launch and every return to the game. It asks
-// the time server for the time, brings the chocos up to date, tests the device clock three ways
-// (set back since the last check; away from the server on a return; the time counted while
-// offline against the server's gap), decides whether the hourly reward is due and, once per
-// launch, asks whether a newer version is out.
-#include <cmath>
+// the time server for the time, brings the chocos up to date, tests the device clock two ways
+// (set back since the last check; the time it counted since the last trusted server time against
+// the server's own progress, at launches and returns alike), decides whether the hourly reward is
+// due and, once per launch, asks whether a newer version is out.
+//
+// Each clock is compared only with itself: the last start (appStart) is always the device's own
+// reading, the last online moment (lastOnline) always the server's. A device set off by a
+// constant (a slow clock) then counts what the server counts and is never flagged, and a server
+// answer is trusted only when its progress is plausible (see DoubtServerTime), so a server's jump
+// plays that check offline instead of being held against the player.
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"

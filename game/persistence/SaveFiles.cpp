@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/files/PosixFile.h"
+
 namespace velmora {
 
 namespace {
@@ -20,35 +22,6 @@ std::string Reason(int err) {
 
 FileResult FailWith(std::string_view what, const std::string& path, int err) {
     return FileResult::Failure(fmt::format("{} {}: {}", what, path, Reason(err)), err);
-}
-
-// Closes on every path out, so an early return cannot leak the descriptor.
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    // Closes now and reports the error, which on some file systems is where a failed write shows.
-    int Close() {
-        const int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-
-  private:
-    int fd_;
-};
-
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "not a regular file";
 }
 
 }  // namespace
@@ -74,7 +47,7 @@ FileResult PosixSaveFiles::Read(const std::string& path, std::vector<uint8_t>& o
     out.clear();
     // Without O_NONBLOCK, opening a pipe waits for a writer that never comes; the type is checked
     // before a single byte is read.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         const int err = errno;
         if (err == ENOENT) return FileResult::Missing(fmt::format("{} does not exist", path));
@@ -87,7 +60,7 @@ FileResult PosixSaveFiles::Read(const std::string& path, std::vector<uint8_t>& o
     if (::fstat(fd.get(), &st) != 0) return FailWith("cannot inspect", path, errno);
     if (!S_ISREG(st.st_mode))
         return FileResult::Failure(
-            fmt::format("{} is {}, not a save file", path, KindOf(st.st_mode)));
+            fmt::format("{} is {}, not a save file", path, FileKindName(st.st_mode)));
     // A regular file reads the same either way; back to ordinary reads.
     if (const int flags = ::fcntl(fd.get(), F_GETFL); flags >= 0)
         ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
@@ -118,7 +91,7 @@ FileResult PosixSaveFiles::WriteSynced(const std::string& path, std::span<const 
     // game, a link planted to send the save elsewhere) is removed, never written through.
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         return FailWith("cannot remove", path, errno);
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.get() < 0) return FailWith("cannot create", path, errno);
     size_t done = 0;
     while (done < bytes.size()) {
@@ -141,7 +114,7 @@ FileResult PosixSaveFiles::Rename(const std::string& from, const std::string& to
 }
 
 FileResult PosixSaveFiles::SyncFolder(const std::string& folder) {
-    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) return FailWith("cannot open folder", folder, errno);
     // Some file systems cannot flush a folder (EINVAL); their renames are as safe as they get.
     if (::fsync(fd.get()) != 0 && errno != EINVAL) return FailWith("cannot flush", folder, errno);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "game/persistence/SaveReader.h"
 #include "game/persistence/SaveWriter.h"
+#include "platform/files/PosixFile.h"
 
 namespace velmora {
 
@@ -18,15 +19,6 @@ std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string UtcStamp(std::chrono::system_clock::time_point t) {
-    const std::time_t secs = std::chrono::system_clock::to_time_t(t);
-    std::tm tm{};
-    gmtime_r(&secs, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
 }
 
 }  // namespace
@@ -68,7 +60,7 @@ SaveStore::ReadOutcome SaveStore::ReadRecord(const std::string& path, Save& out,
 }
 
 std::string SaveStore::SetAside(const std::string& path, const char* suffix) {
-    const std::string base = path + suffix + UtcStamp(now_());
+    const std::string base = path + suffix + UtcFileStamp(now_());
     std::string target = base;
     // Two damaged files in one second keep both.
     for (int n = 2; files_->Exists(target) && n < 100; ++n) target = fmt::format("{}-{}", base, n);

@@ -1,6 +1,7 @@
 #include "game/screens/AboutController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Application.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,12 @@ AboutController::AboutController() {
 
 void AboutController::OnOpen() {
     if (versionText) versionText->text = "version " + application().version;
-    if (donateButton) donateButton->interactable = !donationAddress.empty();
+    if (donateButton) {
+        donateButton->interactable = !donationAddress.empty();
+        // A button that cannot be pressed looks it: its label fades with it.
+        if (auto* label = donateButton->gameObject()->GetComponentInChildren<Text>(true))
+            label->color = label->color.WithAlpha(donateButton->interactable ? 1.0f : 0.45f);
+    }
 }
 
 void AboutController::DonateButton() {

@@ -47,7 +47,8 @@ void PowerUpHud::Update() {
         if (slot.root->activeSelf() != show) slot.root->SetActive(show);
         if (!show) continue;
         if (auto* rt = slot.root->GetComponent<RectTransform>()) {
-            const Vec2 at{firstX + step * static_cast<float>(shown), rt->anchoredPosition().y};
+            const float k = step * static_cast<float>(shown);
+            const Vec2 at = column ? Vec2{firstX, k} : Vec2{firstX + k, rt->anchoredPosition().y};
             if (rt->anchoredPosition() != at) rt->SetAnchoredPosition(at);
         }
         ++shown;

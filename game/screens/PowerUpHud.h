@@ -26,8 +26,11 @@ class PowerUpHud : public Component {
     };
     static constexpr size_t kSlots = 4;
     std::array<Slot, kSlots> slots;
-    // The shown slots stand side by side from the left, `step` canvas units apart.
+    // The shown slots stand side by side from `firstX`, `step` canvas units apart, or, in a
+    // `column`, one under the other from the row's own place (`step` then goes down), all at
+    // `firstX`.
     float firstX = 0, step = 0;
+    bool column = false;
 
     void Start() override;
     void Update() override;

@@ -18,7 +18,8 @@ void SafeArea::Update() {
 
 void SafeArea::Refresh() {
     const Rect r = GetSafeArea();
-    if (r != LastSafeArea) ApplySafeArea(r);
+    if (r != LastSafeArea || screen().width != appliedWidth_ || screen().height != appliedHeight_)
+        ApplySafeArea(r);
 }
 
 Rect SafeArea::GetSafeArea() const {
@@ -27,6 +28,8 @@ Rect SafeArea::GetSafeArea() const {
 
 void SafeArea::ApplySafeArea(const Rect& r) {
     LastSafeArea = r;
+    appliedWidth_ = screen().width;
+    appliedHeight_ = screen().height;
     const float w = static_cast<float>(screen().width), h = static_cast<float>(screen().height);
     if (Panel && w > 0 && h > 0) {
         Panel->anchorMin = {r.x / w, r.y / h};

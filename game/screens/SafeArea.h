@@ -24,6 +24,9 @@ class SafeArea : public Component {
 
   private:
     Rect GetSafeArea() const;
+    // The surface the safe area was applied on: a fixed safe area (a rehearsed notch) stays the
+    // same rectangle when the window takes its size, but its share of the screen changes.
+    int appliedWidth_ = 0, appliedHeight_ = 0;
     void ApplySafeArea(const Rect& r);
 };
 

@@ -83,29 +83,6 @@ void SessionManager::Start() {
     ResetQuestVariables();
 }
 
-void SessionManager::Update() {
-    DeveloperKeys();
-}
-
-void SessionManager::DeveloperKeys() {
-    if (!application().developerAids) return;
-    Input& in = input();
-    if (in.GetKeyDown(Key::D)) {
-        Log::Info("Dailyrewardlast {}", lastClaimed.ticks);
-    }
-    if (in.GetKeyDown(Key::X)) {
-        Log::Info("{}", time().time);
-        MagnetOn(true);
-    }
-    if (in.GetKeyDown(Key::H)) {
-        CupcakeAdjust(1);
-        SavePlayer();
-    }
-    if (in.GetKeyDown(Key::K)) NewWafer(5);
-    if (in.GetKeyDown(Key::S)) SuperSpeedModeOn(true);
-    if (in.GetKeyDown(Key::R)) ChocoAdjust(20);
-}
-
 void SessionManager::LoadPlayer() {
     // Another component may save before this one has started; the SaveSystem is on this object.
     if (!ss) ss = GetComponent<SaveSystem>();

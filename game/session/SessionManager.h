@@ -214,10 +214,8 @@ class SessionManager : public Component {
     static const char* QuoteFor(int32_t draw);
 
     void Start() override;
-    void Update() override;
 
   private:
-    void DeveloperKeys();
     void SetLabel(Text* label, int32_t value);
     Routine SuperSpeedEnd();
 

@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 #include <system_error>
+
+#include "platform/files/PosixFile.h"
 
 namespace velmora {
 
@@ -17,48 +18,12 @@ std::string Reason(int err) {
     return std::generic_category().message(err);
 }
 
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int Close() {
-        const int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-
-  private:
-    int fd_;
-};
-
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "not a regular file";
-}
-
-std::string UtcStamp() {
-    const std::time_t secs = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&secs, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
-}
-
 }  // namespace
 
 DataFileRead ReadDataFile(const std::string& path, size_t limit) {
     DataFileRead r;
     // Without O_NONBLOCK, opening a pipe waits for a writer that never comes.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         const int err = errno;
         // Not a folder on the way: there is no such file (the folder itself is checked apart).
@@ -75,7 +40,7 @@ DataFileRead ReadDataFile(const std::string& path, size_t limit) {
         return r;
     }
     if (!S_ISREG(st.st_mode)) {
-        r.why = fmt::format("{} is {}, not a file", path, KindOf(st.st_mode));
+        r.why = fmt::format("{} is {}, not a file", path, FileKindName(st.st_mode));
         return r;
     }
     if (static_cast<uint64_t>(st.st_size) > limit) {
@@ -110,7 +75,7 @@ DataFileRead ReadDataFile(const std::string& path, size_t limit) {
 }
 
 std::string SetAsideDataFile(const std::string& path) {
-    const std::string base = path + ".corrupt-" + UtcStamp();
+    const std::string base = path + ".corrupt-" + UtcFileStamp(std::chrono::system_clock::now());
     std::string target = base;
     struct stat st {};
     for (int n = 2; ::lstat(target.c_str(), &st) == 0 && n < 100; ++n)
@@ -127,7 +92,7 @@ bool WritePrivateFile(const std::string& path, std::string_view bytes, std::stri
         why = fmt::format("cannot remove the stale {}: {}", temp, Reason(errno));
         return false;
     }
-    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.get() < 0) {
         why = fmt::format("cannot create {}: {}", temp, Reason(errno));
         return false;

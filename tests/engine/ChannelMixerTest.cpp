@@ -54,6 +54,30 @@ Step MixOf(size_t frames) {
     return {Step::Mix, frames, 0};
 }
 
+// Does `s` to the mixer; a Mix adds what comes out to `heard`.
+void Apply(ChannelMixer& mixer, const Step& s, Samples& heard) {
+    switch (s.op) {
+        case Step::Mix: {
+            Samples buffer(s.frames, 12345);  // whatever was there before
+            mixer.Mix(buffer.data(), buffer.size());
+            heard.insert(heard.end(), buffer.begin(), buffer.end());
+            break;
+        }
+        case Step::Pause:
+            mixer.Pause(s.channel);
+            break;
+        case Step::Resume:
+            mixer.Resume(s.channel);
+            break;
+        case Step::Halt:
+            mixer.Halt(s.channel);
+            break;
+        case Step::HaltAll:
+            mixer.HaltAll();
+            break;
+    }
+}
+
 struct Case {
     std::string name;
     std::vector<Played> voices;  // voice i plays on channel i
@@ -210,28 +234,7 @@ TEST(ChannelMixer, BuffersHoldTheSumOfWhatPlays) {
             ASSERT_TRUE(mixer.Play(static_cast<int>(i), c.voices[i].voice, c.voices[i].loop,
                                    c.voices[i].gain));
         Samples heard;
-        for (const Step& s : c.steps) {
-            switch (s.op) {
-                case Step::Mix: {
-                    Samples buffer(s.frames, 12345);  // whatever was there before
-                    mixer.Mix(buffer.data(), buffer.size());
-                    heard.insert(heard.end(), buffer.begin(), buffer.end());
-                    break;
-                }
-                case Step::Pause:
-                    mixer.Pause(s.channel);
-                    break;
-                case Step::Resume:
-                    mixer.Resume(s.channel);
-                    break;
-                case Step::Halt:
-                    mixer.Halt(s.channel);
-                    break;
-                case Step::HaltAll:
-                    mixer.HaltAll();
-                    break;
-            }
-        }
+        for (const Step& s : c.steps) Apply(mixer, s, heard);
         const Heard expected = Expected(c);
         const Samples& want = expected.samples;
         ASSERT_EQ(heard.size(), want.size());
@@ -344,28 +347,7 @@ TEST(ChannelMixer, NothingIsCutMidWave) {
             ASSERT_TRUE(mixer.Play(0, tone, true, 1.0f));
             Samples heard(at);
             mixer.Mix(heard.data(), heard.size());
-            for (const Step& s : c.steps) {
-                switch (s.op) {
-                    case Step::Mix: {
-                        Samples more(s.frames);
-                        mixer.Mix(more.data(), more.size());
-                        heard.insert(heard.end(), more.begin(), more.end());
-                        break;
-                    }
-                    case Step::Pause:
-                        mixer.Pause(s.channel);
-                        break;
-                    case Step::Resume:
-                        mixer.Resume(s.channel);
-                        break;
-                    case Step::Halt:
-                        mixer.Halt(s.channel);
-                        break;
-                    case Step::HaltAll:
-                        mixer.HaltAll();
-                        break;
-                }
-            }
+            for (const Step& s : c.steps) Apply(mixer, s, heard);
             Samples tail(2000);
             mixer.Mix(tail.data(), tail.size());
             heard.insert(heard.end(), tail.begin(), tail.end());

@@ -122,12 +122,12 @@ void UiDrawer::Visit(GameObject& go, float alpha) {
     for (const auto& c : go.components()) {
         Component* p = c.get();
         if (!p->enabled()) continue;
-        if (!image) image = dynamic_cast<const Image*>(p);
-        if (!text) text = dynamic_cast<const Text*>(p);
-        if (!slider) slider = dynamic_cast<const Slider*>(p);
-        if (!field) field = dynamic_cast<const InputField*>(p);
-        if (!button) button = dynamic_cast<const Button*>(p);
-        if (!scroll) scroll = dynamic_cast<const ScrollRect*>(p);
+        if (!image) image = ComponentAs<const Image>(p);
+        if (!text) text = ComponentAs<const Text>(p);
+        if (!slider) slider = ComponentAs<const Slider>(p);
+        if (!field) field = ComponentAs<const InputField>(p);
+        if (!button) button = ComponentAs<const Button>(p);
+        if (!scroll) scroll = ComponentAs<const ScrollRect>(p);
     }
     if (!image && !text && !slider && !field && !scroll) return;
 

@@ -154,7 +154,12 @@ void UpgradesController::SetCosts() {
     for (int32_t type = 1; type <= 5; ++type) {
         Row row{};
         RowOf(type, row);
-        if (row.price) row.price->text = PriceFor(type, LevelOf(row));
+        if (!row.price) continue;
+        const int32_t level = LevelOf(row);
+        row.price->text = PriceFor(type, level);
+        // A price the player cannot pay yet reads in a dim red, one they can in white.
+        const bool affordable = level >= kMaxLevel || sesMan->totalWapples >= (*row.costs)[level];
+        row.price->color = affordable ? Color::White() : kUnaffordable;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "game/flow/Window.h"
 #include "game/meta/upgrades/UpgradeTables.h"
 
@@ -22,6 +23,8 @@ class Text;
 class UpgradesController : public Window {
   public:
     static constexpr int32_t kMaxLevel = 5;
+    // The colour of a price the player cannot pay.
+    static constexpr Color kUnaffordable{1.0f, 0.62f, 0.62f, 0.8f};
 
     UpgradesController();
 

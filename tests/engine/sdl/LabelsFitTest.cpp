@@ -212,8 +212,14 @@ TEST(LabelsFit, TheTitleAndItsMenuAtEveryNotch) {
         game.CompleteTutorial();
         game.Settle();
         RichestPlayer(game.ses());
-        // Past the daily reward's note, which the first menu of the day shows for 3 s.
+        // Past the daily reward's note, which the first menu of the day shows for 3 s, and with
+        // any other prompt of the first menu closed: the title itself.
         game.StepSeconds(4.5);
+        for (int i = 0; i < 4 && game.gm().windows->Top(); ++i) {
+            game.Press(Key::Escape);
+            game.StepSeconds(0.5);
+        }
+        ASSERT_EQ(game.gm().windows->Top(), nullptr);
         Checker c(game);
         c.Check(std::string("title, ") + n.name);
         EXPECT_GT(c.checked(), 8);

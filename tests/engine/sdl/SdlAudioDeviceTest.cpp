@@ -46,6 +46,19 @@ class DiskDevice {
     std::optional<std::string> previous_;
 };
 
+// A folder of its own for what the device hears, gone with the object.
+struct Recording {
+    std::filesystem::path dir, file;
+    explicit Recording(const std::string& prefix)
+        : dir(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))),
+          file(dir / "heard.raw") {
+        std::filesystem::create_directories(dir);
+    }
+    ~Recording() { std::filesystem::remove_all(dir); }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+};
+
 std::vector<int16_t> ReadSamples(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -81,14 +94,8 @@ void WaitForFrames(const SdlAudio& audio, uint64_t frames) {
 }  // namespace
 
 TEST(SdlAudioDevice, TheDeviceHearsAOneShotExactlyThenALoopRoundAndRoundWithoutASeam) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("velmora-disk-audio-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    struct Tidy {
-        std::filesystem::path dir;
-        ~Tidy() { std::filesystem::remove_all(dir); }
-    } tidy{dir};
-    const auto file = dir / "heard.raw";
+    const Recording recording("velmora-disk-audio-");
+    const auto& file = recording.file;
     std::vector<int16_t> blip, loop;
     {
         DiskDevice disk(file);
@@ -169,14 +176,8 @@ TEST(SdlAudioDevice, TheDeviceHearsAOneShotExactlyThenALoopRoundAndRoundWithoutA
 // sounds, paused, resumed and stopped, each at whatever moment the frame falls on, moves from
 // sample to sample no further than the sound's own wave (twice that while two rounds cross).
 TEST(SdlAudioDevice, PlayingAgainPausingResumingAndStoppingNeverClick) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("velmora-disk-clicks-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    struct Tidy {
-        std::filesystem::path dir;
-        ~Tidy() { std::filesystem::remove_all(dir); }
-    } tidy{dir};
-    const auto file = dir / "heard.raw";
+    const Recording recording("velmora-disk-clicks-");
+    const auto& file = recording.file;
     int ownStep = 0;
     {
         DiskDevice disk(file);

@@ -65,8 +65,10 @@ TEST_F(Stack, TheLatestWindowDrawsOnTopAndAloneDimsTheScreen) {
     EXPECT_FALSE(game.Shown(paths::Countdown));
     EXPECT_TRUE(game.Shown(paths::PauseWindow));
 
-    // Settings closed: the pause window is the top again, with its shade and its buttons.
+    // Settings closed (its panel shrinks away first): the pause window is the top again, with
+    // its shade and its buttons.
     Back();
+    game.StepSeconds(0.35);
     EXPECT_EQ(DrawnWindows(game), "PauseWindow");
     EXPECT_TRUE(ShadeShown(game, "PauseWindow"));
     ASSERT_TRUE(game.Click(paths::Resume));
@@ -155,6 +157,7 @@ TEST(StackBack, TheTopWindowAnswersTheBackKey) {
              ASSERT_TRUE(g.Click(paths::PauseSettings));
          },
          [](GameHarness& g) {
+             g.StepSeconds(0.35);  // the window's closing clip
              EXPECT_FALSE(g.Shown(paths::SettingsWindow));
              EXPECT_TRUE(g.Shown(paths::PauseWindow));
          }},

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/meta/upgrades/UpgradesController.h"
 #include "game/screens/AudioManager.h"
 #include "game/session/SessionManager.h"
@@ -232,6 +233,28 @@ TEST(UpgradeGains, EveryPercentageIsTheRealGainOfItsStep) {
                       static_cast<int32_t>(std::lround(100.0 * (next - now) / now)));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A price the player cannot pay yet is marked; one they can is plain white.
+TEST_F(Upgrades, PricesThePlayerCannotPayAreMarked) {
+    game.Settle();  // the first launch's gift comes first
+    s().totalWapples = 0;
+    Open();
+    auto price = [&](int type) {
+        return game.scene().FindByPath(Row(type, "Buy/Price"))->GetComponent<Text>();
+    };
+    EXPECT_EQ(price(1)->color, UpgradesController::kUnaffordable);
+    game.Press(Key::Escape);
+    game.StepSeconds(0.5);
+    s().totalWapples = 9999999;
+    SetLevel(2, 5);
+    Open();
+    EXPECT_EQ(price(1)->color, Color::White());
+    EXPECT_EQ(price(2)->color, Color::White()) << "Fully Upgraded is no price";
 }
 
 }  // namespace

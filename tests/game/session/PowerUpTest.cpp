@@ -244,7 +244,7 @@ TEST_F(PowerUps, TheHudShowsEachActivePowerUpWithTheTimeItHasLeft) {
             .FindByPath(slot(name))
             ->GetComponent<RectTransform>()
             ->anchoredPosition()
-            .x;
+            .y;
     };
     for (const char* name : {"Shield", "Magnet", "Doubler", "LightSpeed"})
         EXPECT_FALSE(game.Shown(slot(name))) << name;
@@ -270,12 +270,12 @@ TEST_F(PowerUps, TheHudShowsEachActivePowerUpWithTheTimeItHasLeft) {
     s().DoubleMultiplier(true, 2);
     game.StepFrames(2);
     ASSERT_TRUE(game.Shown(slot("Doubler")));
-    EXPECT_LT(x("Magnet"), x("Doubler"));
+    EXPECT_GT(x("Magnet"), x("Doubler")) << "under it";
 
     ASSERT_TRUE(game.run().StepUntil([&] { return !s().magnetState; }, 60));
     game.StepFrames(1);
     EXPECT_FALSE(game.Shown(slot("Magnet")));
-    EXPECT_EQ(x("Doubler"), -367.5f) << "the doubler moves up to the first place";
+    EXPECT_EQ(x("Doubler"), 0.0f) << "the doubler moves up to the first place";
 }
 
 }  // namespace
