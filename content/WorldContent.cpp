@@ -42,7 +42,8 @@ SpriteRenderer* Sprite(Scene& scene, const char* name, GameObject* parent, Vec3 
 SpriteRenderer* WaferLook(Scene& scene, GameObject* wafer, float side, int order,
                           MaterialPtr material) {
     auto* body = Sprite(scene, "Body", wafer, {}, Shape::Look, {side, side}, Color::White(), order);
-    body->look = "wafer";
+    // The player's wafer takes its whole colour from the chosen wafer; the boy's is golden.
+    body->look = material ? "wafertinted" : "wafer";
     body->material = material;
     return body;
 }

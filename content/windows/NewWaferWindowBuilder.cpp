@@ -20,7 +20,7 @@ void BuildNewWaferWindow(WindowKit& kit) {
     w->newWaferParticle = Celebration(ui, p, {0, 140});
     Image* wafer = ui.Panel("Wafer", p, {0, 140}, {340, 340}, palette::White);
     wafer->shape = Shape::Look;
-    wafer->look = "wafer";
+    wafer->look = "wafertinted";
     wafer->raycastTarget = false;
     w->newWaferObject = wafer;
     w->newWaferText = ui.Label("Text", p, {0, -150}, {820, 180}, NewWaferWindow::kNewWaferText, 64);

@@ -152,7 +152,6 @@ void BuildUpgradesWindow(WindowKit& kit) {
     ui.MakeButton("OK", WindowKit::PanelOf(reject), {0, -230}, {400, 140}, "OK", palette::Mint,
                   [uc] { uc->CancelUpgrade(); });
     uc->upgradeRejectWindow = reject->gameObject();
-
 }
 
 }  // namespace velmora

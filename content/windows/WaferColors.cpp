@@ -4,21 +4,21 @@ namespace velmora {
 
 std::vector<Color> WaferColors() {
     static constexpr unsigned kRgb[] = {
-        0xFFFFFF,  // 0 golden waffle as baked
-        0xFF9E5E,  // 1 orange
-        0xFF6F91,  // 2 strawberry
-        0x7EE081,  // 3 pistachio
-        0x6FC3FF,  // 4 sky blue
-        0xB889FF,  // 5 lavender
-        0xFFE45C,  // 6 lemon
-        0x5FE0D0,  // 7 mint
-        0xC98B5A,  // 8 caramel
-        0xFF5A4E,  // 9 cherry red
-        0xE57BE0,  // 10 orchid
-        0x9CF5FF,  // 11 ice (special)
-        0xFFD700,  // 12 gold (metallic)
-        0xD8DEE6,  // 13 silver (metallic)
-        0xE0966A,  // 14 bronze (metallic)
+        0xF2BE5C,  // 0 golden, as baked
+        0xFF8A3D,  // 1 orange
+        0xE8453C,  // 2 cherry
+        0xFF7FA8,  // 3 strawberry
+        0xEADC3C,  // 4 lemon
+        0x9EDB4A,  // 5 lime
+        0x3DBE6E,  // 6 pistachio
+        0x52D6C6,  // 7 mint
+        0x5CB6F5,  // 8 sky
+        0x5578F0,  // 9 blueberry
+        0xA07CF0,  // 10 lavender
+        0xE060D6,  // 11 orchid (special)
+        0xE8A0A0,  // 12 rose gold (metallic)
+        0xC8D0DA,  // 13 silver (metallic)
+        0xE0A010,  // 14 gold (metallic)
     };
     std::vector<Color> out;
     for (unsigned rgb : kRgb) out.push_back(Color::Hex(rgb));

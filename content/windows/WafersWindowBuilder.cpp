@@ -62,7 +62,7 @@ void BuildWafersWindow(WindowKit& kit) {
         tile->cornerRadius = 36;
         Image* wafer = Decoration(ui, "Wafer", b->gameObject(), {0, 0}, {170, 170},
                                   w->waferColors[static_cast<size_t>(id)], Shape::Look);
-        wafer->look = "wafer";
+        wafer->look = "wafertinted";
         if (id >= SelectionController::kFirstMetallic) Glint(ui, wafer->gameObject());
         auto* each = b->gameObject()->AddComponent<WaferSelectEach>();
         each->ID = id;

@@ -117,8 +117,9 @@ TEST(WaferSelectionPicture, TheChosenTileIsRedTheMissingDarkAndTheMetallicShine)
     const Rgb shine = At(shot, tile12.x + dx, tile12.y + dy);
     const Rgb plain = At(shot, tile2.x + dx, tile2.y + dy);
     EXPECT_GT(shine.r + shine.g + shine.b, plain.r + plain.g + plain.b + 60);
-    const Color gold = w.scene->Find<SelectionController>(true)->waferColors[12];
-    EXPECT_GT(shine.b, static_cast<int>(gold.b * 255) + 60) << "whiter than the gold itself";
+    const Color own = w.scene->Find<SelectionController>(true)->waferColors[12];
+    const int ownSum = static_cast<int>((own.r + own.g + own.b) * 255);
+    EXPECT_GT(shine.r + shine.g + shine.b, ownSum + 60) << "brighter than the wafer's own colour";
     IMG_SavePNG(shot, (w.folder.str() + "/wafers.png").c_str());
     SDL_FreeSurface(shot);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/flow/GameManager.h"
+#include "game/meta/quests/QuestRules.h"
 #include "game/screens/SelectionController.h"
 #include "game/session/SessionManager.h"
 #include "platform/games/RecordingGameService.h"
@@ -135,6 +136,22 @@ TEST(WaferSelection, TheBackKeyClosesItLikeItsButton) {
         game.StepSeconds(0.15);
         EXPECT_FALSE(game.Shown(kWindow));
     }
+}
+
+TEST(WaferSelection, ChoosingAWaferInTheWindowCountsForTheLevel18Quest) {
+    GameHarness game;
+    game.CompleteTutorial();
+    game.Settle();
+    game.ses().gameMultiplier = 18;
+    game.ses().isWaferObtained[6] = true;
+    OpenWafers(game);
+    quests::Progress before{0, 0, 0};
+    quests::ApplyLevelRules(18, game.ses(), before);
+    EXPECT_EQ(before[1], 0) << "still the first wafer";
+    ASSERT_TRUE(game.Click(kTiles + std::string("6")));
+    quests::Progress after{0, 0, 0};
+    quests::ApplyLevelRules(18, game.ses(), after);
+    EXPECT_EQ(after[1], 1);
 }
 
 }  // namespace
