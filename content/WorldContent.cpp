@@ -135,6 +135,10 @@ void BuildWorld(Scene& scene, ScreenParts& parts) {
     if (!waferMaterial) waferMaterial = std::make_shared<Material>("WaferMaterial");
     WaferLook(scene, wafer, kWaferSide, 40, waferMaterial);
     DressWafer(scene, *wafer, t.player, light);
+    // The coat shares the chosen wafer's material too: its parts keep their chocolate, and a
+    // metallic wafer's sheen shows over the coat as over the bare waffle.
+    if (GameObject* top = wafer->FindChild("Top"))
+        if (auto* coat = top->GetComponent<SpriteRenderer>()) coat->material = waferMaterial;
     clips::SetUpWafer(*wafer->AddComponent<Animator>());
     wafer->SetActive(false);
     gm->wafer = wafer;
