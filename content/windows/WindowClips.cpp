@@ -9,8 +9,8 @@ namespace velmora {
 void SetUpPanelPop(Animator& anim) {
     auto open = std::make_shared<AnimationClip>();
     open->name = "Open";
-    open->length = 0.2f;
-    open->Track("Panel", TrackProperty::Scale, {{0, {0.85f, 0.85f, 1}}, {0.2f, {1, 1, 1}}});
+    open->length = 0.25f;
+    open->Track("Panel", TrackProperty::Scale, {{0, {0.85f, 0.85f, 1}}, {0.25f, {1, 1, 1}}});
     open->Track("Panel", TrackProperty::Alpha, {{0, {1, 0, 0}}});
     auto back = std::make_shared<AnimationClip>();
     back->name = "Back";

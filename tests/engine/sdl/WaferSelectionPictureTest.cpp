@@ -29,33 +29,12 @@ constexpr const char* kTiles = "Canvas/Windows/WafersWindow/Panel/Tiles/Wafer";
 // The game screen on the dummy display, with a data folder of its own.
 struct GameWindow {
     TempFolder folder;
-    std::unique_ptr<SdlBackend> backend;
-    std::unique_ptr<Scene> scene;
-    std::unique_ptr<Engine> engine;
+    DummyWindow window{MakeGameScreen(GameSetup{GameHarness::DefaultAssetFolder()}), 540, 960,
+                       folder.str()};
+    std::unique_ptr<SdlBackend>& backend = window.backend;
+    std::unique_ptr<Scene>& scene = window.scene;
 
-    GameWindow() {
-        UseDummyDrivers();
-        SdlBackend::Options o;
-        o.width = 540;
-        o.height = 960;
-        o.hidden = true;
-        SdlBackend::Failure failure;
-        std::string message;
-        backend = SdlBackend::Open(o, failure, message);
-        if (!backend) {
-            ADD_FAILURE() << "the backend did not open: " << message;
-            return;
-        }
-        scene = std::make_unique<Scene>();
-        scene->application().persistentDataPath = folder.str();
-        backend->Attach(*scene);
-        engine = std::make_unique<Engine>(*scene, *backend);
-        scene->SetBuilder(MakeGameScreen(GameSetup{GameHarness::DefaultAssetFolder()}));
-        scene->Load();
-    }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 90); ++i) engine->Frame();
-    }
+    void Seconds(double s) { window.Frames(static_cast<int>(s * 90)); }
     SDL_Surface* Shot() {
         const std::string png = folder.str() + "/shot.png";
         if (!backend->Capture(png)) return nullptr;
