@@ -83,11 +83,9 @@ RowParts UpgradeRow(UiKit& ui, GameObject* panel, int32_t type, UpgradesControll
 // A pop-up over the window, on the stack as a window of its own.
 UpgradePopUp* PopUp(WindowKit& kit, const char* name, const char* title, UpgradesController* uc,
                     Text*& message) {
-    WindowKit popKit = kit;
-    popKit.name = name;
-    auto* w = popKit.Make<UpgradePopUp>(title, {860, 700});
+    auto [w, text] = kit.MakePopUp<UpgradePopUp>(name, title);
     w->upgrades = uc;
-    message = kit.ui.Label("Message", WindowKit::PanelOf(w), {0, 60}, {780, 300}, "", 50);
+    message = text;
     return w;
 }
 
