@@ -1,10 +1,8 @@
-// Windows of the menu whose content comes with later work. Each only says what it will hold and
-// closes again with its button or the Back key, so every tile of the menu already leads
-// somewhere: the wafer collection and the leaderboards. The daily
-// reward's stand-in is a note that comes and goes by itself, since it opens without a press.
-// Replace a row of the window table with the real builder and drop its function here.
+// The menu's window whose content comes with later work: the daily reward's stand-in, a note
+// that comes and goes by itself, since it opens without a press. Replace its row of the window
+// table with the real builder and drop its function here.
 #include "content/ScreenParts.h"
-#include "content/windows/ComingSoon.h"
+#include "content/windows/WindowKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
@@ -12,19 +10,8 @@
 #include "game/flow/Window.h"
 #include "game/screens/DailyRewardsController.h"
 #include "game/screens/SafeInset.h"
-#include "game/screens/StandInWindows.h"
 
 namespace velmora {
-
-void BuildWafersStandIn(WindowKit& kit) {
-    MakeComingSoon(kit, "WAFERS", "Fifteen wafers to collect\nare still in the oven.");
-}
-
-void BuildLeaderboardsStandIn(WindowKit& kit) {
-    // The stand-in game service shows it as the service's own screen (content/TimeContent.cpp).
-    kit.parts.leaderboardsStandIn =
-        MakeComingSoon(kit, "SCORES", "The high-score tables\nare on their way.");
-}
 
 void BuildDailyRewardStandIn(WindowKit& kit) {
     // The container the menu shows each time it comes in; only its note is ever seen: a window
