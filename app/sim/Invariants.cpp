@@ -87,7 +87,7 @@ void Invariants::Check(Scene& scene, int64_t frame, SimReport& report) {
 void Invariants::CheckSave(Scene& scene, int64_t frame, SimReport& report) {
     auto* saves = scene.Find<SaveSystem>(true);
     if (!saves) return;
-    if (saves != lastController_) {
+    if (lastController_.Get() != saves) {
         // A rebuilt screen counts its saves from 0 again.
         lastController_ = saves;
         lastSavesWritten_ = saves->savesWritten;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/sim/SimReport.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace velmora {
 class Scene;
@@ -26,7 +28,9 @@ class Invariants {
 
     std::string saveFile_;
     int32_t lastSavesWritten_ = -1;
-    const void* lastController_ = nullptr;
+    // Held by reference, not by address: a rebuilt screen's controller may be made where the last
+    // one was, and must still count as new.
+    Ref<const Object> lastController_;
 };
 
 }  // namespace velmora::sim

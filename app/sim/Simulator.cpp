@@ -134,7 +134,8 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     SimPlayer player(run, options, report);
     Invariants invariants(data.path + "/player.sdat");
     CrashWatch crashes;
-    const SessionManager* lastSession = nullptr;
+    // By reference: a rebuilt screen's session may be made where the last one was.
+    Ref<const SessionManager> lastSession;
     int32_t lastPowerUps = 0;
     int32_t lastCupcakes = 0;
     const double budget = options.maxGameSeconds > 0
@@ -158,11 +159,11 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
         crashes.AfterFrame(run.scene(), report);
         if (auto* ses = run.scene().Find<SessionManager>(true)) {
             // Power-ups taken: the lasting counter, followed across returns to the title.
-            if (ses == lastSession && ses->powerupsUsed > lastPowerUps)
+            if (lastSession.Get() == ses && ses->powerupsUsed > lastPowerUps)
                 report.powerUpsTaken += ses->powerupsUsed - lastPowerUps;
             // Cupcakes earned: every rise of the balance (pickups and prizes), followed the same
             // way; the new player's gift comes before the first look and is not counted.
-            if (ses == lastSession && ses->cupcake > lastCupcakes)
+            if (lastSession.Get() == ses && ses->cupcake > lastCupcakes)
                 report.cupcakesEarned += ses->cupcake - lastCupcakes;
             lastSession = ses;
             lastPowerUps = ses->powerupsUsed;

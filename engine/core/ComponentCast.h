@@ -6,7 +6,6 @@
 // once per class and kept beside T (a handful of classes each); the exact class is a pointer
 // comparison. The program is one executable, so each class has one type record. Components live
 // on the main loop, which alone asks.
-#include <cstddef>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -16,10 +15,11 @@
 namespace velmora {
 
 namespace detail {
-// The classes already asked about for one T, and whether each is a T.
-struct ClassAnswers {
-    std::vector<const std::type_info*> classes;
-    std::vector<bool> answers;
+// A class already asked about for one T, and whether it is a T. Kept side by side in one plain
+// array: a std::vector<bool> beside the classes cost a bit-iterator step on every look.
+struct ClassAnswer {
+    const std::type_info* cls;
+    bool isTarget;
 };
 }  // namespace detail
 
@@ -32,12 +32,11 @@ T* ComponentAs(C* c) {
         if (!c) return nullptr;
         const std::type_info* cls = &typeid(*c);
         if (cls == &typeid(Target)) return static_cast<T*>(c);
-        static detail::ClassAnswers known;
-        for (size_t i = 0; i < known.classes.size(); ++i)
-            if (known.classes[i] == cls) return known.answers[i] ? static_cast<T*>(c) : nullptr;
+        static std::vector<detail::ClassAnswer> known;
+        for (const detail::ClassAnswer& k : known)
+            if (k.cls == cls) return k.isTarget ? static_cast<T*>(c) : nullptr;
         T* t = dynamic_cast<T*>(c);
-        known.classes.push_back(cls);
-        known.answers.push_back(t != nullptr);
+        known.push_back({cls, t != nullptr});
         return t;
     }
 }
