@@ -69,6 +69,7 @@ TEST(NewWafer, TheButtonOrTheBackKeyClosesItAfterItsClip) {
     for (bool byKey : {false, true}) {
         SCOPED_TRACE(byKey);
         game.ses().NewWafer(3);
+        game.StepSeconds(0.3);  // the panel has popped in
         ASSERT_TRUE(game.Shown(kWindow));
         if (byKey)
             game.Press(Key::Escape);
