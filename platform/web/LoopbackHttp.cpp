@@ -71,7 +71,8 @@ bool ReadReply(const std::string& reply, WebResponse& out) {
             const unsigned long size = std::strtoul(body.c_str() + at, &after, 16);
             if (after == body.c_str() + at) return false;
             if (size == 0) break;
-            if (end + 2 + size > body.size()) return false;
+            // Compared without adding the size first, so no chunk size can wrap the sum.
+            if (size > body.size() || end + 2 > body.size() - size) return false;
             joined.append(body, end + 2, size);
             at = end + 2 + size + 2;
         }

@@ -3,7 +3,15 @@
 // change the request).
 #include "platform/web/LoopbackHttp.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
 
 using namespace velmora;
 
@@ -60,4 +68,87 @@ TEST(LoopbackHttp, ANoOneListeningPortFailsWithoutWaitingForTheTimeout) {
     }
     EXPECT_FALSE(r->Response().transferred);
     EXPECT_NE(r->Response().error.find("connect"), std::string::npos) << r->Response().error;
+}
+
+namespace {
+
+// A one-shot server on this machine that answers the first request with `reply` and closes.
+class OneReplyServer {
+  public:
+    explicit OneReplyServer(std::string reply) : reply_(std::move(reply)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), len);
+        ::listen(fd_, 1);
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] {
+            const int peer = ::accept(fd_, nullptr, nullptr);
+            if (peer < 0) return;
+            char buffer[1024];
+            std::string request;
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(peer, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                request.append(buffer, static_cast<size_t>(n));
+            }
+            ::send(peer, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+            ::close(peer);
+        });
+    }
+    ~OneReplyServer() {
+        thread_.join();
+        ::close(fd_);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/v"; }
+
+  private:
+    std::string reply_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+WebResponse Fetch(const std::string& reply) {
+    OneReplyServer server(reply);
+    auto r = GetOverLoopback(server.Url(), 10);
+    while (!r->Done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return r->Response();
+}
+
+}  // namespace
+
+TEST(LoopbackHttp, AnswersAreReadAsTheirHeadersSayAndDamagedOnesFail) {
+    struct Case {
+        const char* name;
+        std::string reply;
+        bool transferred;
+        const char* body;
+    } cases[] = {
+        {"length", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n1.2.3xyz", true, "1.2.3"},
+        {"chunks",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n1.\r\n3\r\n2.3\r\n0\r\n\r\n",
+         true, "1.2.3"},
+        {"to the close", "HTTP/1.0 200 OK\r\n\r\n1.2.3", true, "1.2.3"},
+        {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\n1.2.3", false, ""},
+        {"a chunk longer than the answer",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nff\r\n1.2\r\n0\r\n\r\n", false, ""},
+        {"a chunk size that wraps",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: "
+         "chunked\r\n\r\nffffffffffffffff\r\n1.2.3\r\n0\r\n\r\n",
+         false, ""},
+        {"not http", "SSH-2.0-x\r\n\r\n", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WebResponse r = Fetch(c.reply);
+        EXPECT_EQ(r.transferred, c.transferred);
+        EXPECT_EQ(r.body, c.body);
+        if (!c.transferred) {
+            EXPECT_FALSE(r.error.empty());
+        }
+    }
 }
