@@ -1,6 +1,7 @@
 #pragma once
 // The game screen: every object, template, window and clip of the game, built in code.
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/DateTime.h"
@@ -35,9 +36,12 @@ struct GameSetup {
     // The rewarded-video networks (primary, video, fallback); empty: stand-ins that answer every
     // request as a video that failed to load, until the networks are linked.
     std::shared_ptr<RewardedVideoNetwork> primaryAds, videoAds, fallbackAds;
-    // The game service (sign-in, achievements, leaderboards); empty: a stand-in that keeps the
-    // reports in memory and shows the screen's stand-in leaderboards window.
+    // The game service (sign-in, achievements, leaderboards); empty: one that keeps the reports
+    // in memory (tests, the simulation). The game itself passes the local service.
     std::shared_ptr<GameService> gameService;
+    // The account's identifier for each GPGSIds constant (services.toml); a constant missing
+    // here is reported under its own name.
+    std::map<std::string, std::string> gameServiceIds;
     // The donation page of the about window (services.toml); empty: its button is off.
     std::string donationAddress;
 };

@@ -4,8 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/flow/GameManager.h"
 #include "game/screens/ButtonBehaviour.h"
 #include "game/screens/SafeArea.h"
+#include "game/screens/SafeCamera.h"
 #include "game/screens/SafeInset.h"
 
 namespace velmora {
@@ -19,10 +21,11 @@ void KeepInsideSafeArea(ScreenParts& parts) {
     for (const char* name : {"Title", "Menu", "BottomBar"})
         if (GameObject* panel = parts.canvasObject->FindChild(name))
             panel->AddComponent<SafeArea>();
-    // The widgets held to the top edge: the balances, and the run's pause button and power-ups.
-    // The score panel stays where it is: moved down by a deep notch it would cover the wafer,
-    // which rides at a fixed height of the course.
-    for (const char* name : {"TopBar", "PauseButton", "PowerUps"})
+    // The widgets held to the top edge: the balances, and the run's score, pause button and
+    // power-ups. The world's picture comes down with them by the same depth, so the score keeps
+    // clear of the wafer and the title of the boy.
+    if (GameObject* camera = parts.gameManager->mainCamera) camera->AddComponent<SafeCamera>();
+    for (const char* name : {"TopBar", "ScorePanel", "PauseButton", "PowerUps"})
         if (GameObject* widget = parts.canvasObject->FindChild(name))
             widget->AddComponent<SafeInset>();
 }

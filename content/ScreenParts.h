@@ -10,15 +10,19 @@
 
 namespace velmora {
 
+class AchievementsScreen;
 class AudioManager;
 struct CourseContent;
 class Canvas;
 class GameManager;
 class GameObject;
+class LeaderboardsScreen;
 class LocalNotifications;
+class NoteWindow;
 class RecordingGameService;
 class ScriptedVideoNetwork;
 class SessionManager;
+class Text;
 class WebClient;
 class Window;
 struct GameSetup;
@@ -50,10 +54,14 @@ struct ScreenParts {
     AudioManager* audioManager = nullptr;
     GameObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;
-    MaterialPtr waferMaterial;        // the player's wafer, coloured by the chosen wafer
-    CourseContent* course = nullptr;  // the course sets and the title sky (content/course)
+    MaterialPtr waferMaterial;             // the player's wafer, coloured by the chosen wafer
+    CourseContent* course = nullptr;       // the course sets and the title sky (content/course)
     const QuestBook* questBook = nullptr;  // the quests of every level (assets/quests.toml)
-    Window* leaderboardsStandIn = nullptr;  // what the stand-in game service shows
+    // The game service's screens and its note, which the service is hung with (TimeContent).
+    LeaderboardsScreen* leaderboardsScreen = nullptr;
+    AchievementsScreen* achievementsScreen = nullptr;
+    NoteWindow* gameServiceNote = nullptr;
+    Text* gameServiceNoteText = nullptr;
 };
 
 // Sound: the clips, the mixer groups and the 25 sources.

@@ -10,10 +10,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/NoteWindow.h"
 #include "game/flow/Window.h"
 #include "game/meta/ChocoTimeController.h"
 #include "game/meta/TimeManager.h"
 #include "game/screens/NextChocoLabel.h"
+#include "game/screens/ServiceScreens.h"
 #include "game/services/OutsideServices.h"
 #include "platform/ads/ScriptedVideoNetwork.h"
 #include "platform/clock/DeviceClock.h"
@@ -24,6 +26,28 @@
 namespace velmora {
 
 namespace {
+
+// The service's screens are the game's drawings of them, and its note the game's: each screen of
+// the game hangs its own on the service, which outlives it.
+void HangGameServiceScreens(GameService& service, ScreenParts& parts) {
+    Ref<AchievementsScreen> achievements(parts.achievementsScreen);
+    Ref<LeaderboardsScreen> leaderboards(parts.leaderboardsScreen);
+    service.SetScreens(
+        [achievements](const GameRecords& r) {
+            if (AchievementsScreen* w = achievements.Get()) w->Show(r);
+        },
+        [leaderboards](const GameRecords& r) {
+            if (LeaderboardsScreen* w = leaderboards.Get()) w->Show(r);
+        });
+    Ref<NoteWindow> note(parts.gameServiceNote);
+    Text* text = parts.gameServiceNoteText;
+    service.SetProblemNote([note, text](const std::string& message) {
+        if (NoteWindow* w = note.Get()) {
+            text->text = message;
+            w->Open();
+        }
+    });
+}
 
 void BuildOutsideServices(Scene& scene, ScreenParts& parts) {
     const GameSetup& setup = parts.setup;
@@ -38,19 +62,17 @@ void BuildOutsideServices(Scene& scene, ScreenParts& parts) {
     outside->web = setup.web ? setup.web : made.web;
     outside->timeServer = setup.timeServer;
     outside->storeAddress = setup.storeAddress;
-    // Until the networks and the game service are linked, stand-ins answer for them: every
-    // video fails to load, and the service keeps the reports and shows the stand-in window.
+    // Until the networks are linked, stand-ins answer for them: every video fails to load. A
+    // game given no service (the tests, the simulation) reports to one that keeps it in memory.
     for (auto* network : {&made.primaryAds, &made.videoAds, &made.fallbackAds})
         if (!*network) *network = std::make_shared<ScriptedVideoNetwork>();
     outside->primaryAds = setup.primaryAds ? setup.primaryAds : made.primaryAds;
     outside->videoAds = setup.videoAds ? setup.videoAds : made.videoAds;
     outside->fallbackAds = setup.fallbackAds ? setup.fallbackAds : made.fallbackAds;
     if (!made.gameService) made.gameService = std::make_shared<RecordingGameService>();
-    Ref<Window> standIn(parts.leaderboardsStandIn);
-    made.gameService->onShowLeaderboards = [standIn] {
-        if (Window* w = standIn.Get()) w->Open();
-    };
     outside->gameService = setup.gameService ? setup.gameService : made.gameService;
+    outside->gameServiceIds = setup.gameServiceIds;
+    HangGameServiceScreens(*outside->gameService, parts);
 
     auto* tm = scene.CreateObject("TimeManager")->AddComponent<TimeManager>();
     tm->SetServer(outside->timeServer, outside->web);

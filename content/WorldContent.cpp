@@ -16,7 +16,6 @@
 #include "game/flow/GameManager.h"
 #include "game/player/WaferBehaviour.h"
 #include "game/player/WaferCollider.h"
-#include "game/screens/SelectionController.h"
 
 namespace velmora {
 
@@ -43,7 +42,8 @@ SpriteRenderer* Sprite(Scene& scene, const char* name, GameObject* parent, Vec3 
 SpriteRenderer* WaferLook(Scene& scene, GameObject* wafer, float side, int order,
                           MaterialPtr material) {
     auto* body = Sprite(scene, "Body", wafer, {}, Shape::Look, {side, side}, Color::White(), order);
-    body->look = "wafer";
+    // The player's wafer takes its whole colour from the chosen wafer; the boy's is golden.
+    body->look = material ? "wafertinted" : "wafer";
     body->material = material;
     return body;
 }
@@ -135,18 +135,16 @@ void BuildWorld(Scene& scene, ScreenParts& parts) {
     if (!waferMaterial) waferMaterial = std::make_shared<Material>("WaferMaterial");
     WaferLook(scene, wafer, kWaferSide, 40, waferMaterial);
     DressWafer(scene, *wafer, t.player, light);
+    // The coat shares the chosen wafer's material too: its parts keep their chocolate, and a
+    // metallic wafer's sheen shows over the coat as over the bare waffle.
+    if (GameObject* top = wafer->FindChild("Top"))
+        if (auto* coat = top->GetComponent<SpriteRenderer>()) coat->material = waferMaterial;
     clips::SetUpWafer(*wafer->AddComponent<Animator>());
     wafer->SetActive(false);
     gm->wafer = wafer;
     parts.waferMaterial = waferMaterial;
 
-    // The wafer collection: for now it only colours the player's wafer.
-    auto* selection = scene.CreateObject("Selection")->AddComponent<SelectionController>();
-    selection->waferMaterial = waferMaterial;
-    for (unsigned rgb :
-         {0xFFFFFFu, 0xFFD27Au, 0xF7A1C4u, 0xA7E3C9u, 0xB8A6F2u, 0xFFB38Au, 0x9AD0F5u, 0xF5E08Au,
-          0xD9A07Au, 0xC6F08Au, 0xF58A8Au, 0xE0C3FFu, 0x8AF5E8u, 0xFFE6F0u, 0xFFD700u})
-        selection->waferColors.push_back(Color::Hex(rgb));
+    // The wafer collection's window (content/windows/WafersWindowBuilder.cpp) colours it.
 
     gm->newBoy = Boy(scene, wafer);
 }

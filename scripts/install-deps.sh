@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core zlib1g-dev
   libspdlog-dev libfmt-dev libtomlplusplus-dev libcli11-dev
-  libcpp-httplib-dev libssl-dev nlohmann-json3-dev libcurl4-openssl-dev libnotify-dev
+  libcpp-httplib-dev libssl-dev nlohmann-json3-dev libcurl4-openssl-dev libnotify-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

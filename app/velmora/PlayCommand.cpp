@@ -38,7 +38,7 @@ struct PlayOptions {
     std::string screenshot;
     double after = 3;
     long frames = 0;
-    std::string logLevel = "info";
+    std::string logLevel;  // empty: diagnostics with the developer's aids, none for a player
     bool headless = false;
     double seconds = 10;
     bool demo = false;
@@ -211,8 +211,9 @@ CommandRun SetUpPlay(CLI::App& app) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--frames", o->frames, "Stop after this many frames")
         ->check(CLI::NonNegativeNumber);
-    app.add_option("--log-level", o->logLevel, "off, error, warn, info or debug")
-        ->capture_default_str()
+    app.add_option("--log-level", o->logLevel,
+                   "off, error, warn, info or debug (default: info with the developer's aids, off "
+                   "for a player)")
         ->check(CLI::IsMember({"off", "critical", "error", "warn", "info", "debug", "trace"}));
     app.add_flag("--headless", o->headless, "Run without a window on the headless backend");
     app.add_option("--seconds", o->seconds, "Game seconds of a headless run")
@@ -236,7 +237,9 @@ CommandRun SetUpPlay(CLI::App& app) {
     app.add_flag("--offline", o->services.offline, "Play without a time server")->excludes(server);
     CLI::App* appPtr = &app;
     return [o, appPtr] {
-        Log::SetLevel(o->logLevel);
+        // The diagnostics lines (a first launch's missing save among them) are the developer's:
+        // a player's terminal stays quiet unless they ask for a level.
+        Log::SetLevel(!o->logLevel.empty() ? o->logLevel : DeveloperAids(*o) ? "info" : "off");
         bool seeded = appPtr->count("--seed") > 0;
         uint64_t seed =
             seeded ? o->seed : (o->headless ? 1 : static_cast<uint64_t>(std::time(nullptr)));

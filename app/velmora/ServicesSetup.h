@@ -7,14 +7,20 @@
 namespace velmora {
 
 struct GameSetup;
+class ServiceSettings;
 
 struct ServiceOptions {
     std::string timeServer;  // --time-server: empty unless given
     bool offline = false;    // --offline
 };
 
-// Fills the setup's time server and store address. False with "file:line: ..." on a bad file.
+// Fills the setup's time server, store address and game service. False with "file:line: ..." on a
+// bad file.
 bool LoadServices(const std::string& assetFolder, const std::string& dataFolder,
                   const ServiceOptions& options, GameSetup& setup, std::string& error);
+// The local game service on the data folder's records, with the sign-in and the account's
+// identifiers of the settings' [games] section. False with the reason on a bad value.
+bool GameServiceSetup(const ServiceSettings& settings, const std::string& dataFolder,
+                      GameSetup& setup, std::string& error);
 
 }  // namespace velmora

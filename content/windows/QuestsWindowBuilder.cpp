@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/ScreenParts.h"
+#include "content/windows/Celebration.h"
 #include "content/windows/WindowKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -116,36 +117,6 @@ GameObject* LevelPanel(UiKit& ui, GameObject* parent, int32_t level, const Quest
     return panel;
 }
 
-// Stars that fly out from the middle of the window, over and over, while a level goes up.
-GameObject* Celebration(UiKit& ui, GameObject* parent) {
-    GameObject* burst = ui.Node("ParticleEffect", parent, {0, 80}, {10, 10});
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = "Burst";
-    clip->length = 1.2f;
-    clip->loop = true;
-    constexpr int kStars = 16;
-    const Color colors[] = {palette::Wapple, palette::Cupcake, palette::Mint, palette::White};
-    for (int i = 0; i < kStars; ++i) {
-        const std::string name = "Star" + std::to_string(i);
-        Image* star = ui.Panel(name, burst, {0, 0}, {70, 70}, colors[i % 4]);
-        star->shape = Shape::Look;
-        star->look = "star";
-        star->raycastTarget = false;
-        const float a = 6.2831853f * static_cast<float>(i) / kStars;
-        const float reach = i % 2 ? 620.0f : 480.0f;
-        clip->Track(name, TrackProperty::Position,
-                    {{0, {0, 0, 0}}, {1.2f, {std::cos(a) * reach, std::sin(a) * reach, 0}}});
-        clip->Track(name, TrackProperty::Alpha,
-                    {{0, {1, 0, 0}}, {0.8f, {1, 0, 0}}, {1.2f, {0, 0, 0}}});
-        clip->Track(name, TrackProperty::Rotation, {{0, {0, 0, 0}}, {1.2f, {0, 0, 180}}});
-    }
-    auto* anim = burst->AddComponent<Animator>();
-    anim->AddClip(clip);
-    anim->SetEntryClip("Burst");
-    burst->SetActive(false);
-    return burst;
-}
-
 }  // namespace
 
 void BuildQuestsWindow(WindowKit& kit) {
@@ -158,7 +129,7 @@ void BuildQuestsWindow(WindowKit& kit) {
     qc->questLevel.assign(quests::kTopLevel + 1, nullptr);
     for (int32_t level = 1; level <= quests::kTopLevel; ++level)
         qc->questLevel[level] = LevelPanel(ui, levels, level, book);
-    qc->particleEffect = Celebration(ui, p);
+    qc->particleEffect = Celebration(ui, p, {0, 80});
     Button* close = ui.MakeButton("Continue", p, {0, -660}, {460, 140}, "CONTINUE", palette::Mint,
                                   [qc] { qc->QuestClose(); });
     qc->closeButton = close->gameObject();

@@ -101,15 +101,6 @@ void Row(UiKit& ui, GameObject* content, const Exchange& e, float top, StoreCont
     price->raycastTarget = false;
 }
 
-template <class W>
-W* PopUp(WindowKit& kit, const char* name, const char* title, Text*& message) {
-    WindowKit popKit = kit;
-    popKit.name = name;
-    auto* w = popKit.Make<W>(title, {860, 700});
-    message = kit.ui.Label("Message", WindowKit::PanelOf(w), {0, 60}, {780, 300}, "", 50);
-    return w;
-}
-
 }  // namespace
 
 void BuildStoreWindow(WindowKit& kit) {
@@ -145,9 +136,8 @@ void BuildStoreWindow(WindowKit& kit) {
     p->AddComponent<CanvasGroup>();  // so the "Back" clip fades the whole panel
     clips::SetUpMenuWindow(*store->gameObject()->AddComponent<Animator>());
 
-    Text* confirmText = nullptr;
-    auto* confirm =
-        PopUp<StoreConfirmation>(kit, StoreController::kConfirmationRow, "STORE", confirmText);
+    auto [confirm, confirmText] =
+        kit.MakePopUp<StoreConfirmation>(StoreController::kConfirmationRow, "STORE");
     confirm->store = store;
     store->confirmationText = confirmText;
     GameObject* c = WindowKit::PanelOf(confirm);
@@ -156,8 +146,8 @@ void BuildStoreWindow(WindowKit& kit) {
     ui.MakeButton("Cancel", c, {180, -230}, {300, 140}, "NO", palette::Berry,
                   [store] { store->Cancelled(); });
 
-    Text* rejectText = nullptr;
-    auto* reject = PopUp<StoreRejection>(kit, StoreController::kRejectionRow, "SORRY", rejectText);
+    auto [reject, rejectText] =
+        kit.MakePopUp<StoreRejection>(StoreController::kRejectionRow, "SORRY");
     reject->store = store;
     rejectText->text = StoreController::kRejectionText;
     ui.MakeButton("OK", WindowKit::PanelOf(reject), {0, -230}, {400, 140}, "OK", palette::Mint,

@@ -5,6 +5,7 @@
 
 #include "content/ScreenParts.h"
 #include "content/UiKit.h"
+#include "content/windows/WindowClips.h"
 #include "content/windows/WindowKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -37,24 +38,6 @@ const RowLook kRows[] = {
     {"LightSpeed", "LIGHT-SPEED", "lightspeed", Color::Hex(0x5AB4FF)},
     {"RareWapples", "RARE WAPPLES", "wapplex3", Color::Hex(0xB36BFF)},
 };
-
-// The window pops in when shown; "Back" shrinks and fades its panel in the 0.3 s before it hides.
-void SetUpWindowClips(Animator& anim) {
-    auto open = std::make_shared<AnimationClip>();
-    open->name = "Open";
-    open->length = 0.25f;
-    open->Track("Panel", TrackProperty::Scale, {{0, {0.85f, 0.85f, 1}}, {0.25f, {1, 1, 1}}});
-    open->Track("Panel", TrackProperty::Alpha, {{0, {1, 0, 0}}});
-    auto back = std::make_shared<AnimationClip>();
-    back->name = "Back";
-    back->length = 0.3f;
-    back->Track("Panel", TrackProperty::Scale, {{0, {1, 1, 1}}, {0.3f, {0.85f, 0.85f, 1}}});
-    back->Track("Panel", TrackProperty::Alpha, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}});
-    anim.AddClip(open);
-    anim.AddClip(back);
-    anim.SetEntryClip("Open");
-    anim.AddTransition("Back", "Back");
-}
 
 struct RowParts {
     Text* description;
@@ -100,11 +83,9 @@ RowParts UpgradeRow(UiKit& ui, GameObject* panel, int32_t type, UpgradesControll
 // A pop-up over the window, on the stack as a window of its own.
 UpgradePopUp* PopUp(WindowKit& kit, const char* name, const char* title, UpgradesController* uc,
                     Text*& message) {
-    WindowKit popKit = kit;
-    popKit.name = name;
-    auto* w = popKit.Make<UpgradePopUp>(title, {860, 700});
+    auto [w, text] = kit.MakePopUp<UpgradePopUp>(name, title);
     w->upgrades = uc;
-    message = kit.ui.Label("Message", WindowKit::PanelOf(w), {0, 60}, {780, 300}, "", 50);
+    message = text;
     return w;
 }
 
@@ -138,7 +119,7 @@ void BuildUpgradesWindow(WindowKit& kit) {
     ui.MakeButton("Back", p, {0, -700}, {440, 140}, "BACK", palette::Berry,
                   [uc] { uc->BackButtonOnClick(); });
     p->AddComponent<CanvasGroup>();  // so the "Back" clip fades the whole panel
-    SetUpWindowClips(*w->AddComponent<Animator>());
+    SetUpPanelPop(*w->AddComponent<Animator>());
 
     UpgradePopUp* confirm = PopUp(kit, "UpgradeConfirmation", "UPGRADE", uc, uc->confirmationText);
     GameObject* c = WindowKit::PanelOf(confirm);
@@ -152,7 +133,6 @@ void BuildUpgradesWindow(WindowKit& kit) {
     ui.MakeButton("OK", WindowKit::PanelOf(reject), {0, -230}, {400, 140}, "OK", palette::Mint,
                   [uc] { uc->CancelUpgrade(); });
     uc->upgradeRejectWindow = reject->gameObject();
-
 }
 
 }  // namespace velmora

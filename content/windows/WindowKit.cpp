@@ -15,6 +15,10 @@ WindowKit::Note WindowKit::MakeNote(const std::string& title, const std::string&
     return {w, text};
 }
 
+Text* WindowKit::PopUpMessage(Window* w) {
+    return ui.Label("Message", PanelOf(w), {0, 60}, {780, 300}, "", 50);
+}
+
 GameObject* WindowKit::PanelOf(Window* w) {
     return w->gameObject()->FindChild("Panel");
 }

@@ -5,6 +5,7 @@
 // panel; the builder adds the content and wires the controllers' fields.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "content/UiKit.h"
 #include "engine/core/GameObject.h"
@@ -49,6 +50,16 @@ struct WindowKit {
         return w;
     }
 
+    // A pop-up of a window, on the stack as a window of its own named `popUpName`: the component
+    // W with a title and an empty label named "Message"; the builder adds its buttons.
+    template <class W>
+    std::pair<W*, Text*> MakePopUp(const std::string& popUpName, const std::string& title) {
+        WindowKit popKit = *this;
+        popKit.name = popUpName;
+        W* w = popKit.Make<W>(title, {860, 700});
+        return {w, PopUpMessage(w)};
+    }
+
     // A note that waits for its one button (a failed video, a refused choco): a window with a
     // title, a label named "Message" holding `message`, and an "OK" button named `button`
     // whose press, like the Back key, does `confirm`.
@@ -63,6 +74,7 @@ struct WindowKit {
 
   private:
     static void Attach(Window& w, GameObject* shade);
+    Text* PopUpMessage(Window* w);
 };
 
 }  // namespace velmora

@@ -28,9 +28,13 @@ void BuildChocoRejection(WindowKit&);
 void BuildAboutWindow(WindowKit&);
 void BuildPenaltyWindow(WindowKit&);
 void BuildPlayRatingWindow(WindowKit&);
-void BuildWafersStandIn(WindowKit&);
+void BuildWafersWindow(WindowKit&);
+void BuildNewWaferWindow(WindowKit&);
 void BuildStoreWindow(WindowKit&);
-void BuildLeaderboardsStandIn(WindowKit&);
+void BuildLeaderboardsWindow(WindowKit&);
+void BuildAchievementsWindow(WindowKit&);
+void BuildNotSignedInWindow(WindowKit&);
+void BuildGameServiceNote(WindowKit&);
 void BuildDailyRewardStandIn(WindowKit&);
 void BuildTimeWarningWindow(WindowKit&);
 void BuildVersionUpdateWindow(WindowKit&);
@@ -62,9 +66,13 @@ constexpr WindowRow kWindows[] = {
     {rows::PenaltyWindow, BuildPenaltyWindow},
     {rows::PlayRatingWindow, BuildPlayRatingWindow},
     {rows::StoreWindow, BuildStoreWindow},
+    {rows::WafersWindow, BuildWafersWindow},
+    {rows::NewWaferWindow, BuildNewWaferWindow},
+    {rows::LeaderboardsWindow, BuildLeaderboardsWindow},
+    {rows::AchievementsWindow, BuildAchievementsWindow},
+    {rows::NotSignedInWindow, BuildNotSignedInWindow},
+    {rows::GameServiceNote, BuildGameServiceNote},
     // Stand-ins until their windows come.
-    {rows::WafersWindow, BuildWafersStandIn},
-    {rows::LeaderboardsWindow, BuildLeaderboardsStandIn},
     {rows::DailyRewardWindow, BuildDailyRewardStandIn},
     {rows::TimeWarningWindow, BuildTimeWarningWindow},
     {rows::VersionUpdateWindow, BuildVersionUpdateWindow},

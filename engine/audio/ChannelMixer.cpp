@@ -110,28 +110,73 @@ void ChannelMixer::Mix(int16_t* out, size_t frames) {
 }
 
 void ChannelMixer::Limit(const int32_t* sum, size_t n, int16_t* out) {
+    constexpr int32_t release = kUnity / kLimiterReleaseSamples;
     int32_t hi = 0, lo = 0;
     for (size_t i = 0; i < n; ++i) {
         hi = std::max(hi, sum[i]);
         lo = std::min(lo, sum[i]);
     }
-    // The most gain this block takes without leaving the 16-bit range.
-    int32_t fits = kUnity;
-    if (hi > 32767)
-        fits = std::min<int32_t>(fits, static_cast<int32_t>(int64_t{32767} * kUnity / hi));
-    if (lo < -32768)
-        fits = std::min<int32_t>(fits, static_cast<int32_t>(int64_t{32768} * kUnity / -lo));
-    if (fits < limit_) limit_ = fits;  // down at once: the block is known before it is heard
-    if (limit_ == kUnity) {
-        for (size_t i = 0; i < n; ++i) out[i] = static_cast<int16_t>(sum[i]);
+    if (hi <= 32767 && lo >= -32768) {  // the block fits: at most the release under way
+        if (limit_ == kUnity) {
+            for (size_t i = 0; i < n; ++i) out[i] = static_cast<int16_t>(sum[i]);
+            return;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            limit_ = std::min(kUnity, limit_ + release);
+            out[i] = static_cast<int16_t>((int64_t{sum[i]} * limit_) >> 16);
+        }
         return;
     }
-    constexpr int32_t release = kUnity / kLimiterReleaseSamples;
+    // Too loud somewhere in the block. Each sample has the most gain it takes and still fits; the
+    // gain may not jump down to that at the loud sample, or every sample before it would be heard
+    // stepping down at once. Since the whole block is known before any of it is heard, the gain
+    // slides there instead, starting from where it stood at the end of the last block: it follows
+    // the lower hull of those most gains, the straight lines from the gain now to each loud
+    // sample's most, taken from the steepest. Under that it rises no faster than the release.
+    // Every sample then fits, and the gain's step per sample is the loud moment's depth shared
+    // over the samples before it, not all of it at one sample.
+    // The gains are worked out in doubles, which the processor divides far faster than 64-bit
+    // integers, and each is taken one step (a 65,536th) under its exact value, so rounding can
+    // only ever leave a sample a hair quieter, never over the limit.
+    int32_t most[kBlock];
     for (size_t i = 0; i < n; ++i) {
-        limit_ = std::min(fits, limit_ + release);  // back up slowly, never past what fits
-        const int64_t v = (int64_t{sum[i]} * limit_) >> 16;
+        const int32_t v = sum[i];
+        const double top = v > 0 ? 32767.0 * kUnity : 32768.0 * kUnity;
+        most[i] = v > 32767 || v < -32768 ? static_cast<int32_t>(top / std::abs(v)) - 1 : kUnity;
+    }
+    // The hull's corners, as sample indices; -1 is the gain at the end of the last block.
+    int32_t corner[kBlock + 1];
+    size_t corners = 0;
+    const auto gainAt = [&](int32_t k) { return k < 0 ? limit_ : most[k]; };
+    // Whether corner b lies on or above the line from a to c (so the hull passes under it).
+    const auto above = [&](int32_t a, int32_t b, int32_t c) {
+        const int64_t lhs = (int64_t{gainAt(b)} - gainAt(a)) * (c - a);
+        const int64_t rhs = (int64_t{gainAt(c)} - gainAt(a)) * (b - a);
+        return lhs >= rhs;
+    };
+    corner[corners++] = -1;
+    for (int32_t k = 0; k < static_cast<int32_t>(n); ++k) {
+        while (corners >= 2 && above(corner[corners - 2], corner[corners - 1], k)) --corners;
+        corner[corners++] = k;
+    }
+    // The hull's line under sample i runs from corner[seg] to corner[seg + 1].
+    size_t seg = 0;
+    const auto slopeOf = [&](size_t at) {
+        return static_cast<double>(gainAt(corner[at + 1]) - gainAt(corner[at])) /
+               (corner[at + 1] - corner[at]);
+    };
+    double slope = slopeOf(0);
+    int32_t gain = limit_;
+    for (size_t i = 0; i < n; ++i) {
+        const auto k = static_cast<int32_t>(i);
+        if (corner[seg + 1] < k) slope = slopeOf(++seg);  // past a corner: the next line
+        const double line = gainAt(corner[seg]) + slope * (k - corner[seg]);
+        const int32_t hull = std::max(0, static_cast<int32_t>(line) - 1);
+        gain = std::min({gain + release, hull, kUnity});
+        const int64_t v = (int64_t{sum[i]} * gain) >> 16;
         out[i] = static_cast<int16_t>(std::clamp<int64_t>(v, -32768, 32767));
     }
+    limit_ = gain;
 }
 
 bool ChannelMixer::IsPlaying(int channel) const {

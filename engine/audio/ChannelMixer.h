@@ -3,12 +3,12 @@
 // clip made from its recipe as it plays, once or round and round) at its own gain; Mix sums what
 // plays into the device's buffer. Nothing is ever cut off mid-wave: halting, pausing and resuming
 // a channel fade it over a few milliseconds, so a stop is heard as the sound ending, not as a
-// click. A sum too loud for 16 bits (several sounds starting together) is not clipped:
-// the whole mix is turned down just enough for that moment and comes back up over a fifth of a
-// second, which is heard as a brief dip instead of a crackle. It neither allocates nor locks, so it
-// can run on the sound device's own thread; whoever drives it from another thread holds the
-// device's lock around every call. Each channel holds its own copy of its voice, so nothing it
-// plays belongs to anyone else.
+// click. A sum too loud for 16 bits (several sounds starting together) is not clipped: the whole
+// mix slides down, over the samples before the loud moment, just enough for it, and comes back up
+// over a fifth of a second, which is heard as a brief dip instead of a crackle or a click. It
+// neither allocates nor locks, so it can run on the sound device's own thread; whoever drives it
+// from another thread holds the device's lock around every call. Each channel holds its own copy
+// of its voice, so nothing it plays belongs to anyone else.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -91,7 +91,8 @@ class ChannelMixer {
     static constexpr int32_t kFadeStep = kUnity / kFadeSamples;
     static int32_t ToFixed(float gain);
     static void AddInto(Channel& c, int32_t* sum, size_t frames);
-    // Turns the block down if it would not fit in 16 bits, and writes it out.
+    // Writes the block out, its gain sliding down ahead of any sample that would not fit in 16
+    // bits (never a jump), and back up at the release's pace.
     void Limit(const int32_t* sum, size_t n, int16_t* out);
     Channel* At(int channel);
     const Channel* At(int channel) const;

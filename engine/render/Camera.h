@@ -10,6 +10,9 @@ class Camera : public Component {
 public:
     float orthographicSize = 5;
     Color backgroundColor = Color::Hex(0x87CEEB);
+    // Moves the whole picture on the screen by these shares of its width and height (up and right
+    // positive), without moving the camera in the world: a notch lowers the scenery this way.
+    Vec2 screenShift{0, 0};
 
     // World point to pixels (origin bottom-left) on a screen of the given size.
     Vec2 WorldToScreen(Vec3 world, int screenWidth, int screenHeight) const;

@@ -22,6 +22,7 @@
 #include "game/meta/ChocoTimeController.h"
 #include "game/meta/quests/QuestStatLevels.h"
 #include "game/screens/AudioManager.h"
+#include "game/screens/DailyRewardsController.h"
 #include "game/services/AdManager.h"
 #include "game/services/VideoAdsManager.h"
 #include "game/session/GameModes.h"
@@ -313,6 +314,9 @@ void GameManager::OnPlayButtonClick() {
     }
     sesMan->offlineGameplayAmount += 1;
     Log::Info("Played");
+    if (GameObject* container = dailyRewardWindow.Get())
+        if (auto* daily = container->GetComponent<DailyRewardsController>())
+            daily->CloseMainWindow();
     Fire(boysAnim, "Throw");
     ButtonSwitch(false);
     Show(title, false);

@@ -63,7 +63,12 @@ Routine GameManager::StoreButtonClose() {
 
 void GameManager::SocialButtonClick() {
     Click(audioManager);
-    if (auto* services = scene().Find<GameServicesManager>(true)) services->ShowLeaderboardsUI();
+    auto* services = scene().Find<GameServicesManager>(true);
+    if (services && services->ShowLeaderboardsUI()) return;
+    // Not signed in: the note, and the refusal's sound.
+    if (ChocoTimeController* c = ctc.Get())
+        if (Window* note = c->notSignedInWindow.Get()) note->Open();
+    if (audioManager && audioManager->deniedButton) audioManager->deniedButton->Play();
 }
 
 void GameManager::SocialRejectOkay() {

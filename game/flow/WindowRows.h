@@ -29,8 +29,11 @@ inline constexpr const char* DailyRewardWindow = "DailyRewardWindow";
 inline constexpr const char* TimeWarningWindow = "TimeWarningWindow";
 inline constexpr const char* VersionUpdateWindow = "VersionUpdateWindow";
 inline constexpr const char* LoadingScreen = "LoadingScreen";
-// Windows whose rows come with their work: asked for already, and empty until then.
 inline constexpr const char* NewWaferWindow = "NewWaferWindow";
 inline constexpr const char* NotSignedInWindow = "NotSignedInWindow";
+// The game service's achievements screen (its leaderboards are LeaderboardsWindow), and its note
+// that the records cannot be kept.
+inline constexpr const char* AchievementsWindow = "AchievementsWindow";
+inline constexpr const char* GameServiceNote = "GameServiceNote";
 
 }  // namespace velmora::rows

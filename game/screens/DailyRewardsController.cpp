@@ -15,4 +15,9 @@ void DailyRewardsController::OpenMainWindow() {
     }
 }
 
+void DailyRewardsController::CloseMainWindow() {
+    CancelInvoke("HideNote");
+    if (Window* note = mainWindow.Get(); note && note->IsOpen()) note->Close();
+}
+
 }  // namespace velmora

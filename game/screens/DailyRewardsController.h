@@ -21,6 +21,8 @@ class DailyRewardsController : public Component {
     static constexpr float kNoteSeconds = 3.0f;
 
     void OpenMainWindow();
+    // Play was pressed: the note leaves with the menu rather than riding over the run's opening.
+    void CloseMainWindow();
 };
 
 }  // namespace velmora

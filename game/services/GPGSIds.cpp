@@ -13,4 +13,20 @@ const std::string& achievement_reached_level(int level) {
     return ids[static_cast<size_t>(level - 1)];
 }
 
+const std::vector<std::string>& achievements() {
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> out;
+        for (int level = 1; level <= 30; ++level) out.push_back(achievement_reached_level(level));
+        out.push_back(achievement_collect_all_wafers);
+        return out;
+    }();
+    return all;
+}
+
+const std::vector<std::string>& leaderboards() {
+    static const std::vector<std::string> both = {leaderboard_high_score__regular,
+                                                  leaderboard_high_score__extreme};
+    return both;
+}
+
 }  // namespace velmora::GPGSIds

@@ -4,6 +4,7 @@
 // store page, the three rewarded-video networks and the game service. The screen's set-up puts
 // one on the screen; the controllers that need these find it by type when they start and keep
 // what they take, so it may go with the screen.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ class OutsideServices : public Component {
     // the fallback used once the primary has failed.
     std::shared_ptr<RewardedVideoNetwork> primaryAds, videoAds, fallbackAds;
     std::shared_ptr<GameService> gameService;
+    // The game service account's identifier for each GPGSIds constant, by the constant's name.
+    std::map<std::string, std::string> gameServiceIds;
 };
 
 }  // namespace velmora

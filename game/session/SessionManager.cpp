@@ -34,6 +34,10 @@ void SessionManager::Start() {
     ss = GetComponent<SaveSystem>();
     LoadPlayer();
 
+    // A returning player's wafer wears the look chosen in an earlier session from the start.
+    if (isFirstTimeOpened)
+        if (selCon = scene().Find<SelectionController>(true); selCon)
+            selCon->ApplyLook(activeWaferID);
     if (!isFirstTimeOpened) {
         // A new player: the first-run gifts, once.
         Log::Info("Initial Obtained");
@@ -174,24 +178,6 @@ void SessionManager::AddWapple(int32_t i) {
         }
     }
     SetLabel(wapplesEarnedText, wapplesEarned);
-}
-
-// ---- Achievements and wafers ----------------------------------------------------------------
-
-void SessionManager::UnlockAchievements() {
-    // Every level achievement up to the current level is sent again at each start; level 1
-    // alone is sent by the first start-up.
-    if (gameMultiplier < 2 || gameMultiplier > 30) return;
-    for (int level = 1; level <= gameMultiplier; ++level)
-        GameServicesManager::UnlockAchievement(scene(), GPGSIds::achievement_reached_level(level));
-}
-
-void SessionManager::NewWafer(int32_t id) {
-    if (id < 0 || id >= static_cast<int32_t>(isWaferObtained.size())) return;
-    isWaferObtained[static_cast<size_t>(id)] = true;
-    if (newWaferWindow) newWaferWindow->Open();
-    if (isWaferObtained.size() > 14 && isWaferObtained[10] && isWaferObtained[14])
-        GameServicesManager::UnlockAchievement(scene(), GPGSIds::achievement_collect_all_wafers);
 }
 
 }  // namespace velmora

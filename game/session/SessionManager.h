@@ -151,7 +151,7 @@ class SessionManager : public Component {
     const Template* wappleTransfer = nullptr;
     GameObject* wappleParent = nullptr;
     GameObject* superspeedBackground = nullptr;
-    Ref<Window> newWaferWindow;  // on the window stack
+    Ref<Window> newWaferWindow;  // on the window stack (a NewWaferWindow, with its views)
     // The loading screen, the magic wheel and the not-signed-in note are not handed on from
     // here: the choco timer takes them from the window stack by their rows (WindowRows.h).
 
@@ -207,6 +207,8 @@ class SessionManager : public Component {
     // Achievements and new wafers.
     void UnlockAchievements();
     void NewWafer(int32_t id);
+    void NewWaferBack();
+    Routine WaferBackRoutine();
 
     // The quote of the result window for a draw of 0..99.
     static const char* QuoteFor(int32_t draw);

@@ -1,7 +1,9 @@
 #pragma once
 // RecordingGameService: a game service that keeps what the game reports, in memory, and takes
 // every report. It stands in for the service until one is linked, and serves the tests and the
-// simulation. Its own screens are hooks: the game screen hangs its stand-in window on them.
+// simulation. Its screens show what it keeps to a signed-in player, through the game's drawings
+// of them, and count how often they were asked for.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -20,7 +22,6 @@ class RecordingGameService : public GameService {
     std::vector<std::pair<std::string, int32_t>> increments;
     std::vector<std::pair<std::string, int64_t>> scores;  // leaderboard, score
     int achievementsShown = 0, leaderboardsShown = 0;
-    std::function<void()> onShowAchievements, onShowLeaderboards;
 
     // The achievements reported as unlocked, oldest first.
     std::vector<std::string> Unlocked() const {
@@ -51,11 +52,45 @@ class RecordingGameService : public GameService {
     }
     void ShowAchievementsUI() override {
         ++achievementsShown;
-        if (onShowAchievements) onShowAchievements();
+        if (signedIn) ShowAchievementsScreen(Records());
     }
     void ShowLeaderboardsUI() override {
         ++leaderboardsShown;
-        if (onShowLeaderboards) onShowLeaderboards();
+        if (signedIn) ShowLeaderboardsScreen(Records());
+    }
+
+    // What it keeps, as the service's screens show it (no times: it keeps none).
+    GameRecords Records() const {
+        GameRecords r;
+        for (const auto& [id, percent] : progress) {
+            AchievementRecord* a = Find(r, id);
+            a->percent = std::max(a->percent, percent);
+        }
+        for (const auto& [id, steps] : increments) Find(r, id)->steps += steps;
+        for (const auto& [board, score] : scores) {
+            auto it = std::find_if(r.leaderboards.begin(), r.leaderboards.end(),
+                                   [&](const LeaderboardRecord& b) { return b.id == board; });
+            if (it == r.leaderboards.end()) it = r.leaderboards.insert(it, {.id = board});
+            it->top.push_back({score, 0});
+        }
+        for (auto& b : r.leaderboards) {
+            std::stable_sort(
+                b.top.begin(), b.top.end(),
+                [](const ScoreRecord& x, const ScoreRecord& y) { return x.score > y.score; });
+            if (b.top.size() > GameRecords::kTopScores) b.top.resize(GameRecords::kTopScores);
+            b.hasBest = true;
+            b.best = b.top.front().score;
+            b.rank = 1;
+        }
+        return r;
+    }
+
+  private:
+    static AchievementRecord* Find(GameRecords& r, const std::string& id) {
+        for (auto& a : r.achievements)
+            if (a.id == id) return &a;
+        r.achievements.push_back({.id = id});
+        return &r.achievements.back();
     }
 };
 

@@ -198,7 +198,8 @@ TEST(WaferLook, TheChosenWafersColourOutlivesAReturnToTheTitle) {
     ASSERT_NE(selection, nullptr);
     ASSERT_GT(selection->waferColors.size(), 5u);
     const Color chosen = selection->waferColors[5];
-    selection->waferMaterial->color = chosen;
+    game.ses().isWaferObtained[5] = true;
+    selection->WaferPress(5);
 
     game.scene().Reload();
     game.Settle();

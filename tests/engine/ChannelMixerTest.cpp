@@ -360,7 +360,7 @@ TEST(ChannelMixer, NothingIsCutMidWave) {
     }
 }
 
-TEST(ChannelMixer, ALoudMomentIsTurnedDownWholeAndComesBackRatherThanClipped) {
+TEST(ChannelMixer, ALoudMomentIsTurnedDownJustEnoughAndComesBackRatherThanClipped) {
     // Three loud tones starting together over a steady quiet hum.
     SynthVoice loud = VoiceOf(Kind::Tone, {440}, 0.01f, 1.0f);  // 441 samples
     SynthVoice hum = VoiceOf(Kind::Chord, {220, 330}, 0.5f, 0.1f);
@@ -373,18 +373,20 @@ TEST(ChannelMixer, ALoudMomentIsTurnedDownWholeAndComesBackRatherThanClipped) {
     std::vector<int> sum(total);
     for (size_t i = 0; i < total; ++i) sum[i] = 3 * tone[i] + quiet[i];
 
-    // The first buffer, as long as the mixer's working block: its loudest sum is brought to the
-    // limit and the whole of it scaled by that one factor, so its shape is kept.
+    // The first buffer, as long as the mixer's working block: it is turned down just enough, its
+    // loudest sample brought to the limit, not below it.
     Samples first(256);
     mixer.Mix(first.data(), first.size());
-    int hi = 1, lo = -1;
+    int hi = 1, lo = -1, heardHi = 0;
     for (size_t i = 0; i < first.size(); ++i) {
         hi = std::max(hi, sum[i]);
         lo = std::min(lo, sum[i]);
+        heardHi = std::max(heardHi, std::abs(int{first[i]}));
+        ASSERT_LE(std::abs(first[i]), std::abs(sum[i]) + 1) << i;
+        ASSERT_GE(first[i] * sum[i], 0) << i;
     }
     ASSERT_GT(std::max(hi, -lo), 32767) << "loud enough to need turning down";
-    const double factor = std::min({1.0, 32767.0 / hi, 32768.0 / -lo});
-    for (size_t i = 0; i < first.size(); ++i) EXPECT_NEAR(first[i], sum[i] * factor, 2.5) << i;
+    EXPECT_GE(heardHi, 32767 - 2);
 
     // Then on: never louder than the sum, never of another sign, and once the tones are over the
     // hum comes back to exactly its own level within the release, and stays.
@@ -399,4 +401,58 @@ TEST(ChannelMixer, ALoudMomentIsTurnedDownWholeAndComesBackRatherThanClipped) {
         }
     }
     EXPECT_EQ(mixer.PlayingChannels(), 1);
+}
+
+// Sounds adding up past full scale: the limiter's gain must slide, not jump. What a player hears
+// as a click is a step from one sample to the next far larger than the sound's own course gives,
+// so each step of what comes out is held to the largest step the unlimited sum takes anywhere in
+// the 10 ms around it (a turned-down sound steps less than that, the gain's slide adds a little).
+// Turning a whole block down at its first sample steps by the depth of the cut times the level
+// there, many times the sound's own step when the sound is low and slow.
+TEST(ChannelMixer, ALoudMomentIsTurnedDownWithoutAStep) {
+    struct Case {
+        const char* what;
+        SynthVoice loud;
+        int copies;     // started together
+        float gain;     // each copy's
+        size_t buffer;  // the device's buffer, in samples
+        size_t lead;    // the hum alone before the loud sound starts
+    } cases[] = {
+        {"a low tone over a hum", VoiceOf(Kind::Tone, {55}, 0.3f, 1.0f), 1, 1.5f, 1024, 1024},
+        {"three tones at once", VoiceOf(Kind::Tone, {440}, 0.05f, 0.6f), 3, 1.0f, 512, 512},
+        {"a chord in small buffers", VoiceOf(Kind::Chord, {131, 165, 196}, 0.2f, 0.8f), 2, 1.0f,
+         256, 768},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SynthVoice hum = VoiceOf(Kind::Chord, {110, 165}, 1.0f, 0.25f);
+        ChannelMixer mixer;
+        ASSERT_TRUE(mixer.Play(0, hum, true, 1));
+        Samples heard(c.lead);
+        mixer.Mix(heard.data(), heard.size());
+        for (int k = 0; k < c.copies; ++k) ASSERT_TRUE(mixer.Play(1 + k, c.loud, false, c.gain));
+        const size_t total = c.lead + 20 * c.buffer;
+        while (heard.size() < total) {
+            Samples buffer(c.buffer);
+            mixer.Mix(buffer.data(), buffer.size());
+            heard.insert(heard.end(), buffer.begin(), buffer.end());
+        }
+        SynthVoice loud = c.loud;
+        const Samples quiet = Alone(hum, true, total), tone = Alone(loud, false, total - c.lead);
+        std::vector<int> sum(quiet.begin(), quiet.end());
+        const auto gain = static_cast<int64_t>(std::lround(c.gain * 65536));  // the mixer's 16.16
+        for (size_t i = c.lead; i < total; ++i)
+            sum[i] += c.copies * static_cast<int>((tone[i - c.lead] * gain) >> 16);
+        const auto [lo, hi] = std::minmax_element(sum.begin(), sum.end());
+        ASSERT_TRUE(*hi > 32767 || *lo < -32768) << "loud enough to limit";
+
+        constexpr size_t around = 441 / 2;  // 5 ms each side
+        for (size_t i = around + 1; i + around < total; ++i) {
+            int own = 0;
+            for (size_t j = i - around; j <= i + around; ++j)
+                own = std::max(own, std::abs(sum[j] - sum[j - 1]));
+            ASSERT_LE(std::abs(heard[i] - heard[i - 1]), own + own / 20 + 16)
+                << "sample " << i << ", the sum stepping " << own << " at most around it";
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMapping.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -118,4 +119,63 @@ TEST(Ui, ScaledParentsScaleTheirChildren) {
     Rect r = RectMapping::Of(*run.Find("Canvas/Panel/Child")).WorldRect();
     EXPECT_NEAR(r.width, 50, 1e-3);
     EXPECT_NEAR(r.Center().x, 540 + 50, 1e-3);
+}
+
+namespace {
+// A list of 400 x 400 over content 400 x 1200 (anchored at its top), with a button row at the top
+// and one drawn below the viewport.
+struct List {
+    int top = 0, hidden = 0;
+    HeadlessRunner run;
+    List()
+        : run(
+              [this](Scene& s) {
+                  auto* canvasObj = s.CreateObject("Canvas");
+                  canvasObj->AddComponent<Canvas>()->matchWidthOrHeight = 1;
+                  GameObject* view = Widget(s, "View", canvasObj->transform(), {0, 0}, {400, 400});
+                  auto* scroll = view->AddComponent<ScrollRect>();
+                  GameObject* content = Widget(s, "Content", view->transform(), {0, 0}, {400, 1200});
+                  auto* rt = content->GetComponent<RectTransform>();
+                  rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 1};
+                  rt->SetAnchoredPosition({0, 0});
+                  scroll->content = Ref<RectTransform>(rt);
+                  auto row = [&](const char* name, float y, int& count) {
+                      GameObject* b = Widget(s, name, content->transform(), {0, y}, {300, 100});
+                      auto* brt = b->GetComponent<RectTransform>();
+                      brt->anchorMin = brt->anchorMax = {0.5f, 1};
+                      brt->SetAnchoredPosition({0, y});
+                      b->AddComponent<Button>()->AddOnClick([&count] { ++count; });
+                  };
+                  row("Top", -100, top);
+                  row("Hidden", -700, hidden);
+              },
+              {.width = 1080, .height = 1920}) {}
+    ScrollRect& scroll() { return *run.Find("Canvas/View")->GetComponent<ScrollRect>(); }
+};
+}  // namespace
+
+TEST(UiList, ARowOutsideTheViewportTakesNoPressAndADragFromARowScrollsWithoutClicking) {
+    List l;
+    l.run.StepFrames(1);
+    l.run.Click("Canvas/View/Content/Hidden");
+    EXPECT_EQ(l.hidden, 0) << "drawn below the list, clipped away";
+    EXPECT_TRUE(l.run.Click("Canvas/View/Content/Top"));
+    EXPECT_EQ(l.top, 1);
+
+    Vec2 c;
+    ASSERT_TRUE(l.run.WidgetCenter("Canvas/View/Content/Top", c));
+    l.run.Swipe(c, {c.x, c.y + 120}, 4);
+    EXPECT_EQ(l.top, 1) << "a drag is not a press";
+    EXPECT_LT(l.scroll().normalizedPosition().y, 1);
+    // The flick glides on, slows and stops.
+    const float released = l.scroll().normalizedPosition().y;
+    l.run.StepFrames(5);
+    EXPECT_LT(l.scroll().normalizedPosition().y, released);
+    l.run.StepSeconds(4);
+    EXPECT_EQ(l.scroll().velocity().y, 0);
+    // Back at the top, a short wobble under the threshold still presses the row it began on.
+    l.scroll().SetNormalizedPosition({0, 1});
+    ASSERT_TRUE(l.run.WidgetCenter("Canvas/View/Content/Top", c));
+    l.run.Swipe(c, {c.x, c.y + 10}, 2);
+    EXPECT_EQ(l.top, 2);
 }

@@ -29,6 +29,15 @@ std::vector<LookPart> WaferParts() {
             {S::Capsule, 0.3f, 0.92f, 0.3f, 0.035f, 0xFFE6A8, false}};
 }
 
+// The same waffle in neutral tones, for a sprite whose colour is the whole of the wafer's colour
+// (the wafers of the collection): a golden sprite gives the golden waffle, a blue one a blue one.
+std::vector<LookPart> TintedWaferParts() {
+    std::vector<LookPart> parts = WaferParts();
+    for (LookPart& p : parts)
+        if (p.tint) p.rgb = p.rgb == 0xF2BE5C ? 0xFFFFFF : 0xB8B8B8;
+    return parts;
+}
+
 // The coat covers the waffle's face and leaves its golden rim, so it reads the same however the
 // wafer is turned.
 std::vector<LookPart> WaferTopParts() {
@@ -75,6 +84,7 @@ const std::vector<Entry>& Table() {
         // The golden waffle, the one look of the wafer wherever it shows: a toasted rim, a
         // golden face and a grid of pockets, all tinted by the wafer chosen in the collection.
         {"wafer", WaferParts()},
+        {"wafertinted", TintedWaferParts()},
         // The chocolate coat on the waffle's face, the life a first hit breaks off. Drawn on the
         // same box as the waffle.
         {"wafertop", WaferTopParts()},

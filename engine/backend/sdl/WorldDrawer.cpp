@@ -94,6 +94,7 @@ void WorldDrawer::DrawSprite(const SpriteRenderer& s, const Camera& cam, int wid
             painter_.DrawShape(s.shape, box, lit, angle, std::min(box.w, box.h) * 0.2f, flip);
             break;
     }
+    DrawSheen(s, box, angle, light);
     if (!s.label.empty()) {
         int pxSize = std::max(8, static_cast<int>(box.h * 0.5f));
         Color tc = Color::Hex(0x3A2A20, c.a) * light;
@@ -105,6 +106,24 @@ void WorldDrawer::DrawSprite(const SpriteRenderer& s, const Camera& cam, int wid
             painter_.CopyTexture(l.texture, dst);
         }
     }
+}
+
+void WorldDrawer::DrawSheen(const SpriteRenderer& s, const PixelBox& box, float angle,
+                            Color light) {
+    // A metallic material ("_Metallic", with its "_Glossiness") catches the light: two bright
+    // bands across the sprite, brighter the glossier it is.
+    if (!s.material) return;
+    const float metallic = Clamp01(s.material->GetFloat("_Metallic"));
+    if (metallic <= 0) return;
+    const float gloss = Clamp01(s.material->GetFloat("_Glossiness"));
+    const float alpha = s.FinalColor().a * metallic * (0.30f + 0.5f * gloss);
+    const Color shine = Color::White().WithAlpha(alpha) * light;
+    const float side = std::min(box.w, box.h);
+    PixelBox band{box.cx - side * 0.12f, box.cy - side * 0.12f, side * 0.22f, side * 0.9f};
+    painter_.DrawShape(Shape::Capsule, band, shine, angle - 40, band.w * 0.5f);
+    PixelBox thin{box.cx + side * 0.16f, box.cy + side * 0.16f, side * 0.08f, side * 0.55f};
+    painter_.DrawShape(Shape::Capsule, thin, shine.WithAlpha(shine.a * 0.8f), angle - 40,
+                       thin.w * 0.5f);
 }
 
 void WorldDrawer::DrawBurst(const ParticleBurst& b, const Camera& cam, int width, int height,

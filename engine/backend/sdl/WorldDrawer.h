@@ -34,6 +34,8 @@ class WorldDrawer {
     };
     void DrawSprite(const SpriteRenderer& s, const Camera& cam, int width, int height, Color light);
     void DrawBurst(const ParticleBurst& b, const Camera& cam, int width, int height, Color light);
+    // The highlight of a metallic material over its sprite.
+    void DrawSheen(const SpriteRenderer& s, const PixelBox& box, float angle, Color light);
 
     Painter& painter_;
     TextCache& text_;

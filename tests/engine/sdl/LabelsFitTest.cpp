@@ -16,6 +16,8 @@
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMapping.h"
 #include "engine/ui/ScrollRect.h"
@@ -23,6 +25,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Window.h"
 #include "game/flow/WindowStack.h"
+#include "game/screens/DailyRewardsController.h"
 #include "game/session/SessionManager.h"
 #include "tests/harness/GameHarness.h"
 
@@ -75,6 +78,13 @@ std::string PathOf(const GameObject& go) {
     return out;
 }
 
+// Where a widget's rectangle is on the screen.
+Box OnScreen(const GameObject& go, float scale) {
+    const Rect r = RectMapping::Of(go).WorldRect();
+    return {r.x * scale, kHeight - (r.y + r.height) * scale, (r.x + r.width) * scale,
+            kHeight - r.y * scale};
+}
+
 bool InScrollView(const GameObject& go) {
     for (Transform* t = go.transform()->parent(); t; t = t->parent())
         if (t->gameObject()->GetComponent<ScrollRect>()) return true;
@@ -101,10 +111,7 @@ class Checker {
             if (top ? !go.transform()->IsChildOf(top->transform())
                     : go.transform()->IsChildOf(layer->transform()))
                 continue;
-            Shown s{t, PathOf(go), {}, {}};
-            const Rect r = RectMapping::Of(go).WorldRect();
-            s.box = {r.x * scale, kHeight - (r.y + r.height) * scale, (r.x + r.width) * scale,
-                     kHeight - r.y * scale};
+            Shown s{t, PathOf(go), OnScreen(go, scale), {}};
             if (s.box.x1 < 0 || s.box.x0 > kWidth || s.box.y1 < 0 || s.box.y0 > kHeight) continue;
             s.ink = Ink(*t, s.box, scale);
             if (s.ink.w() > s.box.w() + 1.5f || s.ink.h() > s.box.h() + 2.5f)
@@ -126,6 +133,19 @@ class Checker {
         checked_ += static_cast<int>(shown.size());
     }
     int checked() const { return checked_; }
+
+    // The shown labels under `root`, each with where its glyphs go.
+    std::vector<Shown> LabelsUnder(const GameObject& root) {
+        const float scale = game_.run().Find("Canvas")->GetComponent<Canvas>()->ScaleFactor();
+        std::vector<Shown> out;
+        for (Text* t : root.GetComponentsInChildren<Text>(false)) {
+            if (!t->enabled() || t->text.empty() || t->color.a <= 0.01f) continue;
+            Shown s{t, PathOf(*t->gameObject()), OnScreen(*t->gameObject(), scale), {}};
+            s.ink = Ink(*t, s.box, scale);
+            out.push_back(s);
+        }
+        return out;
+    }
 
   private:
     // Where the glyphs go in the box, as the backend lays a label out.
@@ -195,7 +215,44 @@ const Notch kNotches[] = {
     {"notch", Rect(0, 0, 540, 880)},
     {"notch and gesture bar", Rect(0, 60, 540, 840)},
     {"small notch", Rect(0, 24, 540, 904)},
+    {"phone's notch and home bar", Rect(0, 39, 540, 868)},
 };
+
+bool Overlap(const Box& a, const Box& b) {
+    return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 2 &&
+           std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 2;
+}
+
+bool Inside(const Box& in, const Box& out) {
+    return in.x0 >= out.x0 - 1 && in.y0 >= out.y0 - 1 && in.x1 <= out.x1 + 1 && in.y1 <= out.y1 + 1;
+}
+
+std::string Describe(const Box& b) {
+    std::ostringstream o;
+    o << "(" << b.x0 << "," << b.y0 << ")-(" << b.x1 << "," << b.y1 << ")";
+    return o.str();
+}
+
+// The safe area in pixels, y down.
+Box SafeBox(const Notch& n) {
+    const Rect r = n.safe.value_or(Rect(0, 0, kWidth, kHeight));
+    return {r.x, kHeight - (r.y + r.height), r.x + r.width, kHeight - r.y};
+}
+
+// Where the sprites of a world object and its children are drawn, in pixels (y down).
+Box Drawn(const GameObject& root, const Camera& cam) {
+    Box out{1e9f, 1e9f, -1e9f, -1e9f};
+    const float upp = kHeight / (2.0f * cam.orthographicSize);
+    for (const SpriteRenderer* s : root.GetComponentsInChildren<SpriteRenderer>(false)) {
+        const Vec3 scale = s->transform()->lossyScale();
+        const Vec2 c = cam.WorldToScreen(s->transform()->position(), kWidth, kHeight);
+        const float hw = std::fabs(s->size.x * scale.x) * upp / 2;
+        const float hh = std::fabs(s->size.y * scale.y) * upp / 2;
+        out = {std::min(out.x0, c.x - hw), std::min(out.y0, kHeight - c.y - hh),
+               std::max(out.x1, c.x + hw), std::max(out.y1, kHeight - c.y + hh)};
+    }
+    return out;
+}
 
 GameHarness::Options Small() {
     GameHarness::Options o;
@@ -272,6 +329,55 @@ TEST(LabelsFit, EveryWindowWithTheLongestTexts) {
             game.StepSeconds(0.4);
         }
         EXPECT_GT(c.checked(), 40);
+    }
+}
+
+// The scenery comes down with a notch as the widgets over it do: the game's name and the daily
+// reward's note keep clear of the boy, the note of Play, and in a run the score and the pause
+// button stay in the safe area, clear of the wafer.
+TEST(LabelsFit, TheWorldKeepsClearOfTheTitleAndTheRunsPanelAtEveryNotch) {
+    for (const Notch& n : kNotches) {
+        SCOPED_TRACE(n.name);
+        GameHarness game(Small());
+        game.scene().screen().SetFixedSafeArea(n.safe);
+        game.CompleteTutorial();
+        game.Settle();
+        game.StepSeconds(4.5);
+        for (int i = 0; i < 4 && game.gm().windows->Top(); ++i) {
+            game.Press(Key::Escape);
+            game.StepSeconds(0.5);
+        }
+        const Camera& cam = *game.gm().mainCamera->GetComponent<Camera>();
+        const Box boy = Drawn(*game.run().Find("Boy"), cam);
+        Checker c(game);
+        for (const char* over : {"Canvas/Title", "Canvas/TopBar"})
+            for (const Shown& s : c.LabelsUnder(*game.run().Find(over)))
+                EXPECT_FALSE(Overlap(s.ink, boy))
+                    << s.path << " " << Describe(s.ink) << " over the boy " << Describe(boy);
+
+        const float scale = game.run().Find("Canvas")->GetComponent<Canvas>()->ScaleFactor();
+        GameObject* daily = game.gm().dailyRewardWindow.Get();
+        ASSERT_NE(daily, nullptr);
+        daily->SetActive(true);
+        daily->GetComponent<DailyRewardsController>()->OpenMainWindow();
+        game.StepSeconds(0.6);
+        const Box note = OnScreen(*daily->FindChild("Note"), scale);
+        const Box play = OnScreen(*game.run().Find("Canvas/Menu/Buttons/PlayButton"), scale);
+        EXPECT_FALSE(Overlap(note, boy)) << "note " << Describe(note) << ", boy " << Describe(boy);
+        EXPECT_FALSE(Overlap(note, play))
+            << "note " << Describe(note) << ", Play " << Describe(play);
+
+        ASSERT_TRUE(game.StartRunOnClearCourse());
+        game.StepSeconds(0.2);
+        const Box wafer = Drawn(*game.run().Find("Wafer"), cam);
+        const Box safe = SafeBox(n);
+        for (const Shown& s : c.LabelsUnder(*game.run().Find("Canvas/ScorePanel"))) {
+            EXPECT_TRUE(Inside(s.ink, safe)) << s.path << " " << Describe(s.ink);
+            EXPECT_FALSE(Overlap(s.ink, wafer))
+                << s.path << " " << Describe(s.ink) << " over the wafer " << Describe(wafer);
+        }
+        const Box pause = OnScreen(*game.run().Find("Canvas/PauseButton"), scale);
+        EXPECT_TRUE(Inside(pause, safe)) << "pause " << Describe(pause);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/backend/Engine.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -24,7 +25,9 @@ struct DummyWindow {
     std::unique_ptr<Scene> scene;
     std::unique_ptr<Engine> engine;
 
-    explicit DummyWindow(ScreenBuilder builder, int width = 540, int height = 960) {
+    // `dataFolder`: the game's data folder, for a screen that saves (the game's own).
+    explicit DummyWindow(ScreenBuilder builder, int width = 540, int height = 960,
+                         const std::string& dataFolder = "") {
         UseDummyDrivers();
         SdlBackend::Options o;
         o.width = width;
@@ -38,6 +41,7 @@ struct DummyWindow {
             return;
         }
         scene = std::make_unique<Scene>();
+        scene->application().persistentDataPath = dataFolder;
         backend->Attach(*scene);
         engine = std::make_unique<Engine>(*scene, *backend);
         scene->SetBuilder(std::move(builder));

@@ -82,11 +82,16 @@ TEST(WindowRows, EachControllerTakesItsWindowsFromTheStackByTheirRows) {
     GameManager& gm = game.gm();
     WindowStack& stack = *gm.windows;
     const std::pair<const Ref<Window>*, const char*> fields[] = {
-        {&gm.pauseWindow, rows::PauseWindow},       {&gm.gameoverWindow, rows::ResultWindow},
-        {&gm.questsWindow, rows::QuestsWindow},     {&gm.magicWheelWindow, rows::MagicWheelWindow},
-        {&gm.rejectionWindow, rows::ChocoRejection}, {&gm.storeWindow, rows::StoreWindow},
+        {&gm.pauseWindow, rows::PauseWindow},
+        {&gm.gameoverWindow, rows::ResultWindow},
+        {&gm.questsWindow, rows::QuestsWindow},
+        {&gm.magicWheelWindow, rows::MagicWheelWindow},
+        {&gm.rejectionWindow, rows::ChocoRejection},
+        {&gm.storeWindow, rows::StoreWindow},
         {&game.ses().doubleOfferRejection, rows::DoubleOfferRejection},
         {&game.ctc().loadingScreen, rows::LoadingScreen},
+        {&game.ses().newWaferWindow, rows::NewWaferWindow},
+        {&game.ctc().notSignedInWindow, rows::NotSignedInWindow},
     };
     for (auto [field, row] : fields) {
         SCOPED_TRACE(row);
@@ -94,10 +99,9 @@ TEST(WindowRows, EachControllerTakesItsWindowsFromTheStackByTheirRows) {
         EXPECT_EQ(field->Get(), stack.Get(row));
         EXPECT_EQ(stack.Get(row)->gameObject()->name(), row);
     }
-    // Rows still to come are asked for already and empty until they are built.
-    EXPECT_EQ(stack.Get(rows::NewWaferWindow), nullptr);
-    EXPECT_FALSE(game.ses().newWaferWindow);
-    EXPECT_FALSE(stack.Open(rows::NotSignedInWindow));
+    // A row the screen does not have gives nothing and opens nothing.
+    EXPECT_EQ(stack.Get("NoSuchWindow"), nullptr);
+    EXPECT_FALSE(stack.Open("NoSuchWindow"));
     // Opened by its row, the window is the one its field names.
     ASSERT_TRUE(stack.Open(rows::MagicWheelWindow));
     EXPECT_EQ(stack.Top(), gm.magicWheelWindow.Get());

@@ -102,6 +102,18 @@ TEST(MenuPrompt, TheChoiceIsMadeOncePerLaunch) {
     EXPECT_EQ(Daily(game).timesOpened, 1);
 }
 
+TEST(MenuPrompt, PlayClosesTheDailyNoteAsTheOpeningStarts) {
+    GameHarness game;
+    game.CompleteTutorial();
+    game.Settle();
+    ASSERT_TRUE(game.Shown(menu::DailyNote));
+    ASSERT_TRUE(game.Click(paths::Play));
+    game.StepSeconds(0.5);
+    EXPECT_FALSE(game.Shown(menu::DailyNote)) << "the note leaves with the menu";
+    game.StepSeconds(DailyRewardsController::kNoteSeconds);
+    EXPECT_FALSE(game.Shown(menu::DailyNote));
+}
+
 // The title clip brings the menu in a few hundredths of a second after start, before the clock
 // check has its answer; the prompt is the one of this launch's check, online or not.
 TEST(MenuPrompt, TheChoiceWaitsForThisLaunchsClockCheck) {

@@ -45,7 +45,7 @@ TEST(MenuScreen, EachTileOpensItsWindowAndTheBackKeyClosesIt) {
     };
     GameHarness game;
     game.CompleteTutorial();
-    game.Settle();
+    game.StepSeconds(1.5);  // signed in to the game service, for its scores
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tile);
         ASSERT_TRUE(game.Click(Tile(c.tile)));
