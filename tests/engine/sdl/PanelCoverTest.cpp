@@ -15,19 +15,6 @@ using namespace velmora;
 
 namespace {
 
-GameObject* UiImage(Scene& s, const char* name, Transform* parent, Vec2 centre, Vec2 size,
-                    Color color, Shape shape = Shape::RoundedRect) {
-    GameObject* go = s.CreateObject(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = {0, 0};
-    rt->sizeDelta = size;
-    rt->SetAnchoredPosition(centre);
-    auto* img = go->AddComponent<Image>();
-    img->shape = shape;
-    img->color = color;
-    return go;
-}
-
 struct Options {
     float panelAlpha = 1;
     Vec2 panelSize{860, 1040};

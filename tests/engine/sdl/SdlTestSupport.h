@@ -12,6 +12,8 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlBackendImpl.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace velmora {
 
@@ -52,5 +54,20 @@ struct DummyWindow {
     }
     SdlBackend::Impl& impl() { return backend->impl(); }
 };
+
+// A widget image on the canvas, anchored at its lower left corner and placed by its centre in
+// canvas units: the pieces the drawing tests build their windows from.
+inline GameObject* UiImage(Scene& s, const char* name, Transform* parent, Vec2 centre, Vec2 size,
+                           Color color, Shape shape = Shape::RoundedRect) {
+    GameObject* go = s.CreateObject(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->sizeDelta = size;
+    rt->SetAnchoredPosition(centre);
+    auto* img = go->AddComponent<Image>();
+    img->shape = shape;
+    img->color = color;
+    return go;
+}
 
 }  // namespace velmora

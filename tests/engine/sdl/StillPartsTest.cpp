@@ -16,19 +16,6 @@ using namespace velmora;
 
 namespace {
 
-GameObject* UiImage(Scene& s, const char* name, Transform* parent, Vec2 centre, Vec2 size,
-                    Color color, Shape shape = Shape::RoundedRect) {
-    GameObject* go = s.CreateObject(name, parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = {0, 0};
-    rt->sizeDelta = size;
-    rt->SetAnchoredPosition(centre);
-    auto* img = go->AddComponent<Image>();
-    img->shape = shape;
-    img->color = color;
-    return go;
-}
-
 // Backdrop stripes and dots, a cloud that the test moves; over them a shade and a window's
 // opaque panel with an outline, a button and a label.
 void WindowOverWorld(Scene& s) {
