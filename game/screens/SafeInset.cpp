@@ -23,8 +23,9 @@ void SafeInset::Update() {
 
 void SafeInset::Apply() {
     const Rect safe = screen().safeArea;
-    const Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
-    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    // The canvas is an ancestor and lives as long as the widget: looked up once, not every frame.
+    if (!canvas_) canvas_ = gameObject()->GetComponentInParent<Canvas>();
+    const float scale = canvas_ ? canvas_->ScaleFactor() : 1;
     if (!rect_ || scale <= 0) return;
     const float w = static_cast<float>(screen().width), h = static_cast<float>(screen().height);
     // The unsafe bands, in canvas units.

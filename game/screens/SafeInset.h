@@ -9,6 +9,7 @@
 
 namespace velmora {
 
+class Canvas;
 class RectTransform;
 
 class SafeInset : public Component {
@@ -19,6 +20,7 @@ class SafeInset : public Component {
   private:
     void Apply();
     RectTransform* rect_ = nullptr;
+    const Canvas* canvas_ = nullptr;
     Vec2 laidOut_{0, 0};
 };
 
