@@ -15,10 +15,12 @@ void Engine::Frame() {
 }
 
 void Engine::Run(long maxFrames) {
-    for (long n = 0; !scene_.application().quitRequested() && (maxFrames <= 0 || n < maxFrames); ++n) {
+    for (long n = 0; !scene_.application().quitRequested() && (maxFrames <= 0 || n < maxFrames);
+         ++n) {
         Frame();
         backend_.WaitForNextFrame(scene_);
     }
+    backend_.LoopEnded();
 }
 
 }  // namespace velmora
