@@ -17,7 +17,7 @@
 #include "game/screens/NextChocoLabel.h"
 #include "game/screens/ServiceScreens.h"
 #include "game/services/OutsideServices.h"
-#include "platform/ads/ScriptedVideoNetwork.h"
+#include "platform/ads/LocalAdNetworks.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/games/RecordingGameService.h"
 #include "platform/notify/DesktopNotifications.h"
@@ -62,13 +62,18 @@ void BuildOutsideServices(Scene& scene, ScreenParts& parts) {
     outside->web = setup.web ? setup.web : made.web;
     outside->timeServer = setup.timeServer;
     outside->storeAddress = setup.storeAddress;
-    // Until the networks are linked, stand-ins answer for them: every video fails to load. A
-    // game given no service (the tests, the simulation) reports to one that keeps it in memory.
-    for (auto* network : {&made.primaryAds, &made.videoAds, &made.fallbackAds})
-        if (!*network) *network = std::make_shared<ScriptedVideoNetwork>();
-    outside->primaryAds = setup.primaryAds ? setup.primaryAds : made.primaryAds;
-    outside->videoAds = setup.videoAds ? setup.videoAds : made.videoAds;
-    outside->fallbackAds = setup.fallbackAds ? setup.fallbackAds : made.fallbackAds;
+    // A game given no ad networks plays with local ones that answer at once that no video came;
+    // one given no game service (the tests, the simulation) reports to one that keeps it in memory.
+    if (!made.ads) {
+        AdScript none;
+        none.answer = AdAnswer::FailToLoad;
+        made.ads = std::make_shared<LocalAdNetworks>(
+            MakeLocalAdNetworks(AdScripts::All(none), AdDelivery::Inline));
+    }
+    outside->primaryAds = setup.primaryAds ? setup.primaryAds : made.ads->primary;
+    outside->videoAds = setup.videoAds ? setup.videoAds : made.ads->video;
+    outside->fallbackAds = setup.fallbackAds ? setup.fallbackAds : made.ads->fallback;
+    outside->adAccounts = setup.adAccounts;
     if (!made.gameService) made.gameService = std::make_shared<RecordingGameService>();
     outside->gameService = setup.gameService ? setup.gameService : made.gameService;
     outside->gameServiceIds = setup.gameServiceIds;
