@@ -25,6 +25,7 @@ void LocalFallbackNetwork::Deliver(std::function<void(LocalFallbackNetwork&)> wh
 }
 
 void LocalFallbackNetwork::CacheRewardedVideo(const std::string& location) {
+    ++caches_;
     const AdScript script = this->script();
     After(script.delaySeconds, [this, script, location] {
         if (script.answer == AdAnswer::NoAnswer) return;
@@ -40,6 +41,7 @@ void LocalFallbackNetwork::CacheRewardedVideo(const std::string& location) {
 }
 
 void LocalFallbackNetwork::ShowRewardedVideo(const std::string& location) {
+    ++shows_;
     if (cached_.erase(location) == 0) {
         Deliver([location](LocalFallbackNetwork& n) {
             Call(n.events_.failedToLoad, location, std::string("no video is cached here"));

@@ -24,7 +24,12 @@ class LocalFallbackNetwork : public LocalAdNetwork<FallbackAdClient> {
     void ShowRewardedVideo(const std::string& location) override;
     void CacheRewardedVideo(const std::string& location) override;
 
+    // What was asked of it (main loop only).
+    int caches() const { return caches_; }
+    int shows() const { return shows_; }
+
   private:
+    int caches_ = 0, shows_ = 0;
     // Runs `what` with the events on the main loop (at once while none is bound).
     void Deliver(std::function<void(LocalFallbackNetwork&)> what);
 

@@ -28,6 +28,7 @@ void LocalVideoNetwork::Initialize(const std::string& /*gameId*/, bool testMode)
 }
 
 void LocalVideoNetwork::Show(const std::string& placementId) {
+    ++shows_;
     const AdScript script = this->script();
     After(script.delaySeconds, [this, script, placementId] {
         const VideoAdListener l = Listener();

@@ -23,6 +23,7 @@ class LocalVideoNetwork : public LocalAdNetwork<VideoAdClient> {
     void Show(const std::string& placementId) override;
 
     int initializeCount() const { return initializeCount_.load(); }
+    int shows() const { return shows_.load(); }  // placements asked for
     bool testMode() const { return testMode_.load(); }
 
   private:
@@ -33,6 +34,7 @@ class LocalVideoNetwork : public LocalAdNetwork<VideoAdClient> {
     std::atomic<bool> initialized_{false};
     std::atomic<bool> testMode_{false};
     std::atomic<int> initializeCount_{0};
+    std::atomic<int> shows_{0};
 };
 
 }  // namespace velmora

@@ -67,7 +67,8 @@ GameHarness::GameHarness(Options options) {
     setup.saveFiles = options.saveFiles;
     AdScript noVideo{.answer = AdAnswer::FailToLoad, .delaySeconds = 0, .videoSeconds = 1};
     ads_ = std::make_shared<LocalAdNetworks>(
-        MakeLocalAdNetworks(AdScripts::All(noVideo), AdDelivery::Inline));
+        MakeLocalAdNetworks(AdScripts::All(noVideo),
+                            options.adsOnOwnThreads ? AdDelivery::OwnThreads : AdDelivery::Inline));
     setup.primaryAds = ads_->primary;
     setup.videoAds = ads_->video;
     setup.fallbackAds = ads_->fallback;

@@ -102,6 +102,8 @@ class GameHarness {
         // The developer's shortcuts, debug controls and diagnostics label, as in a development
         // build.
         bool developerAids = true;
+        // The ad networks call back from threads of their own, as in the game (else inline).
+        bool adsOnOwnThreads = false;
     };
     GameHarness();
     explicit GameHarness(Options options);

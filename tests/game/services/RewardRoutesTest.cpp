@@ -43,7 +43,7 @@ TEST(RewardRoutes, EachOutcomeOfAVideoPaysOrRefusesByItsCode) {
         {4, AdAnswer::Complete, 0, 50, nullptr},
         {4, AdAnswer::Skip, 0, 0, nullptr},
         {4, AdAnswer::FailToLoad, 0, 0, paths::DoubleOfferRejection},
-        {0, AdAnswer::Complete, 0, 0, nullptr},      // not a reward: plays, pays nothing
+        {0, AdAnswer::Complete, 0, 0, nullptr},    // not a reward: plays, pays nothing
         {2, AdAnswer::FailToLoad, 0, 0, nullptr},  // the wheel's row comes with the wheel
     };
     for (const Case& c : cases) {
@@ -78,7 +78,7 @@ TEST(RewardRoutes, AWatchedReviveVideoRevivesAndAFailedOneLeavesThePromptsTimerF
         ASSERT_TRUE(game.Shown(paths::Revive));
         game.primaryAds().SetScript(Answering(outcome));
         ASSERT_TRUE(game.Click(paths::ReviveVideo));
-        game.StepFrames(3);
+        game.StepSeconds(1.2);  // the video is a second long
         if (outcome == AdAnswer::Complete) {
             EXPECT_FALSE(game.Shown(paths::Revive));
             EXPECT_EQ(game.Label(paths::CountdownText), "GRAVITY RESUMES IN\n3");
