@@ -140,7 +140,7 @@ TEST(Sim, UnknownFaultsAreRefused) {
     EXPECT_TRUE(ParseFaults("save-every-4,read-only,no-time-server,slow-disk", f, error));
     EXPECT_EQ(f.failEveryNthSave, 4);
     EXPECT_TRUE(f.readOnlyDisk);
-    EXPECT_TRUE(f.noTimeServer);
+    EXPECT_EQ(f.timeServer, TimeServerFault::Unreachable);
     EXPECT_TRUE(f.slowDisk);
     EXPECT_FALSE(ParseFaults("save-every-0", f, error));
     EXPECT_FALSE(ParseFaults("flood", f, error));
