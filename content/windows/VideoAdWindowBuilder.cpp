@@ -97,7 +97,7 @@ void BuildVideoAdWindow(WindowKit& kit) {
     player->progress->cornerRadius = 11;
     player->progress->raycastTarget = false;
     Text* hint =
-        ui.Label("Hint", w, {0, -905}, {900, 56}, "Closing the video early skips the reward", 34,
+        ui.Label("Hint", w, {0, -905}, {900, 56}, "Closing the video early skips the reward", 40,
                  palette::Cream.WithAlpha(0.55f));
     hint->raycastTarget = false;
 }
