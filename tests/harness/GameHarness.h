@@ -71,6 +71,7 @@ inline constexpr const char* Cupcakes = "Canvas/TopBar/Bar/Cupcakes/Value";
 inline constexpr const char* Title = "Canvas/Title";
 inline constexpr const char* SettingsWindow = "Canvas/Windows/SettingsWindow";
 inline constexpr const char* MagicWheelWindow = "Canvas/Windows/MagicWheelWindow";
+inline constexpr const char* DailyReward = "Canvas/Windows/DailyRewardWindow/Main";
 inline constexpr const char* DoubleOfferRejection = "Canvas/Windows/DoubleOfferRejection";
 inline constexpr const char* DoubleOfferConfirm = "Canvas/Windows/DoubleOfferRejection/Panel/Confirm";
 }  // namespace paths
@@ -98,6 +99,10 @@ class GameHarness {
         // The developer's shortcuts, debug controls and diagnostics label, as in a development
         // build.
         bool developerAids = true;
+        // The first menu of a launch opens the daily reward, which waits for its button. Most
+        // tests play a player who has answered it: Settle and StartRun put it away unclaimed.
+        // Tests of the daily reward itself keep it.
+        bool keepDailyReward = false;
     };
     GameHarness();
     explicit GameHarness(Options options);
@@ -133,7 +138,12 @@ class GameHarness {
     // reads the file, or starts a second game on the same folder, calls it first.
     void FlushSaves();
     // Lets start-up finish: the record is loaded, the volumes applied, the chocos caught up.
-    void Settle() { run_->StepSeconds(0.3); }
+    void Settle() {
+        run_->StepSeconds(0.3);
+        PutDailyRewardAway();
+    }
+    // The daily reward's window, if the menu opened it, closed without claiming.
+    void PutDailyRewardAway();
     // A player who has been through the tutorial.
     void CompleteTutorial();
     // Presses Play and steps until the run has started. False if it did not start.
@@ -167,6 +177,7 @@ class GameHarness {
     std::shared_ptr<RecordingNotifications> reminders_;
     std::shared_ptr<ScriptedVideoNetwork> primaryAds_, videoAds_, fallbackAds_;
     std::unique_ptr<HeadlessRunner> run_;
+    bool keepDailyReward_ = false;
 };
 
 }  // namespace velmora::test
