@@ -48,7 +48,10 @@ int main(int argc, char** argv) {
     app.add_option("--assets", options.assetFolder, "Folder of the game's data files");
     app.add_option("--policy", policy, "autoplay or random")
         ->check(CLI::IsMember({"autoplay", "random"}));
-    app.add_option("--faults", faults, "Comma-separated: save-every-N, read-only, no-time-server");
+    app.add_option(
+        "--faults", faults,
+        "Comma-separated: save-every-N, read-only, no-time-server, slow-disk, one of ads-fail, "
+        "ads-skip, ads-no-answer");
     app.add_option("--runs-per-visit", options.runsPerVisit, "Runs before going back to the title")
         ->check(CLI::Range(1, 1000000));
     CLI11_PARSE(app, argc, argv);
