@@ -23,7 +23,13 @@ bool ParseFaults(const std::string& list, Faults& out, std::string& error) {
         } else if (word == "read-only") {
             out.readOnlyDisk = true;
         } else if (word == "no-time-server") {
-            out.noTimeServer = true;
+            out.timeServer = TimeServerFault::Unreachable;
+        } else if (word == "time-server-500") {
+            out.timeServer = TimeServerFault::Status500;
+        } else if (word == "time-server-garbage") {
+            out.timeServer = TimeServerFault::Garbage;
+        } else if (word == "time-server-slow") {
+            out.timeServer = TimeServerFault::Slow;
         } else if (word == "slow-disk") {
             out.slowDisk = true;
         } else if (word == "ads-fail" || word == "ads-skip" || word == "ads-no-answer") {
@@ -36,8 +42,9 @@ bool ParseFaults(const std::string& list, Faults& out, std::string& error) {
                                   : out.adsNoAnswer) = true;
         } else {
             error = "unknown fault \"" + word +
-                    "\" (known: save-every-N, read-only, no-time-server, slow-disk, ads-fail, "
-                    "ads-skip, ads-no-answer)";
+                    "\" (known: save-every-N, read-only, slow-disk, no-time-server, "
+                    "time-server-500, time-server-garbage, time-server-slow, ads-fail, ads-skip, "
+                    "ads-no-answer)";
             return false;
         }
     }

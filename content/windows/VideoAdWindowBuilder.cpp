@@ -96,8 +96,9 @@ void BuildVideoAdWindow(WindowKit& kit) {
     player->progress = ui.Panel("Bar", track->gameObject(), {0, 0}, {900, 22}, palette::Wapple);
     player->progress->cornerRadius = 11;
     player->progress->raycastTarget = false;
-    Text* hint = ui.Label("Hint", w, {0, -905}, {900, 56}, "Closing early skips the reward", 40,
-                          palette::Cream.WithAlpha(0.55f));
+    Text* hint =
+        ui.Label("Hint", w, {0, -905}, {900, 56}, "Closing the video early skips the reward", 40,
+                 palette::Cream.WithAlpha(0.55f));
     hint->raycastTarget = false;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PieChart.h"
 #include "engine/ui/RectMapping.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -119,6 +120,7 @@ void UiDrawer::Visit(GameObject& go, float alpha) {
     const InputField* field = nullptr;
     const Button* button = nullptr;
     const ScrollRect* scroll = nullptr;
+    const PieChart* pie = nullptr;
     for (const auto& c : go.components()) {
         Component* p = c.get();
         if (!p->enabled()) continue;
@@ -128,14 +130,17 @@ void UiDrawer::Visit(GameObject& go, float alpha) {
         if (!field) field = ComponentAs<const InputField>(p);
         if (!button) button = ComponentAs<const Button>(p);
         if (!scroll) scroll = ComponentAs<const ScrollRect>(p);
+        if (!pie) pie = ComponentAs<const PieChart>(p);
     }
-    if (!image && !text && !slider && !field && !scroll) return;
+    if (!image && !text && !slider && !field && !scroll && !pie) return;
 
-    Rect r = RectMapping::Of(go).WorldRect();
+    const RectMapping mapping = RectMapping::Of(go);
+    Rect r = mapping.WorldRect();
     // Canvas units (y up) to drawing-area pixels (y down).
     PixelBox box{(r.x + r.width * 0.5f) * scale_, height_ - (r.y + r.height * 0.5f) * scale_,
                  std::fabs(r.width) * scale_, std::fabs(r.height) * scale_};
     Color tint = button ? button->Tint() : Color::White();
+    if (pie) DrawPie(*pie, box, mapping.angle, alpha);
     if (image) DrawImage(*image, box, tint, alpha);
     if (text) DrawText(*text, box, tint, alpha);
     if (slider) DrawSlider(*slider, box, alpha);
@@ -152,6 +157,27 @@ void UiDrawer::Visit(GameObject& go, float alpha) {
         clips_.push_back({&go, rect});
         ApplyClip();
     }
+}
+
+void UiDrawer::DrawPie(const PieChart& pie, const PixelBox& box, float angle, float alpha) {
+    Color tint = pie.color;
+    tint.a *= alpha;
+    if (tint.a <= 0.002f || pie.slices.empty()) return;
+    slices_.clear();
+    for (const Color& c : pie.slices) slices_.push_back(ToRgba8(c * tint).Packed());
+    PieStyle style;
+    style.angle = angle;
+    style.divider = ToRgba8(pie.divider * tint).Packed();
+    style.dividerPixels = pie.dividerWidth * scale_;
+    style.rim = ToRgba8(pie.rim * tint).Packed();
+    style.rimPixels = pie.rimWidth * scale_;
+    style.shine = pie.shine;
+    const int size = static_cast<int>(std::lround(std::min(box.w, box.h)));
+    SDL_Texture* t = pies_.Get(&pie, size, slices_, style);
+    if (!t) return;
+    const float half = static_cast<float>(size) * 0.5f;
+    painter_.CopyTexture(t, SDL_FRect{std::round(box.cx - half), std::round(box.cy - half),
+                                      static_cast<float>(size), static_cast<float>(size)});
 }
 
 void UiDrawer::DrawImage(const Image& img, const PixelBox& box, Color tint, float alpha) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/Painter.h"
+#include "engine/backend/sdl/PieCache.h"
 #include "engine/backend/sdl/TextCache.h"
 
 namespace velmora {
@@ -15,10 +16,12 @@ class Image;
 class Text;
 class Slider;
 class InputField;
+class PieChart;
 
 class UiDrawer {
   public:
-    UiDrawer(Painter& painter, TextCache& text) : painter_(painter), text_(text) {
+    UiDrawer(Painter& painter, TextCache& text)
+        : painter_(painter), text_(text), pies_(painter.renderer(), &painter.recorder()) {
         clips_.reserve(16);
     }
     // Draws the canvases. `cover` (when not null) is the object FindCover found: the painter's
@@ -28,6 +31,9 @@ class UiDrawer {
     // area, as the rectangle of drawing-area pixels it covers whole; null when there is none.
     // Whatever is drawn before it beneath that rectangle is never seen.
     const GameObject* FindCover(Scene& scene, int width, int height, SDL_Rect& rect);
+    // Called once a frame, after it is shown.
+    void EndFrame() { pies_.EndFrame(); }
+    const PieCache& pies() const { return pies_; }
 
   private:
     struct Clip {
@@ -37,6 +43,8 @@ class UiDrawer {
     void Visit(GameObject& go, float alpha);
     void DrawImage(const Image& img, const PixelBox& box, Color tint, float alpha);
     void DrawText(const Text& t, const PixelBox& box, Color tint, float alpha);
+    // A pie chart turns as a whole, by the turn of its object and its parents.
+    void DrawPie(const PieChart& pie, const PixelBox& box, float angle, float alpha);
     void DrawSlider(const Slider& s, const PixelBox& box, float alpha);
     void DrawField(const InputField& f, const PixelBox& box, float alpha, bool hasGraphic);
     // Returns the label's width in pixels.
@@ -46,6 +54,8 @@ class UiDrawer {
 
     Painter& painter_;
     TextCache& text_;
+    PieCache pies_;
+    std::vector<uint32_t> slices_;
     std::vector<Clip> clips_;
     const GameObject* appliedClip_ = nullptr;
     const GameObject* cover_ = nullptr;
