@@ -11,3 +11,7 @@ for preset in dev release-tests; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+
+# The browser version: the page in headless Chromium and the simulation in Node (tests/web).
+# Its libraries are built once into a cache folder outside the clone.
+VELMORA_JOBS="$jobs" ./tests/web/run.sh build/release-tests/app/velmora

@@ -14,24 +14,23 @@ namespace velmora {
 
 namespace {
 
+// clang-format off
 EM_JS(int, velmora_fetch_start, (const char* url, int timeoutMs), {
-    const table = Module.velmoraFetches || (Module.velmoraFetches = {next : 1, live : new Map()});
+    const table = Module.velmoraFetches || (Module.velmoraFetches = {next: 1, live: new Map()});
     const id = table.next++;
-    const entry =
-        {done : false, transferred : false, status : 0, body : new Uint8Array(0), error : ""};
+    const entry = {done: false, transferred: false, status: 0, body: new Uint8Array(0), error: ""};
     table.live.set(id, entry);
     const abort = new AbortController();
-    const timer = setTimeout(() = > abort.abort(), timeoutMs);
+    const timer = setTimeout(() => abort.abort(), timeoutMs);
     fetch(UTF8ToString(url),
-          {signal : abort.signal, redirect : "error", cache : "no-store", credentials : "omit"})
-        .then(reply = > reply.arrayBuffer().then(bytes = >
-                                                         {
-                                                             entry.status = reply.status;
-                                                             entry.body = new Uint8Array(bytes);
-                                                             entry.transferred = true;
-                                                         }))
-        .catch(e = > { entry.error = abort.signal.aborted ? "timed out" : String(e); })
-        .finally(() = > {
+          {signal: abort.signal, redirect: "error", cache: "no-store", credentials: "omit"})
+        .then((reply) => reply.arrayBuffer().then((bytes) => {
+            entry.status = reply.status;
+            entry.body = new Uint8Array(bytes);
+            entry.transferred = true;
+        }))
+        .catch((e) => { entry.error = abort.signal.aborted ? "timed out" : String(e); })
+        .finally(() => {
             clearTimeout(timer);
             entry.done = true;
         });
@@ -51,13 +50,12 @@ EM_JS(int, velmora_fetch_size, (int id), {
 // Copies the answer (or the reason there is none) out and forgets the request.
 EM_JS(void, velmora_fetch_take, (int id, char* out, int size), {
     const entry = Module.velmoraFetches.live.get(id);
-    if (entry.transferred)
-        HEAPU8.set(entry.body.subarray(0, size), out);
-    else
-        stringToUTF8(entry.error, out, size + 1);
+    if (entry.transferred) HEAPU8.set(entry.body.subarray(0, size), out);
+    else stringToUTF8(entry.error, out, size + 1);
     Module.velmoraFetches.live.delete(id);
 });
 EM_JS(void, velmora_fetch_forget, (int id), { Module.velmoraFetches.live.delete(id); });
+// clang-format on
 
 // Empty when the page may ask the address; else why not.
 std::string Refusal(const std::string& url) {

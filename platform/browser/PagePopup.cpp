@@ -8,15 +8,17 @@ namespace velmora {
 
 namespace {
 
+// clang-format off
 EM_JS(int, velmora_notify, (const char* title, const char* text), {
-    if (typeof Notification == = "undefined" || Notification.permission != = "granted") return 0;
+    if (typeof Notification === "undefined" || Notification.permission !== "granted") return 0;
     try {
-        new Notification(UTF8ToString(title), {body : UTF8ToString(text)});
+        new Notification(UTF8ToString(title), {body: UTF8ToString(text)});
         return 1;
     } catch (e) {
         return 0;
     }
 });
+// clang-format on
 
 class PagePopup : public DesktopPopup {
   public:

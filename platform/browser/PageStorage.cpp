@@ -8,28 +8,28 @@
 namespace velmora {
 
 namespace {
+// clang-format off
 EM_JS(void, velmora_persist, (), {
+    if (typeof IDBFS === "undefined") return;  // a program with no browser storage (Node)
     const state = Module.velmoraPersist ||
-                  (Module.velmoraPersist = {running : false, again : false, copies : 0});
+                  (Module.velmoraPersist = {running: false, again: false, copies: 0});
     if (state.running) {
         state.again = true;
         return;
     }
-    const run = () = > {
+    const run = () => {
         state.running = true;
         state.again = false;
-        FS.syncfs(
-            false, err = > {
-                state.running = false;
-                if (err)
-                    console.warn("velmora: the save could not be copied to the page's storage",
-                                 err);
-                state.copies++;
-                if (state.again) run();
-            });
+        FS.syncfs(false, (err) => {
+            state.running = false;
+            if (err) console.warn("velmora: the save could not be copied to the page's storage", err);
+            state.copies++;
+            if (state.again) run();
+        });
     };
     run();
 });
+// clang-format on
 }  // namespace
 
 void PersistDataFolder() {

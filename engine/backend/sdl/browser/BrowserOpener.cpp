@@ -8,10 +8,12 @@
 namespace velmora {
 
 namespace {
+// clang-format off
 EM_JS(int, OpenInNewTab, (const char* address), {
     const opened = window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
-    return opened == = null ? 0 : 1;
+    return opened === null ? 0 : 1;
 });
+// clang-format on
 }  // namespace
 
 bool OpenWithSystemHandler(const std::string& address) {
