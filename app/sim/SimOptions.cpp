@@ -23,10 +23,16 @@ bool ParseFaults(const std::string& list, Faults& out, std::string& error) {
         } else if (word == "read-only") {
             out.readOnlyDisk = true;
         } else if (word == "no-time-server") {
-            out.noTimeServer = true;
+            out.timeServer = TimeServerFault::Unreachable;
+        } else if (word == "time-server-500") {
+            out.timeServer = TimeServerFault::Status500;
+        } else if (word == "time-server-garbage") {
+            out.timeServer = TimeServerFault::Garbage;
+        } else if (word == "time-server-slow") {
+            out.timeServer = TimeServerFault::Slow;
         } else if (word == "slow-disk") {
             out.slowDisk = true;
-        } else if (word == "ads-fail" || word == "ads-skip") {
+        } else if (word == "ads-fail" || word == "ads-skip" || word == "ads-no-answer") {
             // Accepted and ignored would be a lie: the simulated game has no ad network to make
             // fail yet.
             error = "the fault \"" + word +
@@ -34,7 +40,8 @@ bool ParseFaults(const std::string& list, Faults& out, std::string& error) {
             return false;
         } else {
             error = "unknown fault \"" + word +
-                    "\" (known: save-every-N, read-only, no-time-server, slow-disk)";
+                    "\" (known: save-every-N, read-only, slow-disk, no-time-server, "
+                    "time-server-500, time-server-garbage, time-server-slow)";
             return false;
         }
     }

@@ -39,6 +39,7 @@ void BuildDailyRewardWindow(WindowKit&);
 void BuildTimeWarningWindow(WindowKit&);
 void BuildVersionUpdateWindow(WindowKit&);
 void BuildLoadingScreen(WindowKit&);
+void BuildVideoAdWindow(WindowKit&);
 
 namespace {
 
@@ -77,6 +78,8 @@ constexpr WindowRow kWindows[] = {
     {rows::TimeWarningWindow, BuildTimeWarningWindow},
     {rows::VersionUpdateWindow, BuildVersionUpdateWindow},
     {rows::LoadingScreen, BuildLoadingScreen},
+    // The ad networks' video player, over everything the game shows.
+    {rows::VideoAdWindow, BuildVideoAdWindow},
 };
 // clang-format on
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Uniform.h"
+
 namespace velmora {
 
 int32_t Random::Range(int32_t lo, int32_t hi) {
@@ -11,14 +13,12 @@ int32_t Random::Range(int32_t lo, int32_t hi) {
         scripted_.pop_front();
         return std::clamp(v, lo, hi - 1);
     }
-    std::uniform_int_distribution<int64_t> d(lo, static_cast<int64_t>(hi) - 1);
-    return static_cast<int32_t>(d(engine_));
+    return static_cast<int32_t>(UniformInt(engine_, lo, static_cast<int64_t>(hi) - 1));
 }
 
 float Random::Range(float lo, float hi) {
     if (hi <= lo) return lo;
-    std::uniform_real_distribution<double> d(0.0, 1.0);
-    return static_cast<float>(lo + (hi - lo) * d(engine_));
+    return static_cast<float>(lo + (hi - lo) * UniformUnit(engine_));
 }
 
 }  // namespace velmora

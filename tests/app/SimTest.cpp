@@ -56,9 +56,9 @@ TEST(Sim, ASeededGameIsPlayedExactlyAsBefore) {
         const char* summary;  // runs, score sum, best, wapples, frames, revives, power-ups, crashes
     } cases[] = {
         // The steering player gets through without a crash, taking the sets' wapple trails.
-        {Policy::Autoplay, 3, 7, "3 8818 2942 419 32560 0 0 visits 3 left 3"},
+        {Policy::Autoplay, 3, 7, "3 8820 2944 420 32561 0 0 visits 3 left 3"},
         {Policy::Random, 2, 2,
-         "2 1818 1042 61 8267 5 0 O_Chip=4 O_Cookie=1 O_Donut=3 O_Stick=2 O_Watermelon=2 visits 1 "
+         "2 1978 1075 64 8855 5 0 O_Chip=5 O_Cookie=1 O_Donut=1 O_Stick=3 O_Watermelon=4 visits 1 "
          "left 0"},
     };
     for (const Case& c : cases) {
@@ -140,7 +140,7 @@ TEST(Sim, UnknownFaultsAreRefused) {
     EXPECT_TRUE(ParseFaults("save-every-4,read-only,no-time-server,slow-disk", f, error));
     EXPECT_EQ(f.failEveryNthSave, 4);
     EXPECT_TRUE(f.readOnlyDisk);
-    EXPECT_TRUE(f.noTimeServer);
+    EXPECT_EQ(f.timeServer, TimeServerFault::Unreachable);
     EXPECT_TRUE(f.slowDisk);
     EXPECT_FALSE(ParseFaults("save-every-0", f, error));
     EXPECT_FALSE(ParseFaults("flood", f, error));

@@ -16,7 +16,7 @@
 #include "game/services/GameServicesManager.h"
 #include "game/services/OutsideServices.h"
 #include "game/session/SessionManager.h"
-#include "platform/ads/ScriptedVideoNetwork.h"
+#include "platform/ads/LocalAdNetworks.h"
 #include "platform/games/RecordingGameService.h"
 
 namespace velmora::test {
@@ -66,12 +66,13 @@ GameHarness::GameHarness(Options options) : keepDailyReward_(options.keepDailyRe
     setup.timeServer = options.web ? options.timeServer : "https://time.velmora.test";
     setup.notifications = reminders_;
     setup.saveFiles = options.saveFiles;
-    primaryAds_ = std::make_shared<ScriptedVideoNetwork>();
-    videoAds_ = std::make_shared<ScriptedVideoNetwork>();
-    fallbackAds_ = std::make_shared<ScriptedVideoNetwork>();
-    setup.primaryAds = primaryAds_;
-    setup.videoAds = videoAds_;
-    setup.fallbackAds = fallbackAds_;
+    AdScript noVideo{.answer = AdAnswer::FailToLoad, .delaySeconds = 0, .videoSeconds = 1};
+    ads_ = std::make_shared<LocalAdNetworks>(
+        MakeLocalAdNetworks(AdScripts::All(noVideo),
+                            options.adsOnOwnThreads ? AdDelivery::OwnThreads : AdDelivery::Inline));
+    setup.primaryAds = ads_->primary;
+    setup.videoAds = ads_->video;
+    setup.fallbackAds = ads_->fallback;
     std::string error;
     ScreenBuilder builder = MakeGameScreen(setup, &error);
     if (!builder) throw std::runtime_error("game screen: " + error);
@@ -96,6 +97,16 @@ SessionManager& GameHarness::ses() {
 AudioManager& GameHarness::audio() {
     return Need<AudioManager>(scene());
 }
+LocalPrimaryNetwork& GameHarness::primaryAds() {
+    return *ads_->primary;
+}
+LocalVideoNetwork& GameHarness::videoAds() {
+    return *ads_->video;
+}
+LocalFallbackNetwork& GameHarness::fallbackAds() {
+    return *ads_->fallback;
+}
+
 GameServicesManager& GameHarness::services() {
     return Need<GameServicesManager>(scene());
 }

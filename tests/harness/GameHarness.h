@@ -17,7 +17,10 @@ class SaveFiles;
 class GameManager;
 class GameServicesManager;
 class RecordingGameService;
-class ScriptedVideoNetwork;
+class LocalFallbackNetwork;
+class LocalPrimaryNetwork;
+class LocalVideoNetwork;
+struct LocalAdNetworks;
 class SessionManager;
 class TimeManager;
 }  // namespace velmora
@@ -73,7 +76,8 @@ inline constexpr const char* SettingsWindow = "Canvas/Windows/SettingsWindow";
 inline constexpr const char* MagicWheelWindow = "Canvas/Windows/MagicWheelWindow";
 inline constexpr const char* DailyReward = "Canvas/Windows/DailyRewardWindow/Main";
 inline constexpr const char* DoubleOfferRejection = "Canvas/Windows/DoubleOfferRejection";
-inline constexpr const char* DoubleOfferConfirm = "Canvas/Windows/DoubleOfferRejection/Panel/Confirm";
+inline constexpr const char* DoubleOfferConfirm =
+    "Canvas/Windows/DoubleOfferRejection/Panel/Confirm";
 }  // namespace paths
 
 class GameHarness {
@@ -99,6 +103,8 @@ class GameHarness {
         // The developer's shortcuts, debug controls and diagnostics label, as in a development
         // build.
         bool developerAids = true;
+        // The ad networks call back from threads of their own, as in the game (else inline).
+        bool adsOnOwnThreads = false;
         // The first menu of a launch opens the daily reward, which waits for its button. Most
         // tests play a player who has answered it: Settle and StartRun put it away unclaimed.
         // Tests of the daily reward itself keep it.
@@ -117,10 +123,12 @@ class GameHarness {
     // The game service the screen reports to: what it was told, whether the player is signed in.
     // It is the screen's own stand-in, which shows the stand-in leaderboards window.
     RecordingGameService& gameService();
-    // The three video networks; each answers every request as a failed video unless told else.
-    ScriptedVideoNetwork& primaryAds() { return *primaryAds_; }
-    ScriptedVideoNetwork& videoAds() { return *videoAds_; }
-    ScriptedVideoNetwork& fallbackAds() { return *fallbackAds_; }
+    // The three local video networks, answering inline (no thread, no delay); each answers every
+    // request as a video that failed to load unless its script is set, and plays a video of one
+    // second on the screen's player.
+    LocalPrimaryNetwork& primaryAds();
+    LocalVideoNetwork& videoAds();
+    LocalFallbackNetwork& fallbackAds();
     ChocoTimeController& ctc();
     TimeManager& timeManager();
 
@@ -175,7 +183,7 @@ class GameHarness {
     std::shared_ptr<TestClock> clock_;
     std::shared_ptr<TestTimeServer> server_;
     std::shared_ptr<RecordingNotifications> reminders_;
-    std::shared_ptr<ScriptedVideoNetwork> primaryAds_, videoAds_, fallbackAds_;
+    std::shared_ptr<LocalAdNetworks> ads_;
     std::unique_ptr<HeadlessRunner> run_;
     bool keepDailyReward_ = false;
 };

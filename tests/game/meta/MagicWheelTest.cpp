@@ -15,7 +15,8 @@
 #include "game/meta/ChocoTimeController.h"
 #include "game/meta/wheel/MagicWheelController.h"
 #include "game/session/SessionManager.h"
-#include "platform/ads/ScriptedVideoNetwork.h"
+#include "platform/ads/AdScript.h"
+#include "platform/ads/LocalPrimaryNetwork.h"
 #include "tests/game/meta/WheelPaths.h"
 #include "tests/harness/GameHarness.h"
 
@@ -302,14 +303,14 @@ TEST(MagicWheel, TooFewCupcakesOpenTheRefusalAndTakeNothing) {
 TEST(MagicWheel, VideosGiveASpinEachUpToThreeAnOpening) {
     WheelGame g;
     g.game.gm().ctc->isCurrentlyOnline = true;
-    g.game.primaryAds().outcome = VideoResult{VideoOutcome::Finished, "watched"};
+    g.game.primaryAds().SetScript({.answer = AdAnswer::Complete, .delaySeconds = 0, .videoSeconds = 1});
     g.Open(0);
     auto videoButton = [&] { return g.game.run().Find(wp::Video)->GetComponent<Button>(); };
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(videoButton()->interactable);
         ASSERT_TRUE(g.game.Click(wp::Video));
-        g.game.StepFrames(2);
+        g.game.StepSeconds(1.5);
         EXPECT_EQ(g.game.ses().availableSpins, 1);
         EXPECT_EQ(g.game.ses().adsUsed, i);
         g.game.ses().availableSpins = 0;  // as a spin would
@@ -328,10 +329,10 @@ TEST(MagicWheel, AVideoThatDoesNotComeSaysSo) {
         SCOPED_TRACE(online ? "the video fails" : "offline");
         WheelGame g;
         g.game.gm().ctc->isCurrentlyOnline = online;
-        g.game.primaryAds().outcome = VideoResult{VideoOutcome::FailedToLoad, "none"};
+        g.game.primaryAds().SetScript({.answer = AdAnswer::FailToLoad, .delaySeconds = 0, .videoSeconds = 1});
         g.Open(0);
         ASSERT_TRUE(g.game.Click(wp::Video));
-        g.game.StepFrames(2);
+        g.game.StepSeconds(1.5);
         EXPECT_TRUE(g.game.Shown(wp::Rejection));
         EXPECT_EQ(g.game.Label(wp::RejectionText), "Ad unavailable!\n You might be offline");
         EXPECT_EQ(g.game.ses().availableSpins, 0);
