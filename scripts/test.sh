@@ -19,3 +19,7 @@ done
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan -j "$jobs"
+
+# The browser version: the page in headless Chromium and the simulation in Node (tests/web).
+# Its libraries are built once into a cache folder outside the clone.
+VELMORA_JOBS="$jobs" ./tests/web/run.sh build/release-tests/app/velmora

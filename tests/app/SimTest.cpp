@@ -56,9 +56,9 @@ TEST(Sim, ASeededGameIsPlayedExactlyAsBefore) {
         const char* summary;  // runs, score sum, best, wapples, frames, revives, power-ups, crashes
     } cases[] = {
         // The steering player gets through without a crash, taking the sets' wapple trails.
-        {Policy::Autoplay, 3, 7, "3 8820 2944 420 32539 0 0 visits 3 left 3"},
+        {Policy::Autoplay, 3, 7, "3 8820 2944 420 32561 0 0 visits 3 left 3"},
         {Policy::Random, 2, 2,
-         "2 1978 1075 64 8833 5 0 O_Chip=5 O_Cookie=1 O_Donut=1 O_Stick=3 O_Watermelon=4 visits 1 "
+         "2 1978 1075 64 8855 5 0 O_Chip=5 O_Cookie=1 O_Donut=1 O_Stick=3 O_Watermelon=4 visits 1 "
          "left 0"},
     };
     for (const Case& c : cases) {

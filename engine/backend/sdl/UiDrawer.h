@@ -1,7 +1,10 @@
 #pragma once
 // UiDrawer: the canvases over the world, in the interface's drawing order: images (with fill
 // amount and outline), labels (alignment, line breaks), buttons tinted when pressed or disabled,
-// sliders, input fields with caret or placeholder, and scroll views clipping their content.
+// sliders, input fields with caret or placeholder, and scroll views clipping their content. A
+// widget scaled by its own transform (a window popping in, a pressed button) is drawn with all
+// it holds at its full size and shown as one picture scaled about its pivot, so an entrance
+// never puts its shapes and labels at a new size in every frame.
 #include <vector>
 
 #include "engine/backend/sdl/Painter.h"
@@ -51,6 +54,9 @@ class UiDrawer {
     int DrawLabel(const void* owner, const std::string& text, int px, bool bold, TextAlign align,
                   const PixelBox& box, Color color, TextCache::Shadow shadow = {});
     void ApplyClip();
+    // Starts the scaled part at `go` when its own scale is not one.
+    void BeginScaledPart(GameObject& go, float alpha);
+    void EndScaledPart();
 
     Painter& painter_;
     TextCache& text_;
@@ -62,6 +68,15 @@ class UiDrawer {
     int width_ = 0, height_ = 0;
     float scale_ = 1;
     double now_ = 0;
+    // The scaled part being drawn: its root, its pivot in drawing-area pixels, its scale and the
+    // alpha it fades to as a whole (what it holds is drawn with the rest of its alpha).
+    struct ScaledPart {
+        GameObject* root = nullptr;
+        float pivotX = 0, pivotY = 0, scaleX = 1, scaleY = 1, alpha = 1;
+        bool hidden = false;
+        bool hasOpaque = false;  // the window's panel is in it, opaque inside `opaque`
+        SDL_Rect opaque{};
+    } part_;
 };
 
 }  // namespace velmora
