@@ -1,5 +1,7 @@
 #include "app/sim/CrashWatch.h"
 
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "game/flow/FlowNames.h"
@@ -8,13 +10,27 @@
 
 namespace velmora::sim {
 
+namespace {
+
+bool IsPowerUpTag(const std::string& tag) {
+    return tag == "C_Double" || tag == "C_Magnet" || tag == "C_SuperSpeed" || tag == "C_Shield";
+}
+
+}  // namespace
+
 struct CrashWatch::Listener : Component {
     std::string lastTag;
     std::string lastSet;
     int64_t lastFrame = -1;
+    std::vector<std::string> powerUps;  // taken since the last look
     void OnTriggerEnter2D(Collider2D& other) override {
+        const std::string& tag = other.gameObject()->tag;
+        if (IsPowerUpTag(tag)) {
+            powerUps.push_back(tag);
+            return;
+        }
         if (!WaferCollider::IsObstacle(*other.gameObject())) return;
-        lastTag = other.gameObject()->tag;
+        lastTag = tag;
         // The set is the obstacle's topmost parent, named after its file.
         const Transform* t = other.transform();
         while (t->parent()) t = t->parent();
@@ -42,6 +58,16 @@ void CrashWatch::AfterFrame(Scene& scene, SimReport& report) {
     if (lost && l && l->lastFrame == scene.clock().frameCount) {
         ++report.crashesByTag[l->lastTag];
         ++report.crashesBySet[l->lastSet];
+        lastTag_ = l->lastTag;
+        lastSet_ = l->lastSet;
+    }
+    if (l) {
+        for (const std::string& tag : l->powerUps) {
+            ++report.powerUpsByTag[tag];
+            ++report.powerUpsTaken;
+            ++runPowerUps_;
+        }
+        l->powerUps.clear();
     }
     lastLife_ = c->waferLife;
     lastDefeat_ = defeat;

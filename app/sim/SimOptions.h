@@ -1,25 +1,39 @@
 #pragma once
-// What a simulation plays: how many runs, from which seed, with which player and which faults.
+// What a simulation plays: how many runs or days, from which seed, with which player and which
+// faults.
 #include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdScript.h"
+
 namespace velmora::sim {
 
-enum class Policy { Autoplay, Random };
+// Autoplay steers the wafer well and plays runs back to back; Random presses lanes at random.
+// Player lives a player's days: sessions of a few runs with the chores of the title between
+// them, hours and nights away, the game closed and opened again now and then. Cheat is the same
+// player who moves the device clock to get its chocos and the hourly reward sooner.
+enum class Policy { Autoplay, Random, Player, Cheat };
+
+// How the simulation's time server fails, when it does.
+enum class TimeServerFault { None, Unreachable, Status500, Garbage, Slow };
 
 struct Faults {
     int failEveryNthSave = 0;  // 0: saves succeed
     bool readOnlyDisk = false;
-    bool noTimeServer = false;
+    TimeServerFault timeServer = TimeServerFault::None;
     bool slowDisk = false;  // every save takes tens of milliseconds to write, as on a busy phone
+    // What the ad networks do with every request for a video: fail to load it, have it skipped,
+    // never answer; otherwise each video is watched to its end.
     bool adsFail = false;
     bool adsSkip = false;
+    bool adsNoAnswer = false;
 };
 
 struct SimOptions {
     int runs = 10;
+    int days = 0;  // a player's days to live (the player and cheat policies); 0: count runs
     uint64_t seed = 1;
     std::string dataFolder;   // empty: a fresh temporary folder
     std::string assetFolder;  // the game's data files
@@ -31,13 +45,23 @@ struct SimOptions {
     double maxGameSeconds =
         0;                 // stop even if the runs are not done (0: a bound from maxRunSeconds)
     bool progress = true;  // at most one progress line a second of real time
+    std::string dataOut;   // the figures as JSON lines, one event a line (empty: none)
     // Set (from a signal handler) to stop after the current frame: the game is closed as on a
     // normal quit, so its last save reaches the disk. Null: never.
     const std::atomic<bool>* stop = nullptr;
 };
 
-// Parses "save-every-3,read-only,no-time-server"; false with a message on a word it does not
-// know, and on a fault the simulated game has nothing to act on yet (ads-fail, ads-skip).
+// True for the policies that live days rather than count runs.
+inline bool LivesDays(Policy p) {
+    return p == Policy::Player || p == Policy::Cheat;
+}
+
+// Parses "save-every-3,read-only,no-time-server,ads-skip"; false with a message on a word it does
+// not know, and on two ads faults at once.
 bool ParseFaults(const std::string& list, Faults& out, std::string& error);
+
+// The script of the simulated game's ad networks for these faults. The networks answer inline
+// and play their videos on the game's player, so a seed's runs are the same on every machine.
+AdScript AdScriptFor(const Faults& faults);
 
 }  // namespace velmora::sim

@@ -4,11 +4,13 @@
 #include <array>
 #include <cstring>
 
+#include "app/sim/SimRecord.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/WindowStack.h"
+#include "game/meta/quests/QuestBook.h"
 #include "game/player/WaferBehaviour.h"
 #include "game/session/GameModes.h"
 #include "game/session/SessionManager.h"
@@ -49,8 +51,16 @@ bool IsPickupTag(const std::string& tag) {
 
 }  // namespace
 
-SimPlayer::SimPlayer(HeadlessRunner& run, const SimOptions& options, SimReport& report)
-    : run_(run), options_(options), report_(report), rng_(options.seed * 7919 + 17) {}
+SimPlayer::SimPlayer(HeadlessRunner& run, const SimOptions& options, SimReport& report,
+                     PlayerLife& life, SimRecord& record, const QuestBook* quests)
+    : run_(run),
+      options_(options),
+      report_(report),
+      life_(life),
+      record_(record),
+      quests_(quests),
+      chores_(run, life, report, record),
+      rng_(options.seed * 7919 + 17) {}
 
 bool SimPlayer::Press(GameObject* window, std::initializer_list<const char*> names) {
     if (!Shown(window)) return false;
@@ -74,6 +84,97 @@ void SimPlayer::FinishRun(SessionManager& ses) {
     report_.scoreSum += ses.currentScore;
     report_.bestScore = std::max(report_.bestScore, ses.currentScore);
     report_.wapplesEarned += ses.wapplesEarned;
+    if (life_.sessionRunsLeft > 0) --life_.sessionRunsLeft;
+    record_.Line("run", day_, t_,
+                 {{"level", static_cast<int64_t>(ses.gameMultiplier)},
+                  {"score", static_cast<int64_t>(ses.currentScore)},
+                  {"wapples", static_cast<int64_t>(ses.wapplesEarned)},
+                  {"powerUps", static_cast<int64_t>(runPowerUps_)},
+                  {"seconds",
+                   static_cast<int64_t>(run_.scene().clock().realtimeSinceStartup - runStartedAt_)},
+                  {"endTag", abandoning_ ? std::string("left") : lastCrash_.tag},
+                  {"endSet", abandoning_ ? std::string("") : lastCrash_.set}});
+    record_.Line("balance", day_, t_,
+                 {{"wapples", static_cast<int64_t>(ses.totalWapples)},
+                  {"cupcakes", static_cast<int64_t>(ses.cupcake)},
+                  {"chocos", static_cast<int64_t>(ses.choco)}});
+}
+
+void SimPlayer::ReadQuests(const SessionManager& ses) {
+    for (size_t i = 0; i < 3 && i < ses.isCompleted.size(); ++i) life_.done[i] = ses.isCompleted[i];
+    if (!quests_ || life_.goalsLevel == ses.gameMultiplier) return;
+    life_.goalsLevel = ses.gameMultiplier;
+    for (int i = 0; i < 3; ++i) life_.goals[i] = Goal{};
+    if (!QuestBook::HasQuests(ses.gameMultiplier)) return;
+    const auto& slots = quests_->Level(ses.gameMultiplier);
+    for (size_t i = 0; i < 3; ++i) life_.goals[i] = GoalFor(slots[i].description);
+}
+
+void SimPlayer::TakeBoosts(SessionManager& ses) {
+    if (boostsTaken_ || !life_.livesDays()) return;
+    GameObject* prompt = run_.Find("Canvas/BoostsPrompt");
+    if (!Shown(prompt)) return;
+    boostsTaken_ = true;
+    const int chance = life_.style().boostPercent;
+    const bool head =
+        life_.Wants(GoalKind::UseHeadstart) || life_.Wants(GoalKind::UseBothBoosts) ||
+        (ses.headstartsCount > 0 && !life_.Wants(GoalKind::KeepHeadstarts) && life_.Chance(chance));
+    const bool dbl = life_.Wants(GoalKind::UseDoubleWapples) ||
+                     life_.Wants(GoalKind::UseBothBoosts) ||
+                     (ses.doubleWapplesCount > 0 && life_.Chance(chance));
+    if (head && (ses.headstartsCount > 0 || ses.cupcake > 0) &&
+        run_.Click("Canvas/BoostsPrompt/Card/Headstart"))
+        ++report_.headstartsUsed;
+    if (dbl && (ses.doubleWapplesCount > 0 || ses.cupcake > 0) &&
+        run_.Click("Canvas/BoostsPrompt/Card/DoubleWapples"))
+        ++report_.doubleWapplesUsed;
+}
+
+bool SimPlayer::AnswerTitle(GameManager& gm, SessionManager& ses) {
+    if (!atTitle_) {
+        atTitle_ = true;
+        chores_.Begin();
+        ReadQuests(ses);
+    }
+    // A window the player did not open itself (a stray tap, a launch prompt, the wheel the
+    // hourly claim opens): closed as a player would. A note without a shade lets presses
+    // through, and goes by itself.
+    if (!chores_.midChore())
+        if (Window* top = gm.windows ? gm.windows->Top() : nullptr; top && top->shade) {
+            if (Press(top->gameObject(), {"Close", "Back", "OK", "Later"})) return true;
+            cooldown_ = 20;
+            run_.PressKey(Key::Escape);
+            return true;
+        }
+    if (life_.livesDays()) {
+        if (life_.sessionOver) return true;
+        if (chores_.Step(ses, day_, t_)) return true;
+        if (life_.sessionRunsLeft <= 0) {
+            life_.sessionOver = true;
+            return true;
+        }
+    }
+    GameObject* play = run_.scene().FindByPath("Canvas/Menu/Buttons/PlayButton");
+    // A finger waits for the menu to come to rest: a press on a button still sliding in lands
+    // on whatever is under it when the finger comes down.
+    Vec2 at;
+    if (life_.livesDays() && run_.WidgetCenter(play, at) &&
+        (at.x != playAt_.x || at.y != playAt_.y)) {
+        playAt_ = at;
+        return true;
+    }
+    if (Shown(play) && play->GetComponent<Button>() && play->GetComponent<Button>()->interactable) {
+        resultCounted_ = false;
+        abandoning_ = false;
+        endingRun_ = false;
+        boostsTaken_ = false;
+        atTitle_ = false;
+        runStartedAt_ = run_.scene().clock().realtimeSinceStartup;
+        cooldown_ = 30;
+        run_.Click(play);
+        return true;
+    }
+    return false;
 }
 
 bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
@@ -81,8 +182,33 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
         --cooldown_;
         return true;
     }
+    const bool living = life_.livesDays();
+    // A note that comes over whatever is open (the clock warning on a return, the update
+    // prompt) is read and answered first.
+    if (living)
+        if (Window* top = gm.windows ? gm.windows->Top() : nullptr; top && top->shade) {
+            const std::string& name = top->gameObject()->name();
+            if (name == "TimeWarningWindow" || name == "VersionUpdateWindow" ||
+                name == "PenaltyWindow" || name == "PlayRatingWindow") {
+                if (Press(top->gameObject(), {"OK", "Later", "Close", "Back"})) return true;
+                cooldown_ = 20;
+                run_.PressKey(Key::Escape);
+                return true;
+            }
+        }
     if (Shown(gm.tutorialWindow)) return Press(Of(gm.tutorialWindow), {"Skip"});
     if (Shown(gm.noChocoWindow)) {
+        if (living) {
+            // A player out of chocos pays a cupcake only when it has some to spare, or its quest
+            // asks for it; else it puts the game away until the chocos are back.
+            const bool pay =
+                ses.cupcake > 0 && (ses.cupcake > 20 || life_.Wants(GoalKind::SpendCupcakes) ||
+                                    life_.Wants(GoalKind::UseLastChoco));
+            if (pay && Press(Of(gm.noChocoWindow), {"Cupcake"})) return true;
+            life_.sessionRunsLeft = 0;
+            atTitle_ = false;
+            return Press(Of(gm.noChocoWindow), {"Back", "Close"});
+        }
         if (ses.cupcake > 0 && Press(Of(gm.noChocoWindow), {"Cupcake"})) return true;
         if (ses.cupcake <= 0 && ses.choco <= 0) {
             // Nothing left to pay with: the developer key tops the chocos up, and is counted.
@@ -94,7 +220,11 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
     if (Shown(gm.reviveWindow)) {
         // The price doubles with every prompt of the run: 2^(reviveCount - 1) cupcakes.
         int shift = std::clamp(ses.reviveCount - 1, 0, 30);
-        bool canPay = ses.cupcake >= (1 << shift);
+        const int32_t price = 1 << shift;
+        bool canPay = ses.cupcake >= price;
+        if (living)
+            canPay = canPay && !endingRun_ &&
+                     (life_.Wants(GoalKind::CrashOften) || ses.cupcake >= price + 20);
         if (canPay && Press(Of(gm.reviveWindow), {"Cupcake"})) {
             ++report_.revives;
             return true;
@@ -107,13 +237,18 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
     if (Shown(gm.questsWindow)) return Press(Of(gm.questsWindow), {"Continue"});
     if (Shown(gm.gameoverWindow)) {
         FinishRun(ses);
-        if (runsFinished_ >= options_.runs) return true;
-        if (runsThisVisit_ >= options_.runsPerVisit || ses.choco <= 0) {
+        if (!living && runsFinished_ >= options_.runs) return true;
+        const bool leave = living ? (life_.sessionRunsLeft <= 0 || ses.choco <= 0)
+                                  : (runsThisVisit_ >= options_.runsPerVisit || ses.choco <= 0);
+        if (leave) {
             runsThisVisit_ = 0;
             ++report_.titleVisits;
+            atTitle_ = false;
             return Press(Of(gm.gameoverWindow), {"MainMenu"});
         }
         runStartedAt_ = run_.scene().clock().realtimeSinceStartup;
+        endingRun_ = false;
+        boostsTaken_ = false;
         return Press(Of(gm.gameoverWindow), {"Restart"});
     }
     if (Shown(gm.pauseConfirmationWindow))
@@ -125,29 +260,10 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
         ++report_.abandonedRuns;
         ++report_.titleVisits;
         runsThisVisit_ = 0;
+        atTitle_ = false;
         return Press(Of(gm.pauseWindow), {"MainMenu"});
     }
-    if (!gm.openingsCleared && Shown(gm.title)) {
-        // A menu window opened by a stray tap (or a launch prompt): close it as a player would.
-        // A note without a shade lets presses through, and goes by itself.
-        if (Window* top = gm.windows ? gm.windows->Top() : nullptr; top && top->shade) {
-            if (Press(top->gameObject(), {"Close", "Back", "OK", "Later"})) return true;
-            cooldown_ = 20;
-            run_.PressKey(Key::Escape);
-            return true;
-        }
-        resultCounted_ = false;
-        abandoning_ = false;
-        runStartedAt_ = run_.scene().clock().realtimeSinceStartup;
-        GameObject* play = run_.scene().FindByPath("Canvas/Menu/Buttons/PlayButton");
-        if (Shown(play) && play->GetComponent<Button>() &&
-            play->GetComponent<Button>()->interactable) {
-            cooldown_ = 30;
-            run_.Click(play);
-            return true;
-        }
-        return false;
-    }
+    if (!gm.openingsCleared && Shown(gm.title)) return AnswerTitle(gm, ses);
     if (gm.isGameRestarting) resultCounted_ = false;
     return false;
 }
@@ -174,27 +290,36 @@ void SimPlayer::RefreshWatched() {
     }
 }
 
-SimPlayer::Move SimPlayer::ChooseAutoplay(const WaferBehaviour& wafer) {
+SimPlayer::Move SimPlayer::ChooseAutoplay(const WaferBehaviour& wafer, bool seek,
+                                          const std::string& seekTag, bool avoidPickups) {
+    const float lookAhead = life_.livesDays() ? life_.style().lookAhead : kLookAhead;
     const float waferY = wafer.transform()->position().y;
     std::array<float, 5> free{};  // distance to the nearest obstacle coming up each lane
     std::array<float, 5> prize{};
-    free.fill(kLookAhead);
+    std::array<float, 5> wanted{};  // how close an obstacle the player wants to hit comes
+    free.fill(lookAhead);
     RefreshWatched();
     for (const Watched& w : watched_) {
         const GameObject* o = w.object.Get();
         if (!o || !o->activeInHierarchy()) continue;
         Vec3 p = o->transform()->position();
         float below = waferY - p.y;  // sets rise towards the wafer
-        if (below < -1.2f || below > kLookAhead) continue;
+        if (below < -1.2f || below > lookAhead) continue;
         size_t lane = static_cast<size_t>(LaneOf(p.x));
-        if (w.obstacle)
+        if (w.obstacle) {
             free[lane] = std::min(free[lane], std::max(0.0f, below));
-        else
+            if (seek && (seekTag.empty() || o->tag == seekTag))
+                wanted[lane] += 1.0f / (1.0f + std::max(0.0f, below));
+        } else {
             prize[lane] += 1.0f / (1.0f + std::max(0.0f, below));
+        }
     }
     const int here = std::clamp(wafer.currentPos, 0, 4);
+    const float prizeWeight = avoidPickups ? -6.0f : 4.0f;
     auto score = [&](int lane) {
-        float s = free[static_cast<size_t>(lane)] * 10.0f + prize[static_cast<size_t>(lane)] * 4.0f;
+        const size_t l = static_cast<size_t>(lane);
+        float s = seek ? wanted[l] * 20.0f + prize[l] * prizeWeight
+                       : free[l] * 10.0f + prize[l] * prizeWeight;
         return s - static_cast<float>(std::abs(lane - here)) * 2.0f;
     };
     int target = here;
@@ -203,7 +328,7 @@ SimPlayer::Move SimPlayer::ChooseAutoplay(const WaferBehaviour& wafer) {
     if (target == here) return Move::None;
     int next = here + (target > here ? 1 : -1);
     // Only step into a lane that is clear for the time the change takes.
-    if (free[static_cast<size_t>(next)] < kSafe &&
+    if (!seek && free[static_cast<size_t>(next)] < kSafe &&
         free[static_cast<size_t>(next)] < free[static_cast<size_t>(here)])
         return Move::None;
     return target > here ? Move::Right : Move::Left;
@@ -240,10 +365,86 @@ void SimPlayer::Send(Move move, const SessionManager& ses) {
     }
 }
 
+void SimPlayer::RunPlan(const SessionManager& ses, bool& seek, std::string& tag, bool& avoid) {
+    seek = false;
+    avoid = false;
+    tag.clear();
+    const double now = run_.scene().clock().realtimeSinceStartup;
+    const double inRun = now - runStartedAt_;
+    for (int i = 0; i < 3; ++i) {
+        const Goal& g = life_.goals[i];
+        if (life_.done[i]) continue;
+        switch (g.kind) {
+            case GoalKind::CrashInto:
+                seek = true;
+                tag = g.tag;
+                break;
+            case GoalKind::ShieldHits:
+                if (ses.shieldState) {
+                    seek = true;
+                    tag = g.tag;
+                }
+                break;
+            case GoalKind::CrashOften:
+                seek = true;
+                break;
+            case GoalKind::CrashAfterLightSpeed:
+                if (now - lightSpeedEndedAt_ < 2.5) seek = true;
+                break;
+            case GoalKind::CrashAfterShield:
+                if (now - shieldEndedAt_ < 2.5) seek = true;
+                break;
+            case GoalKind::EndWithWapples:
+                if (ses.wapplesEarned >= g.low && ses.wapplesEarned <= g.high) {
+                    endingRun_ = true;
+                    avoid = true;
+                }
+                break;
+            case GoalKind::EndWithScore:
+                if (ses.currentScore >= g.low && ses.currentScore <= g.high) endingRun_ = true;
+                break;
+            case GoalKind::WaitForFirstWapple:
+                if (inRun < g.low + 2.0) avoid = true;
+                break;
+            default:
+                break;
+        }
+    }
+    // A player who has had enough of a run ends it.
+    if (life_.style().boredAfterSeconds > 0 && inRun > life_.style().boredAfterSeconds)
+        endingRun_ = true;
+    if (endingRun_) {
+        seek = true;
+        tag.clear();
+    }
+}
+
 void SimPlayer::Steer(GameManager& gm, SessionManager& ses, WaferBehaviour& wafer) {
+    const double now = run_.scene().clock().realtimeSinceStartup;
+    if (lastLightSpeed_ && !ses.superspeedState) lightSpeedEndedAt_ = now;
+    if (lastShield_ && !ses.shieldState) shieldEndedAt_ = now;
+    lastLightSpeed_ = ses.superspeedState;
+    lastShield_ = ses.shieldState;
     if (gm.isGamePaused || !wafer.gameStart || wafer.movingState) return;
-    if (++steerEvery_ % 3 != 0) return;
-    Move m = options_.policy == Policy::Autoplay ? ChooseAutoplay(wafer) : ChooseRandom();
+    const bool living = life_.livesDays();
+    if (living) TakeBoosts(ses);
+    const int every = living ? life_.style().steerEvery : 3;
+    if (++steerEvery_ % every != 0) return;
+    Move m = Move::None;
+    if (options_.policy == Policy::Random) {
+        m = ChooseRandom();
+    } else if (!living) {
+        m = ChooseAutoplay(wafer, false, {}, false);
+    } else if (life_.rng().Range(0, 1000) < life_.style().mistakesPerThousand) {
+        // A slip of the finger: a lane the player did not mean, or none when it meant one.
+        const int32_t slip = life_.rng().Range(0, 3);
+        m = slip == 0 ? Move::Left : slip == 1 ? Move::Right : Move::None;
+    } else {
+        bool seek = false, avoid = false;
+        std::string tag;
+        RunPlan(ses, seek, tag, avoid);
+        m = ChooseAutoplay(wafer, seek, tag, avoid);
+    }
     Send(m, ses);
 }
 

@@ -4,6 +4,17 @@
 
 namespace velmora::sim {
 
+namespace {
+
+void PrintCounts(std::ostream& out, const char* what, const std::map<std::string, int>& counts) {
+    out << what << ":";
+    if (counts.empty()) out << " none";
+    for (auto& [name, n] : counts) out << " " << name << "=" << n;
+    out << "\n";
+}
+
+}  // namespace
+
 void SimReport::Print(std::ostream& out) const {
     out << "runs: " << runs << "\n";
     out << std::fixed << std::setprecision(1);
@@ -13,17 +24,32 @@ void SimReport::Print(std::ostream& out) const {
     out << "cupcakes earned: " << cupcakesEarned << "\n";
     out << "revives: " << revives << "\n";
     out << "runs left after the time limit: " << abandonedRuns << "\n";
-    out << "crashes:";
-    if (crashesByTag.empty()) out << " none";
-    for (auto& [tag, n] : crashesByTag) out << " " << tag << "=" << n;
-    out << "\n";
-    out << "crashes by set:";
-    if (crashesBySet.empty()) out << " none";
-    for (auto& [set, n] : crashesBySet) out << " " << set << "=" << n;
-    out << "\n";
+    PrintCounts(out, "crashes", crashesByTag);
+    PrintCounts(out, "crashes by set", crashesBySet);
     out << "power-ups taken: " << powerUpsTaken << "\n";
+    PrintCounts(out, "power-ups by kind", powerUpsByTag);
     out << "returns to the title: " << titleVisits << "\n";
     out << "choco top-ups: " << chocoTopUps << "\n";
+    if (days > 0) {
+        out << "days: " << days << "\n";
+        out << "level reached: " << levelReached << "\n";
+        out << "level days:";
+        if (levelDays.empty()) out << " none";
+        for (auto [level, day] : levelDays) out << " " << level << "@" << day;
+        out << "\n";
+        out << "launches: " << launches << ", sessions: " << sessions
+            << ", returns from the background: " << focusReturns << "\n";
+        out << "hourly rewards claimed: " << hourlyClaims << "\n";
+        out << "upgrades bought: " << upgradesBought << ", store exchanges: " << storeExchanges
+            << ", wafers chosen: " << wafersChosen << "\n";
+        out << "boosts used: headstarts " << headstartsUsed << ", double wapples "
+            << doubleWapplesUsed << "\n";
+        out << "title wafer taps: " << titleWaferTaps << "\n";
+        out << "videos watched: " << videosWatched << "\n";
+        out << "clock moves: " << clockMoves << ", flagged: " << flags << "\n";
+        out << "penalties: strikes counted " << strikesCounted << ", warnings " << warnings
+            << ", wapples deducted " << wapplesDeducted << "\n";
+    }
     out << "saves checked: " << savesChecked << "\n";
     out << "frames: " << frames << ", game seconds: " << gameSeconds << "\n";
     out << "invariant breaches: " << breaches.size() << "\n";

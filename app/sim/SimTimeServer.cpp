@@ -5,10 +5,25 @@
 
 namespace velmora::sim {
 
-SimTimeServer::SimTimeServer(bool failing, DateTime start) : now_(start.ticks) {
+SimTimeServer::SimTimeServer(TimeServerFault fault, DateTime start) : now_(start.ticks) {
     TimeServerOptions o;
     o.port = 0;
-    if (failing) o.timeFault = o.versionFault = ServerFault::Status500;
+    switch (fault) {
+        case TimeServerFault::Status500:
+            o.timeFault = o.versionFault = ServerFault::Status500;
+            break;
+        case TimeServerFault::Garbage:
+            o.timeFault = o.versionFault = ServerFault::Garbage;
+            break;
+        case TimeServerFault::Slow:
+            // Slow, but inside the game's 5 s timeout: the check waits and then goes on. (The
+            // simulation waits for each answer in real time, so a longer one costs real seconds.)
+            o.latencySeconds = 0.4;
+            break;
+        case TimeServerFault::None:
+        case TimeServerFault::Unreachable:
+            break;
+    }
     server_ = std::make_unique<TimeServer>(o, TimeServer::LogLine{}, [this] {
         return DateTime{now_.load(), DateTimeKind::Utc}.ToSystemClock();
     });
@@ -18,8 +33,13 @@ SimTimeServer::SimTimeServer(bool failing, DateTime start) : now_(start.ticks) {
         server_.reset();
         return;
     }
-    server_->ServeInBackground();
     address_ = "http://127.0.0.1:" + std::to_string(server_->port());
+    if (fault == TimeServerFault::Unreachable) {
+        // The port is let go of again: the game's requests find nobody listening there.
+        server_.reset();
+        return;
+    }
+    server_->ServeInBackground();
 }
 
 SimTimeServer::~SimTimeServer() = default;

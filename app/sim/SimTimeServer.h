@@ -1,12 +1,13 @@
 #pragma once
 // The simulation's time server: the real velmora-timeserver, in this process on a free port of
-// this machine, whose clock follows the simulated device clock, so that the game's start-up check
-// and hourly claims go over the real web client as in play. With the no-time-server fault it
-// answers every request with a server error, and the game plays its offline road.
+// this machine, whose clock follows the simulated time, so that the game's start-up check and
+// hourly claims go over the real web client as in play. Its faults rehearse the server's
+// failures: nobody listening, a server error, an answer that is not a time, a slow answer.
 #include <atomic>
 #include <memory>
 #include <string>
 
+#include "app/sim/SimOptions.h"
 #include "engine/core/DateTime.h"
 
 namespace velmora {
@@ -17,11 +18,12 @@ namespace velmora::sim {
 
 class SimTimeServer {
   public:
-    SimTimeServer(bool failing, DateTime start);
+    SimTimeServer(TimeServerFault fault, DateTime start);
     ~SimTimeServer();
     // The base address the game is given; empty when no port could be had (the game is offline).
     const std::string& address() const { return address_; }
-    // The simulated time now; called by the simulation after each frame.
+    // The true time now (not the device's reading, which a cheat moves); called by the
+    // simulation after each frame.
     void Follow(DateTime now) { now_.store(now.ticks); }
 
   private:

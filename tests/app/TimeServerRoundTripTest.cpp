@@ -135,18 +135,31 @@ TEST(TimeServerRoundTrip, NoServerAtTheAddressIsANetworkError) {
     EXPECT_FALSE(got.Succeeded());
 }
 
-TEST(TimeServerRoundTrip, TheSimulationsServerFollowsTheSimulatedClockOrFails) {
+TEST(TimeServerRoundTrip, TheSimulationsServerFollowsTheSimulatedClockOrFailsAsTold) {
     const DateTime start = *FromCalendar({2031, 3, 4, 5, 6, 7}, DateTimeKind::Utc);
-    for (bool failing : {false, true}) {
-        sim::SimTimeServer server(failing, start);
+    struct Case {
+        sim::TimeServerFault fault;
+        bool transferred, succeeded;
+        const char* body;  // when it succeeds
+    } cases[] = {
+        {sim::TimeServerFault::None, true, true, "03-04-2031/05:07:07"},
+        {sim::TimeServerFault::Slow, true, true, "03-04-2031/05:07:07"},
+        {sim::TimeServerFault::Garbage, true, true, nullptr},
+        {sim::TimeServerFault::Status500, true, false, nullptr},
+        {sim::TimeServerFault::Unreachable, false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.fault));
+        sim::SimTimeServer server(c.fault, start);
         ASSERT_FALSE(server.address().empty());
         server.Follow(start + TimeSpan::FromSeconds(60));
         CurlWebClient web;
         auto r = web.Get(server.address() + "/ServerTimeET.php", 5);
         WebResponse got = Drive(*r);
-        EXPECT_EQ(got.Succeeded(), !failing);
-        if (!failing) {
-            EXPECT_EQ(got.body, "03-04-2031/05:07:07");
+        EXPECT_EQ(got.transferred, c.transferred);
+        EXPECT_EQ(got.Succeeded(), c.succeeded);
+        if (c.body) {
+            EXPECT_EQ(got.body, c.body);
         }
     }
 }

@@ -214,6 +214,7 @@ void SdlBackend::Present(Scene& scene) {
     m.text->EndFrame();
     m.shapes->EndFrame();
     m.painter->EndFrame();
+    m.ui->EndFrame();
 }
 
 void SdlBackend::WaitForNextFrame(const Scene& scene) {
