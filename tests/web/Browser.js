@@ -68,7 +68,7 @@ class Browser {
     this.ws = ws;
     this.next = 1;
     this.waiting = new Map();
-    this.console = [];  // every line the page printed: {level, text}
+    this.console = [];  // every line the page printed: {level, text, at (ms since the epoch)}
     this.errors = [];   // console errors, uncaught exceptions, failed loads
     this.listeners = [];
     ws.on("message", (data) => this.receive(JSON.parse(data)));
@@ -84,7 +84,7 @@ class Browser {
     }
     if (m.method === "Runtime.consoleAPICalled") {
       const text = m.params.args.map((a) => a.value ?? a.description ?? "").join(" ");
-      this.console.push({ level: m.params.type, text });
+      this.console.push({ level: m.params.type, text, at: m.params.timestamp });
       if (m.params.type === "error") this.errors.push(text);
     } else if (m.method === "Runtime.exceptionThrown") {
       this.errors.push(m.params.exceptionDetails.exception?.description ??

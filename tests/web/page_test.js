@@ -111,3 +111,27 @@ test("the game's page in Chromium", async (t) => {
     server.close();
   }
 });
+
+// The time server is reached with the page's fetch, at the address the page's settings give.
+test("the page asks the time server and goes online", async () => {
+  const { spawn } = require("child_process");
+  const program = path.resolve(process.env.VELMORA_TIMESERVER ||
+                               "build/release/app/timeserver/velmora-timeserver");
+  const timeServer = spawn(program, ["--port", "0", "--print-port"], { stdio: ["ignore", "pipe", "ignore"] });
+  const port = await new Promise((resolve, reject) => {
+    timeServer.stdout.once("data", (chunk) => resolve(parseInt(String(chunk), 10)));
+    timeServer.on("error", reject);
+  });
+  const server = await serveFolder(pageFolder);
+  const browser = await Browser.start();
+  try {
+    const address = encodeURIComponent(`http://127.0.0.1:${port}`);
+    await browser.navigate(`http://127.0.0.1:${server.address().port}/?log-level=info&time-server=${address}`);
+    await browser.waitForLine(/got the php information/, { seconds: 30 });
+    assert.deepStrictEqual(browser.errors, []);
+  } finally {
+    await browser.close();
+    server.close();
+    timeServer.kill();
+  }
+});

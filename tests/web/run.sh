@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser version (scripts/web.sh, with the simulation for Node) and runs its tests:
-# the page in headless Chromium, and the Node simulation against the native one.
+# the page in headless Chromium (against the native time server), and the Node simulation
+# against the native one.
 #   tests/web/run.sh [NATIVE_VELMORA]   (default: build/release-tests/app/velmora)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -15,6 +16,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-page=$(./scripts/web.sh --sim | tail -1)
-NODE_PATH=/usr/share/nodejs VELMORA_PAGE="$page" VELMORA_NATIVE="$native" \
+./scripts/web.sh --sim
+NODE_PATH=/usr/share/nodejs VELMORA_PAGE=build/web/page VELMORA_NATIVE="$native" \
+  VELMORA_TIMESERVER="$(dirname "$native")/timeserver/velmora-timeserver" \
   VELMORA_NODE_SIM=build/web/velmora-sim.js node --test tests/web/
