@@ -61,7 +61,7 @@ SDL_Texture* PieCache::Get(const void* owner, int size, const std::vector<uint32
     } else if (recorder_) {
         recorder_->Retiring(e.texture);  // a call of this frame still to draw sees the old one
     }
-    RasterPie(size, slices, s, pixels_);
+    painter_.Paint(size, slices, s, pixels_);
     SDL_UpdateTexture(e.texture, nullptr, pixels_.data(), size * 4);
     StampTexture(recorder_, e.texture);
     e.size = size;
