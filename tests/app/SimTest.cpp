@@ -145,13 +145,22 @@ TEST(Sim, UnknownFaultsAreRefused) {
     EXPECT_FALSE(ParseFaults("save-every-0", f, error));
     EXPECT_FALSE(ParseFaults("flood", f, error));
     EXPECT_NE(error.find("flood"), std::string::npos);
-    // Faults the simulated game has nothing to act on are refused, not quietly ignored.
-    for (const char* word : {"ads-fail", "ads-skip"}) {
-        error.clear();
-        EXPECT_FALSE(ParseFaults(std::string("read-only,") + word, f, error)) << word;
-        EXPECT_NE(error.find(word), std::string::npos) << error;
-        EXPECT_NE(error.find("cannot be simulated yet"), std::string::npos) << error;
+    // The ad networks answer every request as one fault says, and only one.
+    struct AdCase {
+        const char* word;
+        AdAnswer answer;
+    };
+    for (AdCase c :
+         {AdCase{"", AdAnswer::Complete}, AdCase{"ads-fail", AdAnswer::FailToLoad},
+          AdCase{"ads-skip", AdAnswer::Skip}, AdCase{"ads-no-answer", AdAnswer::NoAnswer}}) {
+        Faults ads;
+        EXPECT_TRUE(ParseFaults(std::string("read-only,") + c.word, ads, error)) << c.word;
+        EXPECT_EQ(AdScriptFor(ads).answer, c.answer) << c.word;
     }
+    Faults two;
+    error.clear();
+    EXPECT_FALSE(ParseFaults("ads-fail,ads-skip", two, error));
+    EXPECT_NE(error.find("ads-skip"), std::string::npos) << error;
 }
 
 TEST(Sim, ADataFolderThatCannotBeUsedIsRefusedWithItsReason) {
