@@ -1,7 +1,8 @@
 #include "engine/backend/sdl/PieCache.h"
 
 #include <cmath>
-#include <cstring>
+
+#include "engine/backend/sdl/HashMix.h"
 
 namespace velmora {
 
@@ -13,14 +14,7 @@ constexpr long kUnusedFrames = 180;
 constexpr float kTurnStep = 0.05f;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    return h;
-}
-
-uint64_t FloatBits(float f) {
-    uint32_t u = 0;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
+    return HashMix(h, v);
 }
 
 }  // namespace
