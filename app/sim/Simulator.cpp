@@ -137,7 +137,8 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     setup.web = std::make_shared<SettledWebClient>(std::make_shared<CurlWebClient>());
     setup.saveFiles = faulty;
 
-    PlayerLife life(options.policy, options.seed);
+    // Bored a little before the run's limit, so that it ends the run itself.
+    PlayerLife life(options.policy, options.seed, options.sessionRuns, options.maxRunSeconds * 0.9);
     LifeWatch lifeWatch(report, record, haveQuests ? &quests : nullptr);
     Process game;
     // Starts the game: a new process state on the same data folder.
@@ -154,7 +155,10 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
         clock->Follow(game.run.get());
         game.player = std::make_unique<SimPlayer>(*game.run, options, report, life, record,
                                                   haveQuests ? &quests : nullptr);
-        game.invariants = std::make_unique<Invariants>(data.path + "/player.sdat");
+        const bool savesMayFail =
+            options.faults.failEveryNthSave > 0 || options.faults.readOnlyDisk;
+        game.invariants = std::make_unique<Invariants>(data.path + "/player.sdat", savesMayFail,
+                                                       haveQuests ? &quests : nullptr);
         game.crashes = std::make_unique<CrashWatch>();
         ++report.launches;
         return true;
