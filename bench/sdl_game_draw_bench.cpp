@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -189,11 +190,18 @@ void BM_WindowTransition(benchmark::State& state, Transition transition) {
     std::vector<double> times;
     times.reserve(1 << 14);
     long over = 0, transitions = 0;
+    const bool trace = std::getenv("VELMORA_FRAME_TRACE") != nullptr;
+    const long composedBefore = game.window->impl().recorder->groupCompositions();
+    const long shapesBefore = game.window->shapeRasterizations();
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
             const auto t = std::chrono::steady_clock::now();
             game.Frame();
             const double s = Seconds(t);
+            // VELMORA_FRAME_TRACE=1 prints each frame's time, to see which frames of it are slow.
+            if (trace)
+                std::fprintf(stderr, "frame %zu %.2f ms compositions %ld\n", times.size(), s * 1e3,
+                             game.window->impl().recorder->groupCompositions());
             times.push_back(s);
             if (s > 1.0 / 90.0) ++over;
         }
@@ -211,8 +219,14 @@ void BM_WindowTransition(benchmark::State& state, Transition transition) {
         ++transitions;
     }
     FrameCounters(state, times);
-    state.counters["frames_over_11ms"] =
-        static_cast<double>(over) / static_cast<double>(std::max(1L, transitions));
+    const double per = static_cast<double>(std::max(1L, transitions));
+    state.counters["frames_over_11ms"] = static_cast<double>(over) / per;
+    // How often a scaling window was composed into its picture, and shapes rasterised.
+    state.counters["compositions"] =
+        static_cast<double>(game.window->impl().recorder->groupCompositions() - composedBefore) /
+        per;
+    state.counters["shapes"] =
+        static_cast<double>(game.window->shapeRasterizations() - shapesBefore) / per;
 }
 
 // The floor: one opaque texture the size of the window copied over it, and the present.

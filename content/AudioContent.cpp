@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "game/screens/AudioManager.h"
+#include "game/screens/VideoAdWindow.h"
 
 namespace velmora {
 
@@ -65,6 +66,11 @@ void BuildAudio(Scene& scene, ScreenParts& parts) {
     float db = 0;
     if (!mixer.GetFloat("musicVol", db)) mixer.Expose("musicVol", "Music");
     if (!mixer.GetFloat("sfxVol", db)) mixer.Expose("sfxVol", "SFX");
+    // Turned down under a rewarded video, whatever the player's volumes.
+    if (!mixer.GetFloat(VideoAdWindow::kMusicDuck, db))
+        mixer.Expose(VideoAdWindow::kMusicDuck, "Music");
+    if (!mixer.GetFloat(VideoAdWindow::kEffectsDuck, db))
+        mixer.Expose(VideoAdWindow::kEffectsDuck, "SFX");
 
     GameObject* root = scene.CreateObject("Audio");
     auto* am = root->AddComponent<AudioManager>();

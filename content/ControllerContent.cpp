@@ -8,6 +8,7 @@
 #include "game/flow/GameManager.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/services/AdManager.h"
+#include "game/services/FallbackAdManager.h"
 #include "game/services/GameServicesManager.h"
 #include "game/services/RewardRoutes.h"
 #include "game/services/VideoAdsManager.h"
@@ -53,6 +54,7 @@ void BuildControllers(Scene& scene, ScreenParts& parts) {
     GameObject* services = scene.CreateObject("Services");
     services->AddComponent<AdManager>();
     services->AddComponent<VideoAdsManager>();
+    services->AddComponent<FallbackAdManager>();
     services->AddComponent<GameServicesManager>();
     // What each reward code pays, filled by the controllers as they start.
     scene.CreateObject("RewardRoutes")->AddComponent<RewardRoutes>();

@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Scene.h"
+#include "platform/ads/AdAccounts.h"
 
 #include <memory>
 
@@ -14,7 +15,9 @@ namespace velmora {
 class DeviceClock;
 class GameService;
 class LocalNotifications;
-class RewardedVideoNetwork;
+class FallbackAdClient;
+class PrimaryAdClient;
+class VideoAdClient;
 class SaveFiles;
 class WebClient;
 
@@ -33,9 +36,14 @@ struct GameSetup {
     // The file operations the save store uses; empty: the real file system. The simulation
     // injects failing ones.
     std::shared_ptr<SaveFiles> saveFiles;
-    // The rewarded-video networks (primary, video, fallback); empty: stand-ins that answer every
-    // request as a video that failed to load, until the networks are linked.
-    std::shared_ptr<RewardedVideoNetwork> primaryAds, videoAds, fallbackAds;
+    // The rewarded-video networks (primary, video, fallback); empty: the game's local networks,
+    // answering at once, every request as a video that failed to load (the tests, the
+    // simulation). The game itself passes the local networks of services.toml.
+    std::shared_ptr<PrimaryAdClient> primaryAds;
+    std::shared_ptr<VideoAdClient> videoAds;
+    std::shared_ptr<FallbackAdClient> fallbackAds;
+    // The networks' account settings (services.toml).
+    AdAccounts adAccounts;
     // The game service (sign-in, achievements, leaderboards); empty: one that keeps the reports
     // in memory (tests, the simulation). The game itself passes the local service.
     std::shared_ptr<GameService> gameService;

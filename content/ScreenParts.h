@@ -20,7 +20,7 @@ class LeaderboardsScreen;
 class LocalNotifications;
 class NoteWindow;
 class RecordingGameService;
-class ScriptedVideoNetwork;
+struct LocalAdNetworks;
 class SessionManager;
 class Text;
 class WebClient;
@@ -36,7 +36,7 @@ struct ScreenTemplates {
     // first build, and kept for every return to the title.
     std::shared_ptr<LocalNotifications> notifications;
     std::shared_ptr<WebClient> web;
-    std::shared_ptr<ScriptedVideoNetwork> primaryAds, videoAds, fallbackAds;
+    std::shared_ptr<LocalAdNetworks> ads;
     std::shared_ptr<RecordingGameService> gameService;
     // The chosen wafer's look, shared by the player's wafer sprites: made at the first build and
     // kept, so the wafer the player chose keeps its colour through every return to the title.

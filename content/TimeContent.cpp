@@ -12,16 +12,20 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/NoteWindow.h"
 #include "game/flow/Window.h"
+#include "game/flow/WindowRows.h"
+#include "game/flow/WindowStack.h"
 #include "game/meta/ChocoTimeController.h"
 #include "game/meta/TimeManager.h"
 #include "game/screens/NextChocoLabel.h"
 #include "game/screens/ServiceScreens.h"
+#include "game/screens/VideoAdWindow.h"
 #include "game/services/OutsideServices.h"
-#include "platform/ads/ScriptedVideoNetwork.h"
+#include "platform/ads/LocalAdNetworks.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/games/RecordingGameService.h"
 #include "platform/notify/DesktopNotifications.h"
-#include "platform/web/CurlWebClient.h"
+#include "platform/notify/SystemPopup.h"
+#include "platform/web/SystemWebClient.h"
 
 namespace velmora {
 
@@ -49,6 +53,24 @@ void HangGameServiceScreens(GameService& service, ScreenParts& parts) {
     });
 }
 
+// The networks play their videos on this screen's player; a return to the title hangs the new
+// screen's.
+void HangVideoPlayer(OutsideServices& outside, Scene& scene) {
+    Ref<VideoAdWindow> window;
+    if (auto* stack = scene.Find<WindowStack>(true))
+        window = Ref<VideoAdWindow>(dynamic_cast<VideoAdWindow*>(stack->Get(rows::VideoAdWindow)));
+    AdNetwork::Player play = [window](const VideoShowing& s, std::function<void(bool)> ended) {
+        if (VideoAdWindow* w = window.Get())
+            w->Play(s, std::move(ended));
+        else
+            ended(false);
+    };
+    for (AdNetwork* n : {static_cast<AdNetwork*>(outside.primaryAds.get()),
+                         static_cast<AdNetwork*>(outside.videoAds.get()),
+                         static_cast<AdNetwork*>(outside.fallbackAds.get())})
+        if (n) n->SetPlayer(play);
+}
+
 void BuildOutsideServices(Scene& scene, ScreenParts& parts) {
     const GameSetup& setup = parts.setup;
     auto* outside = scene.CreateObject("OutsideServices")->AddComponent<OutsideServices>();
@@ -56,19 +78,25 @@ void BuildOutsideServices(Scene& scene, ScreenParts& parts) {
     ScreenTemplates& made = parts.templates;
     if (!setup.notifications && !made.notifications)
         made.notifications = std::make_shared<DesktopNotifications>(
-            scene.application().persistentDataPath, std::make_unique<LibnotifyPopup>());
-    if (!setup.web && !made.web) made.web = std::make_shared<CurlWebClient>();
+            scene.application().persistentDataPath, MakeSystemPopup());
+    if (!setup.web && !made.web) made.web = MakeSystemWebClient();
     outside->notifications = setup.notifications ? setup.notifications : made.notifications;
     outside->web = setup.web ? setup.web : made.web;
     outside->timeServer = setup.timeServer;
     outside->storeAddress = setup.storeAddress;
-    // Until the networks are linked, stand-ins answer for them: every video fails to load. A
-    // game given no service (the tests, the simulation) reports to one that keeps it in memory.
-    for (auto* network : {&made.primaryAds, &made.videoAds, &made.fallbackAds})
-        if (!*network) *network = std::make_shared<ScriptedVideoNetwork>();
-    outside->primaryAds = setup.primaryAds ? setup.primaryAds : made.primaryAds;
-    outside->videoAds = setup.videoAds ? setup.videoAds : made.videoAds;
-    outside->fallbackAds = setup.fallbackAds ? setup.fallbackAds : made.fallbackAds;
+    // A game given no ad networks plays with local ones that answer at once that no video came;
+    // one given no game service (the tests, the simulation) reports to one that keeps it in memory.
+    if (!made.ads) {
+        AdScript none;
+        none.answer = AdAnswer::FailToLoad;
+        made.ads = std::make_shared<LocalAdNetworks>(
+            MakeLocalAdNetworks(AdScripts::All(none), AdDelivery::Inline));
+    }
+    outside->primaryAds = setup.primaryAds ? setup.primaryAds : made.ads->primary;
+    outside->videoAds = setup.videoAds ? setup.videoAds : made.ads->video;
+    outside->fallbackAds = setup.fallbackAds ? setup.fallbackAds : made.ads->fallback;
+    outside->adAccounts = setup.adAccounts;
+    HangVideoPlayer(*outside, scene);
     if (!made.gameService) made.gameService = std::make_shared<RecordingGameService>();
     outside->gameService = setup.gameService ? setup.gameService : made.gameService;
     outside->gameServiceIds = setup.gameServiceIds;

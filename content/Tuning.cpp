@@ -86,6 +86,13 @@ bool LoadTuning(const std::string& path, Tuning& out, std::string& error) {
     };
     for (auto& p : player) r.Number(p.table, p.key, *p.field, p.range);
 
+    // The wheel's slow phase must stay above the crawl it brakes towards (0.3), and below the
+    // slowest spin, or the middle phase would have nothing to brake.
+    r.Number("wheel", "maxSlowingDownSpeed", t.wheel.maxSlowingDownSpeed, {0.5, 6});
+    r.Number("wheel", "minspeed", t.wheel.minspeed, {6, 30});
+    r.Number("wheel", "maxspeed", t.wheel.maxspeed, {6, 30});
+    r.Number("wheel", "speedToAngleMultiplier", t.wheel.speedToAngleMultiplier, {0.0001, 1});
+
     // The course's values come from the same parse.
     ReadCourseTuning(r, t.course);
 

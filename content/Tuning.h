@@ -53,6 +53,12 @@ struct Tuning {
 
     // Prices and shown gains of the power-up upgrades.
     UpgradeTables upgrades;
+
+    // The magic wheel's spin: the bounds of its speed, the speed of its slow last phase, and the
+    // swipe's pixels a second to spin speed.
+    struct Wheel {
+        float minspeed = 7, maxspeed = 13, maxSlowingDownSpeed = 3, speedToAngleMultiplier = 0.005f;
+    } wheel;
 };
 
 // Reads the file, once, into `out`: the screen's values and the course's. On failure returns

@@ -26,6 +26,7 @@
 #include "game/persistence/SaveFiles.h"
 #include "game/persistence/SaveKeeper.h"
 #include "game/session/SessionManager.h"
+#include "platform/ads/LocalAdNetworks.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/web/CurlWebClient.h"
 
@@ -136,6 +137,11 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     setup.timeServer = timeServer.address();
     setup.web = std::make_shared<SettledWebClient>(std::make_shared<CurlWebClient>());
     setup.saveFiles = faulty;
+    const LocalAdNetworks ads =
+        MakeLocalAdNetworks(AdScripts::All(AdScriptFor(options.faults)), AdDelivery::Inline);
+    setup.primaryAds = ads.primary;
+    setup.videoAds = ads.video;
+    setup.fallbackAds = ads.fallback;
 
     // Bored a little before the run's limit, so that it ends the run itself.
     PlayerLife life(options.policy, options.seed, options.sessionRuns, options.maxRunSeconds * 0.9);

@@ -6,6 +6,7 @@
 #include "content/GameScreen.h"
 #include "engine/core/Log.h"
 #include "game/services/GPGSIds.h"
+#include "platform/ads/LocalAdNetworks.h"
 #include "platform/files/DataFiles.h"
 #include "platform/games/LocalGameService.h"
 #include "platform/settings/ServiceSettings.h"
@@ -24,7 +25,63 @@ bool LoadServices(const std::string& assetFolder, const std::string& dataFolder,
     setup.storeAddress = settings.storeAddress();
     setup.donationAddress = settings.Text("donation.address");
     if (!setup.timeServer.empty()) Log::Info("Time server: {}", ForeignText(setup.timeServer));
-    return GameServiceSetup(settings, dataFolder, setup, error);
+    return AdNetworksSetup(settings, setup, error) &&
+           GameServiceSetup(settings, dataFolder, setup, error);
+}
+
+namespace {
+
+// A number of seconds from `least` to 600; false with the message naming the key.
+bool Seconds(const ServiceSettings& settings, const std::string& key, double least, double& out,
+             std::string& error) {
+    const std::string text = settings.Text(key);
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(seconds >= least && seconds <= 600)) {
+        error = "services.toml: " + key + " must be a number of seconds, " +
+                (least > 0 ? "1" : "0") + " to 600";
+        return false;
+    }
+    out = seconds;
+    return true;
+}
+
+}  // namespace
+
+bool AdNetworksSetup(const ServiceSettings& settings, GameSetup& setup, std::string& error) {
+    AdAccounts& a = setup.adAccounts;
+    a.appID = settings.Text("ads.primary_app_id");
+    a.wheelID = settings.Text("ads.primary_ad_unit");
+    a.testDevice = settings.Text("ads.primary_test_device");
+    a.gameID = settings.Text("ads.video_game_id");
+    a.placementId = settings.Text("ads.video_placement");
+    const std::string testMode = settings.Text("ads.video_test_mode");
+    if (testMode != "true" && testMode != "false") {
+        error = "services.toml: ads.video_test_mode must be \"true\" or \"false\"";
+        return false;
+    }
+    a.testMode = testMode == "true";
+    double length = 0;
+    if (!Seconds(settings, "ads.length_seconds", 1, length, error)) return false;
+    AdScripts scripts;
+    for (auto [name, script] :
+         {std::pair{"primary", &scripts.primary}, std::pair{"video", &scripts.video},
+          std::pair{"fallback", &scripts.fallback}}) {
+        const std::string key = std::string("ads.") + name + "_answer";
+        if (!ParseAdAnswer(settings.Text(key), script->answer)) {
+            error = "services.toml: " + key + " must be " + kAdAnswerWords;
+            return false;
+        }
+        if (!Seconds(settings, std::string("ads.") + name + "_delay_seconds", 0,
+                     script->delaySeconds, error))
+            return false;
+        script->videoSeconds = length;
+    }
+    LocalAdNetworks ads = MakeLocalAdNetworks(scripts, AdDelivery::OwnThreads);
+    setup.primaryAds = ads.primary;
+    setup.videoAds = ads.video;
+    setup.fallbackAds = ads.fallback;
+    return true;
 }
 
 bool GameServiceSetup(const ServiceSettings& settings, const std::string& dataFolder,

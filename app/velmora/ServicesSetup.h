@@ -18,6 +18,9 @@ struct ServiceOptions {
 // bad file.
 bool LoadServices(const std::string& assetFolder, const std::string& dataFolder,
                   const ServiceOptions& options, GameSetup& setup, std::string& error);
+// The local ad networks, each answering as the settings' [ads] section says, with the accounts
+// of that section. False with the reason on a bad value.
+bool AdNetworksSetup(const ServiceSettings& settings, GameSetup& setup, std::string& error);
 // The local game service on the data folder's records, with the sign-in and the account's
 // identifiers of the settings' [games] section. False with the reason on a bad value.
 bool GameServiceSetup(const ServiceSettings& settings, const std::string& dataFolder,

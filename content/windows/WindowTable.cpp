@@ -35,10 +35,11 @@ void BuildLeaderboardsWindow(WindowKit&);
 void BuildAchievementsWindow(WindowKit&);
 void BuildNotSignedInWindow(WindowKit&);
 void BuildGameServiceNote(WindowKit&);
-void BuildDailyRewardStandIn(WindowKit&);
+void BuildDailyRewardWindow(WindowKit&);
 void BuildTimeWarningWindow(WindowKit&);
 void BuildVersionUpdateWindow(WindowKit&);
 void BuildLoadingScreen(WindowKit&);
+void BuildVideoAdWindow(WindowKit&);
 
 namespace {
 
@@ -73,10 +74,12 @@ constexpr WindowRow kWindows[] = {
     {rows::NotSignedInWindow, BuildNotSignedInWindow},
     {rows::GameServiceNote, BuildGameServiceNote},
     // Stand-ins until their windows come.
-    {rows::DailyRewardWindow, BuildDailyRewardStandIn},
+    {rows::DailyRewardWindow, BuildDailyRewardWindow},
     {rows::TimeWarningWindow, BuildTimeWarningWindow},
     {rows::VersionUpdateWindow, BuildVersionUpdateWindow},
     {rows::LoadingScreen, BuildLoadingScreen},
+    // The ad networks' video player, over everything the game shows.
+    {rows::VideoAdWindow, BuildVideoAdWindow},
 };
 // clang-format on
 

@@ -35,5 +35,7 @@ inline constexpr const char* NotSignedInWindow = "NotSignedInWindow";
 // that the records cannot be kept.
 inline constexpr const char* AchievementsWindow = "AchievementsWindow";
 inline constexpr const char* GameServiceNote = "GameServiceNote";
+// The ad networks' video player.
+inline constexpr const char* VideoAdWindow = "VideoAdWindow";
 
 }  // namespace velmora::rows

@@ -18,6 +18,7 @@
 #include "game/screens/AudioManager.h"
 #include "game/screens/ButtonBehaviour.h"
 #include "game/services/OutsideServices.h"
+#include "game/services/RewardRoutes.h"
 #include "game/session/SessionManager.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/notify/LocalNotifications.h"
@@ -75,6 +76,11 @@ void ChocoTimeController::SetReferences() {
         versionUpdateWindow = stack->Get(rows::VersionUpdateWindow);
     }
     ShowChocoTimer();
+    // The loading screen is the blocker the ad managers put up while a video is on its way.
+    if (auto* routes = scene().Find<RewardRoutes>(true))
+        routes->SetBlocker<ChocoTimeController>(*this, [](ChocoTimeController& c, bool up) {
+            if (Window* w = c.loadingScreen.Get()) up ? w->Open() : w->Close();
+        });
 
     if (isGameInitialized) {
         if (sesMan && sesMan->isHourlyRewardAvailable)

@@ -9,7 +9,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "platform/ads/RewardedVideoNetwork.h"
+#include "engine/core/Scene.h"
+#include "platform/ads/AdAccounts.h"
+#include "platform/ads/FallbackAdClient.h"
+#include "platform/ads/PrimaryAdClient.h"
+#include "platform/ads/VideoAdClient.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/games/GameService.h"
 #include "platform/notify/LocalNotifications.h"
@@ -26,8 +30,22 @@ class OutsideServices : public Component {
     std::string storeAddress;  // followed by the game's identifier
     // The rewarded-video networks: the primary one, the video network it falls through to, and
     // the fallback used once the primary has failed.
-    std::shared_ptr<RewardedVideoNetwork> primaryAds, videoAds, fallbackAds;
+    std::shared_ptr<PrimaryAdClient> primaryAds;
+    std::shared_ptr<VideoAdClient> videoAds;
+    std::shared_ptr<FallbackAdClient> fallbackAds;
+    AdAccounts adAccounts;
     std::shared_ptr<GameService> gameService;
+    // The ad network of `field` on the scene's services, bound to the scene's main loop (an ad
+    // manager takes its own this way, once); null when the scene has none.
+    template <class Client>
+    static std::shared_ptr<Client> BoundAdNetwork(Scene& scene,
+                                                  std::shared_ptr<Client> OutsideServices::*field) {
+        auto* outside = scene.Find<OutsideServices>(true);
+        std::shared_ptr<Client> network = outside ? outside->*field : nullptr;
+        if (network) network->BindMainLoop(&scene.mainLoop());
+        return network;
+    }
+
     // The game service account's identifier for each GPGSIds constant, by the constant's name.
     std::map<std::string, std::string> gameServiceIds;
 };

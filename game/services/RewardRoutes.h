@@ -6,6 +6,9 @@
 // a row left by a screen that has gone does nothing. The ad managers, the fallback network and
 // the offline answer all pay through it; none of them knows a code's meaning.
 //
+// Two more rows serve the ad managers, which know neither window nor save: the blocker (the
+// loading screen over the game while a video is on its way) and the save after a watched video.
+//
 // The table belongs to the screen: each return to the title brings a new one, filled again by
 // the new screen's controllers; the ad managers, which outlive the screen, look it up when they
 // pay.
@@ -61,12 +64,37 @@ class RewardRoutes : public Component {
     // that no video came (codes whose row says so).
     void AnswerOffline(int32_t code) const;
 
+    // The blocker: `show(owner, true)` puts it up, `show(owner, false)` takes it down.
+    template <class T>
+    void SetBlocker(T& owner, std::function<void(T&, bool)> show) {
+        Ref<T> ref(&owner);
+        blocker_ = [ref, show = std::move(show)](bool up) {
+            if (T* t = ref.Get()) show(*t, up);
+        };
+    }
+    void ShowBlocker(bool up) const {
+        if (blocker_) blocker_(up);
+    }
+    // The player's record written to disk.
+    template <class T>
+    void SetSave(T& owner, std::function<void(T&)> save) {
+        Ref<T> ref(&owner);
+        save_ = [ref, save = std::move(save)] {
+            if (T* t = ref.Get()) save(*t);
+        };
+    }
+    void SavePlayer() const {
+        if (save_) save_();
+    }
+
   private:
     struct Row {
         std::function<void()> onRequest, grant, fail;
         bool failsOffline = true;
     };
     std::array<Row, kCodes> rows_{};
+    std::function<void(bool)> blocker_;
+    std::function<void()> save_;
 };
 
 }  // namespace velmora

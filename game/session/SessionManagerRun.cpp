@@ -177,6 +177,7 @@ void SessionManager::RegisterRewardRoutes() {
                                      {.grant = [](SessionManager& s) { s.DoubleOfferAccepted(); },
                                       .fail = [](SessionManager& s) { s.DoubleOfferFailed(); },
                                       .failsOffline = false});
+    routes->SetSave<SessionManager>(*this, [](SessionManager& s) { s.SavePlayer(); });
 }
 
 void SessionManager::DoubleOfferAccepted() {

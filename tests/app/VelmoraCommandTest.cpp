@@ -105,6 +105,30 @@ TEST(VelmoraStart, BadDataFilesStopTheStartWithFileLineAndKey) {
     }
 }
 
+TEST(VelmoraStart, AnAdNetworkSettingTheGameCannotPlayStopsTheStartNamingIt) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* says;
+    } cases[] = {
+        {"primary_answer = \"complete\"", "primary_answer = \"sometimes\"",
+         "services.toml: ads.primary_answer must be \"complete\", \"skip\", \"fail-to-load\", "
+         "\"fail-to-show\" or \"no-answer\""},
+        {"fallback_delay_seconds = \"1\"", "fallback_delay_seconds = \"-1\"",
+         "services.toml: ads.fallback_delay_seconds must be a number of seconds, 0 to 600"},
+        {"length_seconds = \"10\"", "length_seconds = \"0\"",
+         "services.toml: ads.length_seconds must be a number of seconds, 1 to 600"},
+        {"video_test_mode = \"true\"", "video_test_mode = \"yes\"",
+         "services.toml: ads.video_test_mode must be \"true\" or \"false\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        AssetCopy assets;
+        assets.Replace("services.toml", c.from, c.to);
+        ExpectCleanRefusal(assets.Start(), c.says);
+    }
+}
+
 TEST(VelmoraStart, ADataFolderThatIsAFileIsRefusedWithItsReason) {
     AssetCopy assets;
     const std::string file = assets.data.str() + "/file";

@@ -179,3 +179,28 @@ TEST(UiList, ARowOutsideTheViewportTakesNoPressAndADragFromARowScrollsWithoutCli
     l.run.Swipe(c, {c.x, c.y + 10}, 2);
     EXPECT_EQ(l.top, 2);
 }
+
+// A turned widget carries its children round with it: each keeps its place on the turned parent,
+// upright in size, and presses find it where it has gone.
+TEST(Ui, ChildrenOfATurnedWidgetTurnWithIt) {
+    int pressed = 0;
+    HeadlessRunner run([&pressed](Scene& s) {
+        auto* canvasObj = s.CreateObject("Canvas");
+        canvasObj->AddComponent<Canvas>();
+        GameObject* wheel = Widget(s, "Wheel", canvasObj->transform(), {0, 200}, {600, 600});
+        GameObject* spoke = Widget(s, "Spoke", wheel->transform(), {0, 250}, {80, 40});
+        spoke->AddComponent<Button>()->AddOnClick([&pressed] { ++pressed; });
+        wheel->transform()->SetLocalEulerAngles({0, 0, 90});  // a quarter turn to the left
+    });
+    run.StepFrames(1);
+    const RectMapping m = RectMapping::Of(*run.Find("Canvas/Wheel/Spoke"));
+    EXPECT_NEAR(m.angle, 90, 1e-3);
+    // The wheel's centre is (540, 1160); the spoke, 250 above it, is now 250 to its left.
+    EXPECT_NEAR(m.Center().x, 290, 1e-2);
+    EXPECT_NEAR(m.Center().y, 1160, 1e-2);
+    EXPECT_NEAR(m.WorldRect().width, 80, 1e-3);
+    run.Tap({290, 1160});
+    EXPECT_EQ(pressed, 1);
+    run.Tap({540, 1410});  // where it was before the turn
+    EXPECT_EQ(pressed, 1);
+}

@@ -12,10 +12,11 @@
 #include "game/meta/TimeManager.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/screens/AudioManager.h"
+#include "game/screens/DailyRewardsController.h"
 #include "game/services/GameServicesManager.h"
 #include "game/services/OutsideServices.h"
 #include "game/session/SessionManager.h"
-#include "platform/ads/ScriptedVideoNetwork.h"
+#include "platform/ads/LocalAdNetworks.h"
 #include "platform/games/RecordingGameService.h"
 
 namespace velmora::test {
@@ -44,7 +45,7 @@ DateTime GameHarness::DefaultNow() {
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
-GameHarness::GameHarness(Options options) {
+GameHarness::GameHarness(Options options) : keepDailyReward_(options.keepDailyReward) {
     if (options.dataFolder.empty()) {
         temp_ = std::make_unique<TempFolder>();
         dataFolder_ = temp_->str();
@@ -65,12 +66,13 @@ GameHarness::GameHarness(Options options) {
     setup.timeServer = options.web ? options.timeServer : "https://time.velmora.test";
     setup.notifications = reminders_;
     setup.saveFiles = options.saveFiles;
-    primaryAds_ = std::make_shared<ScriptedVideoNetwork>();
-    videoAds_ = std::make_shared<ScriptedVideoNetwork>();
-    fallbackAds_ = std::make_shared<ScriptedVideoNetwork>();
-    setup.primaryAds = primaryAds_;
-    setup.videoAds = videoAds_;
-    setup.fallbackAds = fallbackAds_;
+    AdScript noVideo{.answer = AdAnswer::FailToLoad, .delaySeconds = 0, .videoSeconds = 1};
+    ads_ = std::make_shared<LocalAdNetworks>(
+        MakeLocalAdNetworks(AdScripts::All(noVideo),
+                            options.adsOnOwnThreads ? AdDelivery::OwnThreads : AdDelivery::Inline));
+    setup.primaryAds = ads_->primary;
+    setup.videoAds = ads_->video;
+    setup.fallbackAds = ads_->fallback;
     std::string error;
     ScreenBuilder builder = MakeGameScreen(setup, &error);
     if (!builder) throw std::runtime_error("game screen: " + error);
@@ -95,6 +97,16 @@ SessionManager& GameHarness::ses() {
 AudioManager& GameHarness::audio() {
     return Need<AudioManager>(scene());
 }
+LocalPrimaryNetwork& GameHarness::primaryAds() {
+    return *ads_->primary;
+}
+LocalVideoNetwork& GameHarness::videoAds() {
+    return *ads_->video;
+}
+LocalFallbackNetwork& GameHarness::fallbackAds() {
+    return *ads_->fallback;
+}
+
 GameServicesManager& GameHarness::services() {
     return Need<GameServicesManager>(scene());
 }
@@ -127,9 +139,17 @@ void GameHarness::CompleteTutorial() {
     ses().SavePlayer();
 }
 
+void GameHarness::PutDailyRewardAway() {
+    if (keepDailyReward_) return;
+    if (GameObject* container = gm().dailyRewardWindow.Get())
+        if (auto* daily = container->GetComponent<DailyRewardsController>())
+            daily->CloseMainWindow();
+}
+
 bool GameHarness::StartRun(double maxSeconds) {
     // The title's own clip brings the menu buttons in during its first moments.
     if (scene().clock().time < 0.4) run_->StepSeconds(0.4 - scene().clock().time);
+    PutDailyRewardAway();
     if (!Click(paths::Play)) return false;
     return run_->StepUntil([this] { return gm().openingsCleared; }, maxSeconds);
 }

@@ -17,7 +17,10 @@ class SaveFiles;
 class GameManager;
 class GameServicesManager;
 class RecordingGameService;
-class ScriptedVideoNetwork;
+class LocalFallbackNetwork;
+class LocalPrimaryNetwork;
+class LocalVideoNetwork;
+struct LocalAdNetworks;
 class SessionManager;
 class TimeManager;
 }  // namespace velmora
@@ -71,8 +74,10 @@ inline constexpr const char* Cupcakes = "Canvas/TopBar/Bar/Cupcakes/Value";
 inline constexpr const char* Title = "Canvas/Title";
 inline constexpr const char* SettingsWindow = "Canvas/Windows/SettingsWindow";
 inline constexpr const char* MagicWheelWindow = "Canvas/Windows/MagicWheelWindow";
+inline constexpr const char* DailyReward = "Canvas/Windows/DailyRewardWindow/Main";
 inline constexpr const char* DoubleOfferRejection = "Canvas/Windows/DoubleOfferRejection";
-inline constexpr const char* DoubleOfferConfirm = "Canvas/Windows/DoubleOfferRejection/Panel/Confirm";
+inline constexpr const char* DoubleOfferConfirm =
+    "Canvas/Windows/DoubleOfferRejection/Panel/Confirm";
 }  // namespace paths
 
 class GameHarness {
@@ -98,6 +103,12 @@ class GameHarness {
         // The developer's shortcuts, debug controls and diagnostics label, as in a development
         // build.
         bool developerAids = true;
+        // The ad networks call back from threads of their own, as in the game (else inline).
+        bool adsOnOwnThreads = false;
+        // The first menu of a launch opens the daily reward, which waits for its button. Most
+        // tests play a player who has answered it: Settle and StartRun put it away unclaimed.
+        // Tests of the daily reward itself keep it.
+        bool keepDailyReward = false;
     };
     GameHarness();
     explicit GameHarness(Options options);
@@ -112,10 +123,12 @@ class GameHarness {
     // The game service the screen reports to: what it was told, whether the player is signed in.
     // It is the screen's own stand-in, which shows the stand-in leaderboards window.
     RecordingGameService& gameService();
-    // The three video networks; each answers every request as a failed video unless told else.
-    ScriptedVideoNetwork& primaryAds() { return *primaryAds_; }
-    ScriptedVideoNetwork& videoAds() { return *videoAds_; }
-    ScriptedVideoNetwork& fallbackAds() { return *fallbackAds_; }
+    // The three local video networks, answering inline (no thread, no delay); each answers every
+    // request as a video that failed to load unless its script is set, and plays a video of one
+    // second on the screen's player.
+    LocalPrimaryNetwork& primaryAds();
+    LocalVideoNetwork& videoAds();
+    LocalFallbackNetwork& fallbackAds();
     ChocoTimeController& ctc();
     TimeManager& timeManager();
 
@@ -133,7 +146,12 @@ class GameHarness {
     // reads the file, or starts a second game on the same folder, calls it first.
     void FlushSaves();
     // Lets start-up finish: the record is loaded, the volumes applied, the chocos caught up.
-    void Settle() { run_->StepSeconds(0.3); }
+    void Settle() {
+        run_->StepSeconds(0.3);
+        PutDailyRewardAway();
+    }
+    // The daily reward's window, if the menu opened it, closed without claiming.
+    void PutDailyRewardAway();
     // A player who has been through the tutorial.
     void CompleteTutorial();
     // Presses Play and steps until the run has started. False if it did not start.
@@ -165,8 +183,9 @@ class GameHarness {
     std::shared_ptr<TestClock> clock_;
     std::shared_ptr<TestTimeServer> server_;
     std::shared_ptr<RecordingNotifications> reminders_;
-    std::shared_ptr<ScriptedVideoNetwork> primaryAds_, videoAds_, fallbackAds_;
+    std::shared_ptr<LocalAdNetworks> ads_;
     std::unique_ptr<HeadlessRunner> run_;
+    bool keepDailyReward_ = false;
 };
 
 }  // namespace velmora::test

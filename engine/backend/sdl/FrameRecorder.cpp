@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/FrameRecorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace velmora {
@@ -10,6 +11,10 @@ namespace {
 constexpr size_t kFewestHeldCalls = 8;
 // The held texture goes when it has not been copied for this many frames.
 constexpr int kUnusedFramesKept = 30;
+// A scaling part's picture goes three seconds (at 90 frames a second) after it stops scaling: a
+// window sent back soon after it came up shrinks from the picture its entrance made, and memory
+// freshly taken for a picture the size of a window costs more than drawing it.
+constexpr long kUnusedGroupFrames = 270;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -41,6 +46,7 @@ FrameRecorder::FrameRecorder(SDL_Renderer* renderer) : renderer_(renderer) {
 FrameRecorder::~FrameRecorder() {
     Release();
     ReleaseWindow();
+    if (groupTarget_) SDL_DestroyTexture(groupTarget_);
 }
 
 void FrameRecorder::ReleaseWindow() {
@@ -75,6 +81,7 @@ void FrameRecorder::BeginFrame(int width, int height, bool mayHold) {
     height_ = height;
     clipKnown_ = false;
     hasWindow_ = false;
+    ++frame_;
 }
 
 void FrameRecorder::SetClip(const SDL_Rect* clip) {
@@ -128,6 +135,11 @@ void FrameRecorder::Fill(const SDL_FRect& rect) {
 void FrameRecorder::Keep(Call& c) {
     c.hasClip = hasClip_;
     if (hasClip_) c.clip = clip_;
+    if (inGroup_) {
+        groupCalls_.push_back(c);
+        if (groupTarget_) DrawIntoGroup(c);
+        return;
+    }
     if (!recording_) {
         Draw(c);
         return;
@@ -161,7 +173,7 @@ void FrameRecorder::ApplyClip(const Call& c) {
 }
 
 void FrameRecorder::Draw(const Call& c) {
-    if (recording_) ApplyClip(c);
+    if (recording_ || composing_) ApplyClip(c);
     switch (c.kind) {
         case Kind::Copy:
             SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
@@ -269,6 +281,12 @@ void FrameRecorder::Written(SDL_Texture* texture) {
 }
 
 void FrameRecorder::Retiring(SDL_Texture* texture) {
+    if (inGroup_ && !groupTarget_)
+        for (const Call& c : groupCalls_)
+            if (c.kind == Kind::Copy && c.texture == texture) {
+                StartGroupTarget();
+                break;
+            }
     if (!recording_ || direct_) return;
     for (const Call& c : calls_)
         if (c.kind == Kind::Copy && c.texture == texture) {
@@ -330,7 +348,171 @@ void FrameRecorder::Compose(size_t calls) {
     heldHash_ = hashes_[calls - 1];
 }
 
+SDL_Rect FrameRecorder::DrawingArea() const {
+    if (recording_) return SDL_Rect{0, 0, width_, height_};
+    SDL_Rect area{};
+    SDL_RenderGetViewport(renderer_, &area);
+    return SDL_Rect{0, 0, area.w, area.h};
+}
+
+void FrameRecorder::RestoreClip() {
+    clipKnown_ = false;
+    if (!recording_) SDL_RenderSetClipRect(renderer_, hasClip_ ? &clip_ : nullptr);
+}
+
+SDL_Texture* FrameRecorder::Target::Get(SDL_Renderer* renderer, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    if (texture && width >= w && height >= h) return texture;
+    if (texture) SDL_DestroyTexture(texture);
+    width = std::max(width, w);
+    height = std::max(height, h);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                                height);
+    if (!texture) width = height = 0;
+    return texture;
+}
+
+void FrameRecorder::BeginGroup(const void* owner) {
+    if (inGroup_) return;
+    inGroup_ = true;
+    groupOwner_ = owner;
+    groupCalls_.clear();
+}
+
+SDL_Rect FrameRecorder::GroupBounds() const {
+    const SDL_Rect area = DrawingArea();
+    SDL_Rect bounds{0, 0, 0, 0};
+    for (const Call& c : groupCalls_) {
+        SDL_Rect reach = c.rect;
+        if (c.kind != Kind::Fill) {
+            const int x = static_cast<int>(std::floor(c.dst.x)),
+                      y = static_cast<int>(std::floor(c.dst.y));
+            reach = SDL_Rect{x, y, static_cast<int>(std::ceil(c.dst.x + c.dst.w)) - x,
+                             static_cast<int>(std::ceil(c.dst.y + c.dst.h)) - y};
+        }
+        SDL_Rect shown{};
+        if (c.hasClip && !SDL_IntersectRect(&reach, &c.clip, &reach)) continue;
+        if (!SDL_IntersectRect(&reach, &area, &shown)) continue;
+        if (bounds.w <= 0)
+            bounds = shown;
+        else
+            SDL_UnionRect(&bounds, &shown, &bounds);
+    }
+    return bounds;
+}
+
+void FrameRecorder::ComposeGroupCalls(const SDL_Rect& area) {
+    // Clear where nothing is drawn, so the picture shows what is behind it there.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    composing_ = true;
+    clipKnown_ = false;
+    const SDL_Rect whole{0, 0, area.w, area.h};
+    for (const Call& c : groupCalls_) DrawWithin(c, whole, -area.x, -area.y);
+    composing_ = false;
+}
+
+void FrameRecorder::StartGroupTarget() {
+    groupArea_ = DrawingArea();
+    groupTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     groupArea_.w, groupArea_.h);
+    if (!groupTarget_ || SDL_SetRenderTarget(renderer_, groupTarget_) != 0) {
+        if (groupTarget_) SDL_DestroyTexture(groupTarget_);
+        groupTarget_ = nullptr;
+        return;
+    }
+    ComposeGroupCalls(groupArea_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    RestoreClip();
+}
+
+void FrameRecorder::DrawIntoGroup(const Call& c) {
+    if (SDL_SetRenderTarget(renderer_, groupTarget_) != 0) return;
+    composing_ = true;
+    clipKnown_ = false;
+    DrawWithin(c, SDL_Rect{0, 0, groupArea_.w, groupArea_.h}, -groupArea_.x, -groupArea_.y);
+    composing_ = false;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    RestoreClip();
+}
+
+void FrameRecorder::EndGroup(float pivotX, float pivotY, float scaleX, float scaleY, uint8_t alpha,
+                             const SDL_Rect* opaque) {
+    if (!inGroup_) return;
+    inGroup_ = false;
+    uint64_t h = 0x6A09E667F3BCC908ull;
+    for (const Call& c : groupCalls_) h = Hash(c, h);
+    Group* group = nullptr;
+    for (auto& g : groups_)
+        if (g->owner == groupOwner_) group = g.get();
+    if (!group) {
+        groups_.push_back(std::make_unique<Group>());
+        group = groups_.back().get();
+        group->owner = groupOwner_;
+    }
+    group->lastFrame = frame_;
+    if (groupTarget_) {  // composed along the way
+        if (SDL_SetRenderTarget(renderer_, groupTarget_) == 0) {
+            group->picture.Capture(renderer_, groupArea_.w, groupArea_.h, groupArea_.x,
+                                   groupArea_.y);
+            SDL_SetRenderTarget(renderer_, nullptr);
+        }
+        SDL_DestroyTexture(groupTarget_);
+        groupTarget_ = nullptr;
+        group->hash = group->picture.empty() ? 0 : h;
+        ++groupCompositions_;
+        RestoreClip();
+    } else if (group->hash != h || group->picture.empty()) {
+        const SDL_Rect area = GroupBounds();
+        group->hash = 0;
+        group->picture.Forget();
+        SDL_Texture* target = group->target.Get(renderer_, area.w, area.h);
+        if (target && SDL_SetRenderTarget(renderer_, target) == 0) {
+            ComposeGroupCalls(area);
+            if (group->picture.Capture(renderer_, area.w, area.h, area.x, area.y)) group->hash = h;
+            SDL_SetRenderTarget(renderer_, nullptr);
+            ++groupCompositions_;
+        }
+        RestoreClip();
+    }
+    groupCalls_.clear();
+    SDL_Rect shown{};
+    if (SDL_Texture* t =
+            group->picture.Place(renderer_, pivotX, pivotY, scaleX, scaleY, alpha, shown)) {
+        Written(t);
+        SDL_Rect inside{};
+        if (!opaque || alpha != 255 || !SDL_IntersectRect(opaque, &shown, &inside)) {
+            const SDL_Rect src{0, 0, shown.w, shown.h};
+            Copy(t, &src, shown);
+            return;
+        }
+        // The inside opaque, at a fifth of the cost of blending it; the frame around it blended.
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        const SDL_Rect insideSrc{inside.x - shown.x, inside.y - shown.y, inside.w, inside.h};
+        Copy(t, &insideSrc, inside);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        const int right = inside.x + inside.w, bottom = inside.y + inside.h;
+        const SDL_Rect around[4] = {{shown.x, shown.y, shown.w, inside.y - shown.y},
+                                    {shown.x, bottom, shown.w, shown.y + shown.h - bottom},
+                                    {shown.x, inside.y, inside.x - shown.x, inside.h},
+                                    {right, inside.y, shown.x + shown.w - right, inside.h}};
+        for (const SDL_Rect& band : around) {
+            if (band.w <= 0 || band.h <= 0) continue;
+            const SDL_Rect src{band.x - shown.x, band.y - shown.y, band.w, band.h};
+            Copy(t, &src, band);
+        }
+    }
+}
+
 void FrameRecorder::EndFrame() {
+    for (size_t i = 0; i < groups_.size();) {
+        if (frame_ - groups_[i]->lastFrame > kUnusedGroupFrames) {
+            groups_.erase(groups_.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
     if (!recording_) return;
     if (!direct_) {
         const bool fits = HeldStillFits();

@@ -17,7 +17,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "engine/backend/sdl/ScaledPicture.h"
 
 namespace velmora {
 
@@ -49,6 +52,20 @@ class FrameRecorder {
     // The calls from here on are an opaque window's, and inside `panel` they cover everything
     // drawn before.
     void WindowStarts(const SDL_Rect& panel);
+
+    // The calls from BeginGroup to EndGroup draw a part of the interface at its own size that
+    // shows scaled (a window popping in or shrinking away): they are composed once into a
+    // picture, and what the frame draws is that picture scaled about the pivot (drawing-area
+    // pixels) and faded by `alpha`. The picture is composed again only when those calls change.
+    // `owner` tells one part from another; groups do not nest.
+    void BeginGroup(const void* owner);
+    // `opaque` (drawing-area pixels, when not null): where the shown picture is opaque for
+    // certain, copied without blending.
+    void EndGroup(float pivotX, float pivotY, float scaleX, float scaleY, uint8_t alpha,
+                  const SDL_Rect* opaque = nullptr);
+    // How many scaling parts are kept, and how often one was composed (tests, benchmark).
+    size_t groupCount() const { return groups_.size(); }
+    long groupCompositions() const { return groupCompositions_; }
 
     // A cache changed a texture's pixels (made, filled or recoloured it).
     void Written(SDL_Texture* texture);
@@ -93,6 +110,17 @@ class FrameRecorder {
     void CopyHeld();
     // Draws the first `calls` calls into the held texture.
     void Compose(size_t calls);
+    // The group's calls so far are drawn into a texture the size of the drawing area, and the
+    // rest as they come (a texture they use is about to change).
+    void StartGroupTarget();
+    void DrawIntoGroup(const Call& c);
+    // Clears the render target and draws the group's calls so far, `area` at its top left.
+    void ComposeGroupCalls(const SDL_Rect& area);
+    // The drawing-area pixels the group's calls can touch.
+    SDL_Rect GroupBounds() const;
+    SDL_Rect DrawingArea() const;
+    // The renderer's clip as the calls outside a frame expect it.
+    void RestoreClip();
 
     SDL_Renderer* renderer_;
     std::vector<Call> calls_;
@@ -121,6 +149,30 @@ class FrameRecorder {
     SDL_Texture* window_ = nullptr;
     int unusedWindowFrames_ = 0;
     long heldCopies_ = 0;
+    // The scaling parts: each one's picture and the hash of the calls it was composed from.
+    // A texture drawn on, kept at the largest size asked for.
+    struct Target {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        SDL_Texture* Get(SDL_Renderer* renderer, int w, int h);
+        ~Target() {
+            if (texture) SDL_DestroyTexture(texture);
+        }
+    };
+    struct Group {
+        const void* owner = nullptr;
+        uint64_t hash = 0;
+        long lastFrame = 0;
+        Target target;  // composed on
+        ScaledPicture picture;
+    };
+    std::vector<std::unique_ptr<Group>> groups_;
+    std::vector<Call> groupCalls_;
+    const void* groupOwner_ = nullptr;
+    bool inGroup_ = false, composing_ = false;
+    SDL_Texture* groupTarget_ = nullptr;
+    SDL_Rect groupArea_{};
+    long frame_ = 0, groupCompositions_ = 0;
 };
 
 // What the caches call around their textures (with no recorder, nothing but the destroying).

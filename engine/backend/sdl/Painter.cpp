@@ -114,7 +114,11 @@ int Painter::Uncovered(const SDL_Rect& r, SDL_Rect out[4]) const {
 
 void Painter::FillShown(const SDL_Rect& shown, Rgba8 c) {
     const int x = shown.x, y = shown.y, w = shown.w, h = shown.h;
-    const int strip = std::min(h, kStripRows), across = std::min(w, kStripColumns);
+    // The strip is a whole number of 64 columns and always its full height: the bands around a
+    // window's panel change size in every frame of its entrance, and every band a few columns
+    // narrower or a few rows shorter copies a part of the same strip.
+    const int strip = kStripRows,
+              across = std::min(kStripColumns, (std::min(w, kStripColumns) + 63) / 64 * 64);
     // A rectangle is a strip of its colour copied down it: the software renderer copies an
     // opaque strip at about a third of the cost of filling, and blends a see-through one at a
     // quarter of the cost of a blended fill.

@@ -54,6 +54,7 @@ class Painter {
     // An opaque rectangle that will be drawn over whatever is drawn now (a window's panel): until
     // cleared, fills leave it out and shapes wholly inside it are not drawn.
     void SetCover(const SDL_Rect* cover);
+    const SDL_Rect* cover() const { return hasCover_ ? &cover_ : nullptr; }
     // The cover's own panel is reached: from here on everything is drawn, and what is drawn
     // inside the cover depends on nothing drawn before (the recorder is told so).
     void LiftCover();

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/audio/SynthVoice.h"
+#include "engine/backend/sdl/InBrowser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -31,6 +32,7 @@ bool Exists(const std::string& path) {
 // No sound card and no sound server: trying the real drivers only fills the terminal with their
 // complaints, so the dummy driver is taken at once.
 bool PlainlyNoSound() {
+    if (kInBrowser) return false;  // the page's audio context, started at the first touch or key
     if (const char* d = std::getenv("SDL_AUDIODRIVER"); d && *d) return false;
     if (Exists("/dev/snd") || std::getenv("PULSE_SERVER")) return false;
     const char* run = std::getenv("XDG_RUNTIME_DIR");
@@ -49,8 +51,19 @@ SdlAudio::Hold::~Hold() {
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
-    SDL_CloseAudioDevice(device_);  // returns once the callback has finished: the mixer can go
+    // Returns once the callback has finished: the mixer can go.
+    if (closing_.joinable())
+        closing_.join();
+    else
+        SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::CloseSoon() {
+    if (!open_ || closing_.joinable()) return;
+    const uint32_t device = device_;
+    device_ = 0;
+    closing_ = std::thread([device] { SDL_CloseAudioDevice(device); });
 }
 
 // Mono 16-bit at 44.1 kHz, the voices' own form; SDL converts if the device wants another.
@@ -139,7 +152,7 @@ void SdlAudio::ForOwner(const AudioSource* source, void (ChannelMixer::*fn)(int)
 
 void SdlAudio::Update(Scene& scene) {
     AudioSystem& audio = scene.audio();
-    if (!open_) {
+    if (!open_ || closing_.joinable()) {
         audio.commands().clear();
         return;
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/backend/sdl/InBrowser.h"
 #include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/SdlBackendImpl.h"
@@ -19,6 +20,7 @@ namespace velmora {
 
 namespace {
 bool HasDisplay() {
+    if (kInBrowser) return true;  // the page's canvas
     // A chosen video driver (dummy, offscreen, x11, wayland) is the caller's business.
     for (const char* v : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* s = std::getenv(v); s && *s) return true;
@@ -33,9 +35,10 @@ SdlBackend::Impl::~Impl() {
     text.reset();
     shapes.reset();
     recorder.reset();
-    audio.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
+    // The sound device may be closing on its own thread still: it ends here.
+    audio.reset();
     if (ttf) TTF_Quit();
     if (sdl) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     // The last one out shuts SDL down fully, which also lets go of its desktop-bus connection.
@@ -212,6 +215,7 @@ void SdlBackend::Present(Scene& scene) {
     m.text->EndFrame();
     m.shapes->EndFrame();
     m.painter->EndFrame();
+    m.ui->EndFrame();
 }
 
 void SdlBackend::WaitForNextFrame(const Scene& scene) {
@@ -219,7 +223,8 @@ void SdlBackend::WaitForNextFrame(const Scene& scene) {
     const int fps = scene.clock().targetFrameRate;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 now = SDL_GetPerformanceCounter();
-    if (fps <= 0) {  // no limit asked for: vsync (if any) paces the frames
+    // In a page the browser calls each frame at its display's rate and must never be held up.
+    if (fps <= 0 || kInBrowser) {  // no limit asked for: vsync (if any) paces the frames
         m.frameStart = now;
         return;
     }
@@ -255,6 +260,10 @@ bool SdlBackend::Capture(const std::string& path) {
     if (!ok) Log::Warn("Cannot write the picture {}", path);
     SDL_FreeSurface(s);
     return ok;
+}
+
+void SdlBackend::LoopEnded() {
+    impl_->audio->CloseSoon();
 }
 
 void SdlBackend::OpenURL(const std::string& url) {

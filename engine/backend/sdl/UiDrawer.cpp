@@ -8,12 +8,35 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PieChart.h"
 #include "engine/ui/RectMapping.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace velmora {
+
+namespace {
+// Scales this close to one are drawn as they are.
+constexpr float kUnscaled = 1e-4f;
+// Nor are parts shrunk to almost nothing, nor mirrored ones.
+constexpr float kSmallestScale = 0.05f;
+
+bool ScaledByItself(const GameObject& go) {
+    const Vec3& k = go.transform()->localScale;
+    return std::fabs(k.x - 1) > kUnscaled || std::fabs(k.y - 1) > kUnscaled;
+}
+
+// Whether the object or one of the widgets it sits in is scaled by its own transform.
+bool InScaledPart(const GameObject& go) {
+    for (const Transform* t = go.transform(); t; t = t->parent()) {
+        if (t->gameObject()->GetComponent<Canvas>()) return false;
+        if (ScaledByItself(*t->gameObject())) return true;
+    }
+    return false;
+}
+}  // namespace
 
 void UiDrawer::Draw(Scene& scene, int width, int height, const GameObject* cover) {
     width_ = width;
@@ -23,7 +46,11 @@ void UiDrawer::Draw(Scene& scene, int width, int height, const GameObject* cover
     clips_.clear();
     appliedClip_ = nullptr;
     painter_.SetClip(nullptr);
+    part_ = ScaledPart{};
     scene.ui().VisitInDrawOrder([this](GameObject& go, float alpha) { Visit(go, alpha); });
+    clips_.clear();
+    ApplyClip();
+    EndScaledPart();
     painter_.SetClip(nullptr);
     painter_.SetCover(nullptr);
 }
@@ -90,6 +117,9 @@ const GameObject* UiDrawer::FindCover(Scene& scene, int width, int height, SDL_R
         best = &go;
         bestArea = area;
         rect = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+        // A scaling panel is shown as a picture of it, each pixel the picture's pixel nearest its
+        // centre: one pixel in from its edge is its inside for certain.
+        if (InScaledPart(go)) rect = SDL_Rect{x0 + 1, y0 + 1, x1 - x0 - 2, y1 - y0 - 2};
     });
     return search.best;
 }
@@ -108,9 +138,15 @@ void UiDrawer::Visit(GameObject& go, float alpha) {
     while (!clips_.empty() && !go.transform()->IsChildOf(clips_.back().owner->transform()))
         clips_.pop_back();
     ApplyClip();
+    if (part_.root && !go.transform()->IsChildOf(part_.root->transform())) EndScaledPart();
     if (auto* canvas = go.GetComponent<Canvas>()) {
         scale_ = canvas->ScaleFactor();
         return;
+    }
+    if (!part_.root && ScaledByItself(go)) BeginScaledPart(go, alpha);
+    if (part_.root) {
+        if (part_.hidden) return;
+        alpha = std::min(1.0f, alpha / part_.alpha);
     }
 
     const Image* image = nullptr;
@@ -119,6 +155,7 @@ void UiDrawer::Visit(GameObject& go, float alpha) {
     const InputField* field = nullptr;
     const Button* button = nullptr;
     const ScrollRect* scroll = nullptr;
+    const PieChart* pie = nullptr;
     for (const auto& c : go.components()) {
         Component* p = c.get();
         if (!p->enabled()) continue;
@@ -128,14 +165,17 @@ void UiDrawer::Visit(GameObject& go, float alpha) {
         if (!field) field = ComponentAs<const InputField>(p);
         if (!button) button = ComponentAs<const Button>(p);
         if (!scroll) scroll = ComponentAs<const ScrollRect>(p);
+        if (!pie) pie = ComponentAs<const PieChart>(p);
     }
-    if (!image && !text && !slider && !field && !scroll) return;
+    if (!image && !text && !slider && !field && !scroll && !pie) return;
 
-    Rect r = RectMapping::Of(go).WorldRect();
+    const RectMapping mapping = RectMapping::Of(go);
+    Rect r = mapping.WorldRect();
     // Canvas units (y up) to drawing-area pixels (y down).
     PixelBox box{(r.x + r.width * 0.5f) * scale_, height_ - (r.y + r.height * 0.5f) * scale_,
                  std::fabs(r.width) * scale_, std::fabs(r.height) * scale_};
     Color tint = button ? button->Tint() : Color::White();
+    if (pie) DrawPie(*pie, box, mapping.angle, alpha);
     if (image) DrawImage(*image, box, tint, alpha);
     if (text) DrawText(*text, box, tint, alpha);
     if (slider) DrawSlider(*slider, box, alpha);
@@ -152,6 +192,72 @@ void UiDrawer::Visit(GameObject& go, float alpha) {
         clips_.push_back({&go, rect});
         ApplyClip();
     }
+}
+
+void UiDrawer::DrawPie(const PieChart& pie, const PixelBox& box, float angle, float alpha) {
+    Color tint = pie.color;
+    tint.a *= alpha;
+    if (tint.a <= 0.002f || pie.slices.empty()) return;
+    slices_.clear();
+    for (const Color& c : pie.slices) slices_.push_back(ToRgba8(c * tint).Packed());
+    PieStyle style;
+    style.angle = angle;
+    style.divider = ToRgba8(pie.divider * tint).Packed();
+    style.dividerPixels = pie.dividerWidth * scale_;
+    style.rim = ToRgba8(pie.rim * tint).Packed();
+    style.rimPixels = pie.rimWidth * scale_;
+    style.shine = pie.shine;
+    const int size = static_cast<int>(std::lround(std::min(box.w, box.h)));
+    SDL_Texture* t = pies_.Get(&pie, size, slices_, style);
+    if (!t) return;
+    const float half = static_cast<float>(size) * 0.5f;
+    painter_.CopyTexture(t, SDL_FRect{std::round(box.cx - half), std::round(box.cy - half),
+                                      static_cast<float>(size), static_cast<float>(size)});
+}
+
+void UiDrawer::BeginScaledPart(GameObject& go, float alpha) {
+    Vec3& k = go.transform()->localScale;
+    if (k.x < kSmallestScale || k.y < kSmallestScale) return;
+    // While it is drawn the part is at its full size, laid out exactly as when it holds still,
+    // so its calls are the same in every frame of its scaling and it is composed once.
+    part_.scaleX = k.x;
+    part_.scaleY = k.y;
+    k.x = k.y = 1;
+    const RectMapping m = RectMapping::Of(go);
+    const auto* rt = go.GetComponent<RectTransform>();
+    const Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+    const float px = m.origin.x + m.scale.x * pivot.x * m.size.x;
+    const float py = m.origin.y + m.scale.y * pivot.y * m.size.y;
+    part_.root = &go;
+    part_.pivotX = px * scale_;
+    part_.pivotY = static_cast<float>(height_) - py * scale_;
+    part_.alpha = alpha;
+    // Faded out: nothing of it shows, and nothing is composed for it.
+    part_.hidden = alpha <= 0.002f;
+    // The window's panel is in it: what is under the panel is left out as ever, but the part is
+    // composed whole (its picture is the same in every frame) and the panel's inside copied
+    // opaque.
+    part_.hasOpaque = false;
+    if (cover_ && cover_->transform()->IsChildOf(go.transform())) {
+        if (const SDL_Rect* cover = painter_.cover()) {
+            part_.opaque = *cover;
+            part_.hasOpaque = true;
+        }
+        painter_.LiftCover();
+    }
+    if (!part_.hidden) painter_.recorder().BeginGroup(&go);
+}
+
+void UiDrawer::EndScaledPart() {
+    if (!part_.root) return;
+    Vec3& k = part_.root->transform()->localScale;
+    k.x = part_.scaleX;
+    k.y = part_.scaleY;
+    if (!part_.hidden)
+        painter_.recorder().EndGroup(part_.pivotX, part_.pivotY, part_.scaleX, part_.scaleY,
+                                     ColorByte(part_.alpha),
+                                     part_.hasOpaque ? &part_.opaque : nullptr);
+    part_ = ScaledPart{};
 }
 
 void UiDrawer::DrawImage(const Image& img, const PixelBox& box, Color tint, float alpha) {

@@ -75,9 +75,7 @@ std::vector<uint32_t> Frame(DummyWindow& w) {
     SDL_SetRenderDrawColor(m.renderer, 255, 0, 255, 255);
     SDL_RenderClear(m.renderer);
     w.Frames(1);
-    std::vector<uint32_t> px(static_cast<size_t>(m.box.width) * m.box.height);
-    SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), m.box.width * 4);
-    return px;
+    return w.Pixels();
 }
 
 }  // namespace

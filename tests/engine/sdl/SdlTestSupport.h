@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/Engine.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -53,6 +54,15 @@ struct DummyWindow {
         for (int i = 0; i < n; ++i) engine->Frame();
     }
     SdlBackend::Impl& impl() { return backend->impl(); }
+    // The shown frame's pixels (ARGB), row by row.
+    std::vector<uint32_t> Pixels() {
+        SdlBackend::Impl& m = impl();
+        std::vector<uint32_t> px(static_cast<size_t>(m.box.width) * m.box.height);
+        SDL_RenderSetViewport(m.renderer, nullptr);
+        SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(),
+                             m.box.width * 4);
+        return px;
+    }
 };
 
 // A widget image on the canvas, anchored at its lower left corner and placed by its centre in

@@ -57,14 +57,6 @@ void WindowOverWorld(Scene& s) {
     title->AddComponent<Text>()->text = "PAUSED";
 }
 
-std::vector<uint32_t> Pixels(DummyWindow& w) {
-    SdlBackend::Impl& m = w.impl();
-    std::vector<uint32_t> px(static_cast<size_t>(m.box.width) * m.box.height);
-    SDL_RenderSetViewport(m.renderer, nullptr);
-    SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), m.box.width * 4);
-    return px;
-}
-
 struct Played {
     std::vector<std::vector<uint32_t>> frames;
     bool heldFrozenScene = false, heldWindow = false, letGo = false;
@@ -88,7 +80,7 @@ Played Play(bool holdStillParts) {
         if (frame == 34)  // the panel fades: no longer a window that hides what is under it
             s.FindByPath("Canvas/Panel")->GetComponent<Image>()->color = Color::Hex(0xFFF4E0, 0.9f);
         w.Frames(1);
-        run.frames.push_back(Pixels(w));
+        run.frames.push_back(w.Pixels());
         if (frame < 10 && m.recorder->holding()) run.heldFrozenScene = true;
         if (frame >= 14 && frame < 30 && m.recorder->holdingWindow()) run.heldWindow = true;
         if (frame == 39) run.letGo = !m.recorder->holding() && !m.recorder->holdingWindow();

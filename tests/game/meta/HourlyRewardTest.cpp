@@ -87,6 +87,11 @@ TEST(HourlyReward, AClaimOnlineOpensTheWheelWithOneSpin) {
     g.StepSeconds(0.3);
     EXPECT_EQ(g.ses().availableSpins, 1) << "set, not added";
     EXPECT_TRUE(g.Shown(kWheel));
+    // The wheel is ready for its free spin: the count, the swipe hint, no buying, no leaving.
+    EXPECT_EQ(g.Label("Canvas/Windows/MagicWheelWindow/Panel/Spins/Badge/Count"), "1");
+    EXPECT_TRUE(g.Shown("Canvas/Windows/MagicWheelWindow/Panel/SwipeArea/Hint"));
+    EXPECT_FALSE(g.Shown("Canvas/Windows/MagicWheelWindow/Panel/AddSpins"));
+    EXPECT_FALSE(g.Shown("Canvas/Windows/MagicWheelWindow/Panel/Close"));
     EXPECT_FALSE(g.Shown("Canvas/Windows/LoadingScreen"));
     EXPECT_FALSE(g.ses().isHourlyRewardAvailable);
     EXPECT_EQ(g.ses().lastHRClaimed, g.now() + TimeSpan::FromSeconds(1)) << "the server's time";

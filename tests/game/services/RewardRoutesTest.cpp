@@ -1,6 +1,7 @@
 // What a rewarded video pays is one table, filled by the controllers as they start: a watched
 // video grants its code's reward, a failed one answers with the feature's refusal, a skipped one
 // does neither, and the surviving ad manager pays the screen that is up when the answer comes.
+// (A primary video that fails moves to the video network, which fails too unless told else.)
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -11,14 +12,14 @@
 #include "game/services/AdManager.h"
 #include "game/services/RewardRoutes.h"
 #include "game/session/SessionManager.h"
-#include "platform/ads/ScriptedVideoNetwork.h"
+#include "platform/ads/LocalAdNetworks.h"
 #include "tests/harness/GameHarness.h"
 
 namespace velmora::test {
 namespace {
 
-VideoResult Outcome(VideoOutcome o) {
-    return VideoResult{o, "told so by the test"};
+AdScript Answering(AdAnswer answer) {
+    return {.answer = answer, .delaySeconds = 0, .videoSeconds = 1};
 }
 
 void GoOnline(GameHarness& game) {
@@ -30,34 +31,34 @@ void GoOnline(GameHarness& game) {
 TEST(RewardRoutes, EachOutcomeOfAVideoPaysOrRefusesByItsCode) {
     struct Case {
         int32_t code;
-        VideoOutcome outcome;
+        AdAnswer outcome;
         int32_t chocos, wapples;  // what the balances gain
         const char* refusal;      // the note shown; null: none
     };
     const Case cases[] = {
-        {1, VideoOutcome::Finished, 1, 0, nullptr},
-        {1, VideoOutcome::Skipped, 0, 0, nullptr},
-        {1, VideoOutcome::FailedToLoad, 0, 0, paths::ChocoRejection},
-        {1, VideoOutcome::FailedToShow, 0, 0, paths::ChocoRejection},
-        {4, VideoOutcome::Finished, 0, 50, nullptr},
-        {4, VideoOutcome::Skipped, 0, 0, nullptr},
-        {4, VideoOutcome::FailedToLoad, 0, 0, paths::DoubleOfferRejection},
-        {0, VideoOutcome::Finished, 0, 0, nullptr},      // not a reward: plays, pays nothing
-        {2, VideoOutcome::FailedToLoad, 0, 0, nullptr},  // the wheel's row comes with the wheel
+        {1, AdAnswer::Complete, 1, 0, nullptr},
+        {1, AdAnswer::Skip, 0, 0, nullptr},
+        {1, AdAnswer::FailToLoad, 0, 0, paths::ChocoRejection},
+        {1, AdAnswer::FailToShow, 0, 0, paths::ChocoRejection},
+        {4, AdAnswer::Complete, 0, 50, nullptr},
+        {4, AdAnswer::Skip, 0, 0, nullptr},
+        {4, AdAnswer::FailToLoad, 0, 0, paths::DoubleOfferRejection},
+        {0, AdAnswer::Complete, 0, 0, nullptr},    // not a reward: plays, pays nothing
+        {2, AdAnswer::FailToLoad, 0, 0, nullptr},  // the wheel's row comes with the wheel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
-                     << "code " << c.code << ", outcome " << static_cast<int>(c.outcome));
+                     << "code " << c.code << ", outcome " << AdAnswerWord(c.outcome));
         GameHarness game;
         GoOnline(game);
         SessionManager& s = game.ses();
         s.choco = 3;
         s.wapplesEarned = 50;
         const int32_t chocos = s.choco, wapples = s.totalWapples;
-        game.primaryAds().outcome = Outcome(c.outcome);
+        game.primaryAds().SetScript(Answering(c.outcome));
         game.gm().RewardedCode(c.code);
-        game.StepFrames(1);
-        EXPECT_EQ(game.primaryAds().shown.size(), 1u);
+        game.StepSeconds(1.5);
+        EXPECT_EQ(game.primaryAds().adsCreated(), 1);
         EXPECT_EQ(s.choco - chocos, c.chocos);
         EXPECT_EQ(s.totalWapples - wapples, c.wapples);
         for (const char* w : {paths::ChocoRejection, paths::DoubleOfferRejection})
@@ -66,8 +67,8 @@ TEST(RewardRoutes, EachOutcomeOfAVideoPaysOrRefusesByItsCode) {
 }
 
 TEST(RewardRoutes, AWatchedReviveVideoRevivesAndAFailedOneLeavesThePromptsTimerFull) {
-    for (VideoOutcome outcome : {VideoOutcome::Finished, VideoOutcome::FailedToLoad}) {
-        SCOPED_TRACE(static_cast<int>(outcome));
+    for (AdAnswer outcome : {AdAnswer::Complete, AdAnswer::FailToLoad}) {
+        SCOPED_TRACE(AdAnswerWord(outcome));
         GameHarness game;
         ASSERT_TRUE(game.StartRunOnClearCourse());
         GameManager& gm = game.gm();
@@ -75,10 +76,10 @@ TEST(RewardRoutes, AWatchedReviveVideoRevivesAndAFailedOneLeavesThePromptsTimerF
         gm.PromptRevive();
         game.StepFrames(1);
         ASSERT_TRUE(game.Shown(paths::Revive));
-        game.primaryAds().outcome = Outcome(outcome);
+        game.primaryAds().SetScript(Answering(outcome));
         ASSERT_TRUE(game.Click(paths::ReviveVideo));
-        game.StepFrames(1);
-        if (outcome == VideoOutcome::Finished) {
+        game.StepSeconds(1.2);  // the video is a second long
+        if (outcome == AdAnswer::Complete) {
             EXPECT_FALSE(game.Shown(paths::Revive));
             EXPECT_EQ(game.Label(paths::CountdownText), "GRAVITY RESUMES IN\n3");
         } else {
@@ -92,9 +93,8 @@ TEST(RewardRoutes, AnAnswerThatComesAfterAReturnToTheTitlePaysTheNewScreen) {
     GameHarness game;
     GoOnline(game);
     AdManager* ads = game.gm().adMan.Get();
-    game.primaryAds().answerAtOnce = false;
+    game.primaryAds().SetScript(Answering(AdAnswer::NoAnswer));
     game.gm().RewardedCode(1);
-    ASSERT_EQ(game.primaryAds().heldCount(), 1u);
 
     game.scene().Reload();
     game.Settle();
@@ -102,14 +102,15 @@ TEST(RewardRoutes, AnAnswerThatComesAfterAReturnToTheTitlePaysTheNewScreen) {
     SessionManager& s = game.ses();
     s.choco = 3;
     const int32_t chocos = s.choco;
-    ASSERT_TRUE(game.primaryAds().Answer(Outcome(VideoOutcome::Finished)));
+    ads->isVideoFinished[1] = true;  // the network's thread says so, late
+    game.StepFrames(1);
     EXPECT_EQ(s.choco, chocos + 1);
 
     // And the new screen's own requests are paid by its rows.
     game.gm().ctc->isCurrentlyOnline = true;
-    game.primaryAds().answerAtOnce = true;
-    game.primaryAds().outcome = Outcome(VideoOutcome::Finished);
+    game.primaryAds().SetScript(Answering(AdAnswer::Complete));
     game.gm().RewardedCode(1);
+    game.StepSeconds(1.5);
     EXPECT_EQ(s.choco, chocos + 2);
 }
 
