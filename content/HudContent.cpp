@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/PowerUpHud.h"
-#include "game/screens/StoreController.h"
 #include "game/screens/SaveNoticeBanner.h"
+#include "game/screens/StoreController.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora {
@@ -159,9 +159,10 @@ void BuildHud(Scene& scene, ScreenParts& parts) {
     ses->wappleText = Counter(ui, bar, "Wapples", 0, "wapple", "0");
     ses->cupcakeText = Counter(ui, bar, "Cupcakes", 350, "cupcake", "0");
     // The choco and wapple counters open the store at their section.
-    for (auto [counter, open] : {std::pair{"Chocos", &StoreController::AddChocoClick},
-                                 std::pair{"Wapples", &StoreController::AddWappleClick}}) {
-        GameObject* pill = bar->FindChild(counter);
+    for (auto entry : {std::pair{"Chocos", &StoreController::AddChocoClick},
+                       std::pair{"Wapples", &StoreController::AddWappleClick}}) {
+        auto open = entry.second;  // a plain variable: clang 14 captures no structured binding
+        GameObject* pill = bar->FindChild(entry.first);
         pill->GetComponent<Image>()->raycastTarget = true;
         pill->AddComponent<Button>()->AddOnClick([gm, open] {
             if (auto* store = dynamic_cast<StoreController*>(gm->storeWindow.Get()))

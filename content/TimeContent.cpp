@@ -24,7 +24,8 @@
 #include "platform/clock/DeviceClock.h"
 #include "platform/games/RecordingGameService.h"
 #include "platform/notify/DesktopNotifications.h"
-#include "platform/web/CurlWebClient.h"
+#include "platform/notify/SystemPopup.h"
+#include "platform/web/SystemWebClient.h"
 
 namespace velmora {
 
@@ -77,8 +78,8 @@ void BuildOutsideServices(Scene& scene, ScreenParts& parts) {
     ScreenTemplates& made = parts.templates;
     if (!setup.notifications && !made.notifications)
         made.notifications = std::make_shared<DesktopNotifications>(
-            scene.application().persistentDataPath, std::make_unique<LibnotifyPopup>());
-    if (!setup.web && !made.web) made.web = std::make_shared<CurlWebClient>();
+            scene.application().persistentDataPath, MakeSystemPopup());
+    if (!setup.web && !made.web) made.web = MakeSystemWebClient();
     outside->notifications = setup.notifications ? setup.notifications : made.notifications;
     outside->web = setup.web ? setup.web : made.web;
     outside->timeServer = setup.timeServer;

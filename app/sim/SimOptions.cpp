@@ -33,19 +33,30 @@ bool ParseFaults(const std::string& list, Faults& out, std::string& error) {
         } else if (word == "slow-disk") {
             out.slowDisk = true;
         } else if (word == "ads-fail" || word == "ads-skip" || word == "ads-no-answer") {
-            // Accepted and ignored would be a lie: the simulated game has no ad network to make
-            // fail yet.
-            error = "the fault \"" + word +
-                    "\" cannot be simulated yet: the game has nothing it would act on";
-            return false;
+            if (out.adsFail || out.adsSkip || out.adsNoAnswer) {
+                error = "one ads fault at a time: " + word;
+                return false;
+            }
+            (word == "ads-fail"   ? out.adsFail
+             : word == "ads-skip" ? out.adsSkip
+                                  : out.adsNoAnswer) = true;
         } else {
             error = "unknown fault \"" + word +
                     "\" (known: save-every-N, read-only, slow-disk, no-time-server, "
-                    "time-server-500, time-server-garbage, time-server-slow)";
+                    "time-server-500, time-server-garbage, time-server-slow, ads-fail, ads-skip, "
+                    "ads-no-answer)";
             return false;
         }
     }
     return true;
+}
+
+AdScript AdScriptFor(const Faults& faults) {
+    AdScript script;
+    if (faults.adsFail) script.answer = AdAnswer::FailToLoad;
+    if (faults.adsSkip) script.answer = AdAnswer::Skip;
+    if (faults.adsNoAnswer) script.answer = AdAnswer::NoAnswer;
+    return script;
 }
 
 }  // namespace velmora::sim

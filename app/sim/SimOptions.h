@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdScript.h"
+
 namespace velmora::sim {
 
 // Autoplay steers the wafer well and plays runs back to back; Random presses lanes at random.
@@ -22,6 +24,8 @@ struct Faults {
     bool readOnlyDisk = false;
     TimeServerFault timeServer = TimeServerFault::None;
     bool slowDisk = false;  // every save takes tens of milliseconds to write, as on a busy phone
+    // What the ad networks do with every request for a video: fail to load it, have it skipped,
+    // never answer; otherwise each video is watched to its end.
     bool adsFail = false;
     bool adsSkip = false;
     bool adsNoAnswer = false;
@@ -36,7 +40,10 @@ struct SimOptions {
     Policy policy = Policy::Autoplay;
     Faults faults;
     int runsPerVisit = 4;  // runs before the player goes back to the title
-    // A run that goes on this long is left through the pause menu and counted as abandoned.
+    // The most runs a living player plays in one session (it draws 1 to this many).
+    int sessionRuns = 5;
+    // A run that goes on this long is left through the pause menu and counted as abandoned; a
+    // living player, bored by then, ends it on purpose with a crash.
     double maxRunSeconds = 900;
     double maxGameSeconds =
         0;                 // stop even if the runs are not done (0: a bound from maxRunSeconds)
@@ -52,8 +59,12 @@ inline bool LivesDays(Policy p) {
     return p == Policy::Player || p == Policy::Cheat;
 }
 
-// Parses "save-every-3,read-only,no-time-server"; false with a message on a word it does not
-// know, and on a fault the simulated game has nothing to act on yet (the ads faults).
+// Parses "save-every-3,read-only,no-time-server,ads-skip"; false with a message on a word it does
+// not know, and on two ads faults at once.
 bool ParseFaults(const std::string& list, Faults& out, std::string& error);
+
+// The script of the simulated game's ad networks for these faults. The networks answer inline
+// and play their videos on the game's player, so a seed's runs are the same on every machine.
+AdScript AdScriptFor(const Faults& faults);
 
 }  // namespace velmora::sim

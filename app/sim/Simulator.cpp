@@ -26,6 +26,7 @@
 #include "game/persistence/SaveFiles.h"
 #include "game/persistence/SaveKeeper.h"
 #include "game/session/SessionManager.h"
+#include "platform/ads/LocalAdNetworks.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/web/CurlWebClient.h"
 
@@ -136,8 +137,14 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     setup.timeServer = timeServer.address();
     setup.web = std::make_shared<SettledWebClient>(std::make_shared<CurlWebClient>());
     setup.saveFiles = faulty;
+    const LocalAdNetworks ads =
+        MakeLocalAdNetworks(AdScripts::All(AdScriptFor(options.faults)), AdDelivery::Inline);
+    setup.primaryAds = ads.primary;
+    setup.videoAds = ads.video;
+    setup.fallbackAds = ads.fallback;
 
-    PlayerLife life(options.policy, options.seed);
+    // Bored a little before the run's limit, so that it ends the run itself.
+    PlayerLife life(options.policy, options.seed, options.sessionRuns, options.maxRunSeconds * 0.9);
     LifeWatch lifeWatch(report, record, haveQuests ? &quests : nullptr);
     Process game;
     // Starts the game: a new process state on the same data folder.
@@ -154,7 +161,10 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
         clock->Follow(game.run.get());
         game.player = std::make_unique<SimPlayer>(*game.run, options, report, life, record,
                                                   haveQuests ? &quests : nullptr);
-        game.invariants = std::make_unique<Invariants>(data.path + "/player.sdat");
+        const bool savesMayFail =
+            options.faults.failEveryNthSave > 0 || options.faults.readOnlyDisk;
+        game.invariants = std::make_unique<Invariants>(data.path + "/player.sdat", savesMayFail,
+                                                       haveQuests ? &quests : nullptr);
         game.crashes = std::make_unique<CrashWatch>();
         ++report.launches;
         return true;

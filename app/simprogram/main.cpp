@@ -55,9 +55,11 @@ int main(int argc, char** argv) {
                    "autoplay, random, player (lives --days of a player's life) or cheat (the "
                    "same player, moving the device clock)")
         ->check(CLI::IsMember({"autoplay", "random", "player", "cheat"}));
-    app.add_option("--faults", faults,
-                   "Comma-separated: save-every-N, read-only, slow-disk, no-time-server, "
-                   "time-server-500, time-server-garbage, time-server-slow");
+    app.add_option(
+        "--faults", faults,
+        "Comma-separated: save-every-N, read-only, slow-disk, no-time-server, "
+        "time-server-500, time-server-garbage, time-server-slow, one of ads-fail, ads-skip, "
+        "ads-no-answer");
     app.add_option("--data-out", options.dataOut,
                    "Write the figures as JSON lines to this file (see docs/sim-data.md)");
     app.add_option("--report", reportFile,

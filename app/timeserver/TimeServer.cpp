@@ -40,6 +40,9 @@ TimeServer::TimeServer(TimeServerOptions options, LogLine log, UtcClock clock)
     server_->set_keep_alive_max_count(1);
     auto answer = [this](ServerFault fault, const std::string& good, httplib::Response& res) {
         if (options_.latencySeconds > 0) Hold(options_.latencySeconds);
+        // The game's page may read the answers from wherever it is served: they are the time of
+        // day and a version number, asked with no credentials.
+        res.set_header("Access-Control-Allow-Origin", "*");
         switch (fault) {
             case ServerFault::None:
                 res.set_content(good, "text/plain");

@@ -35,7 +35,7 @@ void BuildLeaderboardsWindow(WindowKit&);
 void BuildAchievementsWindow(WindowKit&);
 void BuildNotSignedInWindow(WindowKit&);
 void BuildGameServiceNote(WindowKit&);
-void BuildDailyRewardStandIn(WindowKit&);
+void BuildDailyRewardWindow(WindowKit&);
 void BuildTimeWarningWindow(WindowKit&);
 void BuildVersionUpdateWindow(WindowKit&);
 void BuildLoadingScreen(WindowKit&);
@@ -74,7 +74,7 @@ constexpr WindowRow kWindows[] = {
     {rows::NotSignedInWindow, BuildNotSignedInWindow},
     {rows::GameServiceNote, BuildGameServiceNote},
     // Stand-ins until their windows come.
-    {rows::DailyRewardWindow, BuildDailyRewardStandIn},
+    {rows::DailyRewardWindow, BuildDailyRewardWindow},
     {rows::TimeWarningWindow, BuildTimeWarningWindow},
     {rows::VersionUpdateWindow, BuildVersionUpdateWindow},
     {rows::LoadingScreen, BuildLoadingScreen},

@@ -5,6 +5,14 @@
 #include <string>
 #include <vector>
 
+// A standard library whose empty vector is a constant makes the tables below before any code
+// runs; the browser toolchain's (libc++ 13) makes them at start-up, before the game's own code.
+#if defined(__cpp_lib_constexpr_vector)
+#define VELMORA_TABLE_CONSTINIT constinit
+#else
+#define VELMORA_TABLE_CONSTINIT
+#endif
+
 namespace velmora {
 
 struct ObjectHandle {
@@ -17,7 +25,7 @@ class Object;
 
 // Process-wide table of live objects. Single-threaded, like the main loop that uses it.
 class ObjectRegistry {
-public:
+  public:
     static ObjectHandle Register(Object* object);
     static void Unregister(ObjectHandle handle);
     static Object* Resolve(ObjectHandle handle) {
@@ -27,7 +35,7 @@ public:
     }
     static size_t LiveCount();
 
-private:
+  private:
     struct Slot {
         Object* object = nullptr;
         uint32_t generation = 1;
@@ -36,12 +44,12 @@ private:
     // Ref check reads the table, so it is not behind a call and a first-use guard.
     static std::vector<Slot>& slots() { return slots_; }
     static std::vector<uint32_t>& freeList() { return freeList_; }
-    static inline constinit std::vector<Slot> slots_;
-    static inline constinit std::vector<uint32_t> freeList_;
+    static inline VELMORA_TABLE_CONSTINIT std::vector<Slot> slots_;
+    static inline VELMORA_TABLE_CONSTINIT std::vector<uint32_t> freeList_;
 };
 
 class Object {
-public:
+  public:
     Object() : handle_(ObjectRegistry::Register(this)) {}
     virtual ~Object() { ObjectRegistry::Unregister(handle_); }
     Object(const Object&) = delete;
@@ -49,7 +57,7 @@ public:
 
     ObjectHandle handle() const { return handle_; }
 
-private:
+  private:
     ObjectHandle handle_;
 };
 

@@ -1,5 +1,7 @@
 #include "game/course/CourseSetFile.h"
 
+#include "engine/core/NumberText.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -80,12 +82,6 @@ std::string Printable(std::string_view text) {
     }
     if (text.size() > kShown) out += "...";
     return out;
-}
-
-bool ParseFloat(std::string_view text, float& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
 }
 
 struct Parser {

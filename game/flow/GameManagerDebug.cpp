@@ -1,11 +1,11 @@
 // GameManager: the debug controls: the course's pace while playing, free chocos and cupcakes,
 // and a try of the reminders.
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/InputField.h"
 #include "game/course/SpawnerBehaviour.h"
@@ -27,9 +27,7 @@ std::optional<float> Typed(const InputField* field) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     float v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
-        return std::nullopt;
+    if (s.empty() || !velmora::ParseFloat(s, v) || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

@@ -68,13 +68,16 @@ void GameManager::DailyRewardOrFlag() {
     }
     // The clock warning is up: the choice waits for the next time the menu comes in.
     if (sesMan->isWarningOpen) return;
+    DailyRewardsController* daily = nullptr;
+    if (GameObject* container = dailyRewardWindow.Get())
+        daily = container->GetComponent<DailyRewardsController>();
+    // The ladder counts the server's days first, so a reward claimed yesterday is offered today.
+    if (daily) daily->Prepare();
     if (sesMan->isFlagged) {
         SendPenalty();
     } else if (!sesMan->isTodayRewardEarned) {
         Log::Info("Daily Reward Opening");
-        if (GameObject* container = dailyRewardWindow.Get())
-            if (auto* daily = container->GetComponent<DailyRewardsController>())
-                daily->OpenMainWindow();
+        if (daily) daily->OpenMainWindow();
         if (audioManager) Play(audioManager->buttonClick);
     } else if (!sesMan->hasRated && sesMan->timesOpened > kOpeningsBeforeRating) {
         Open(playRatingWindow);

@@ -9,7 +9,8 @@
 //   BackgroundSaveWriter writer(store, [](const SaveStore::WriteResult& r) { post r to the game });
 //   writer.Submit(bytes);  // main thread; returns at once
 //   writer.Flush();        // main thread; waits until every handed-over record is on disk
-// The destructor flushes, then stops the thread. The report runs on the writer's thread.
+// The destructor flushes, then stops the thread. The report runs on the writer's thread. In a
+// browser page without worker threads the record is written within Submit, and reported there.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,8 @@ class BackgroundSaveWriter {
 
   private:
     void Run();
+    // Writes writing_ and reports the outcome.
+    void Write();
 
     SaveStore& store_;
     Report report_;

@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/NumberText.h"
 
 namespace velmora {
 
@@ -19,7 +20,7 @@ std::string FloatText(float f) {
     if (std::isnan(f)) return "\"NaN\"";
     if (std::isinf(f)) return f > 0 ? "\"Infinity\"" : "\"-Infinity\"";
     char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+    char* end = velmora::FloatText(buf, buf + sizeof buf, f);
     std::string s(buf, end);
     // Keep a float looking like one ("1.0", not "1").
     if (s.find_first_of(".e") == std::string::npos) s += ".0";
@@ -88,9 +89,8 @@ class ExactBuilder {
     bool number_unsigned(json::number_unsigned_t v) { return Put(v); }
     bool number_float(json::number_float_t v, const std::string& text) {
         float f = 0;
-        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), f);
         // Out of float range: keep the double, the member check reports it.
-        if (ec == std::errc() && ptr == text.data() + text.size()) v = f;
+        if (ParseFloat(text, f)) v = f;
         return Put(v);
     }
     bool string(json::string_t& v) { return Put(std::move(v)); }

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -159,7 +159,8 @@ class ValueReader {
     void operator()(std::string_view name, float& v) {
         uint64_t bits = 0;
         if (!c_.Failed() && c_.UInt(bits, 4, name)) {
-            v = std::bit_cast<float>(static_cast<uint32_t>(bits));
+            const auto word = static_cast<uint32_t>(bits);
+            std::memcpy(&v, &word, sizeof v);
         }
     }
     void operator()(std::string_view name, DateTime& v) {

@@ -1,6 +1,6 @@
 #include "game/persistence/SaveWriter.h"
 
-#include <bit>
+#include <cstring>
 #include <limits>
 
 #include "game/persistence/SaveFormat.h"
@@ -28,7 +28,11 @@ class ValueWriter {
 
     void operator()(std::string_view, bool v) { w_.Byte(v ? 1 : 0); }
     void operator()(std::string_view, int32_t v) { w_.Int32(v); }
-    void operator()(std::string_view, float v) { w_.UInt(std::bit_cast<uint32_t>(v), 4); }
+    void operator()(std::string_view, float v) {
+        uint32_t word = 0;
+        std::memcpy(&word, &v, sizeof word);
+        w_.UInt(word, 4);
+    }
     void operator()(std::string_view, DateTime v) { w_.UInt(v.ToBinary(), 8); }
     void operator()(std::string_view, TimeSpan v) { w_.Int64(v.ticks); }
     void operator()(std::string_view, const std::optional<std::string>& v) {

@@ -16,6 +16,7 @@ void VideoAdWindow::Play(const VideoShowing& showing, std::function<void(bool)> 
     showing_ = showing;
     ended_ = std::move(ended);
     elapsed_ = 0;
+    shownSeconds_ = -1;
     if (networkName) networkName->text = showing.network;
     if (trailer) trailer->Restart();
     Show(0);
@@ -36,9 +37,12 @@ void VideoAdWindow::Update() {
 }
 
 void VideoAdWindow::Show(double elapsed) {
-    const double left = std::max(0.0, showing_.seconds - elapsed);
-    if (countdown)
-        countdown->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(left)));
+    // The label changes once a second, not every frame.
+    const int left = static_cast<int>(std::ceil(std::max(0.0, showing_.seconds - elapsed)));
+    if (countdown && left != shownSeconds_) {
+        shownSeconds_ = left;
+        countdown->text = "Reward in " + std::to_string(left);
+    }
     if (progress)
         progress->fillAmount = showing_.seconds > 0
                                    ? static_cast<float>(std::min(1.0, elapsed / showing_.seconds))

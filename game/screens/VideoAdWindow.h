@@ -48,6 +48,7 @@ class VideoAdWindow : public Window {
     VideoShowing showing_;
     std::function<void(bool)> ended_;
     double elapsed_ = 0;
+    int shownSeconds_ = -1;
 };
 
 }  // namespace velmora

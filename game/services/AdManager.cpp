@@ -48,10 +48,7 @@ void AdManager::OnDestroy() {
 
 PrimaryAdClient* AdManager::Network() {
     if (!network_)
-        if (auto* outside = scene().Find<OutsideServices>(true)) {
-            network_ = outside->primaryAds;
-            if (network_) network_->BindMainLoop(&scene().mainLoop());
-        }
+        network_ = OutsideServices::BoundAdNetwork(scene(), &OutsideServices::primaryAds);
     return network_.get();
 }
 

@@ -15,10 +15,7 @@ void FallbackAdManager::Awake() {
 
 FallbackAdClient* FallbackAdManager::Network() {
     if (!network_)
-        if (auto* outside = scene().Find<OutsideServices>(true)) {
-            network_ = outside->fallbackAds;
-            if (network_) network_->BindMainLoop(&scene().mainLoop());
-        }
+        network_ = OutsideServices::BoundAdNetwork(scene(), &OutsideServices::fallbackAds);
     return network_.get();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Scene.h"
 #include "platform/ads/AdAccounts.h"
 #include "platform/ads/FallbackAdClient.h"
 #include "platform/ads/PrimaryAdClient.h"
@@ -34,6 +35,17 @@ class OutsideServices : public Component {
     std::shared_ptr<FallbackAdClient> fallbackAds;
     AdAccounts adAccounts;
     std::shared_ptr<GameService> gameService;
+    // The ad network of `field` on the scene's services, bound to the scene's main loop (an ad
+    // manager takes its own this way, once); null when the scene has none.
+    template <class Client>
+    static std::shared_ptr<Client> BoundAdNetwork(Scene& scene,
+                                                  std::shared_ptr<Client> OutsideServices::*field) {
+        auto* outside = scene.Find<OutsideServices>(true);
+        std::shared_ptr<Client> network = outside ? outside->*field : nullptr;
+        if (network) network->BindMainLoop(&scene.mainLoop());
+        return network;
+    }
+
     // The game service account's identifier for each GPGSIds constant, by the constant's name.
     std::map<std::string, std::string> gameServiceIds;
 };

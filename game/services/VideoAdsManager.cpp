@@ -62,11 +62,7 @@ void VideoAdsManager::OnDestroy() {
 }
 
 VideoAdClient* VideoAdsManager::Network() {
-    if (!network_)
-        if (auto* outside = scene().Find<OutsideServices>(true)) {
-            network_ = outside->videoAds;
-            if (network_) network_->BindMainLoop(&scene().mainLoop());
-        }
+    if (!network_) network_ = OutsideServices::BoundAdNetwork(scene(), &OutsideServices::videoAds);
     return network_.get();
 }
 

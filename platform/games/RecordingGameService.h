@@ -68,8 +68,9 @@ class RecordingGameService : public GameService {
         }
         for (const auto& [id, steps] : increments) Find(r, id)->steps += steps;
         for (const auto& [board, score] : scores) {
+            const std::string& id = board;  // clang 14 lambdas capture no structured binding
             auto it = std::find_if(r.leaderboards.begin(), r.leaderboards.end(),
-                                   [&](const LeaderboardRecord& b) { return b.id == board; });
+                                   [&](const LeaderboardRecord& b) { return b.id == id; });
             if (it == r.leaderboards.end()) it = r.leaderboards.insert(it, {.id = board});
             it->top.push_back({score, 0});
         }

@@ -56,9 +56,9 @@ TEST(Sim, ASeededGameIsPlayedExactlyAsBefore) {
         const char* summary;  // runs, score sum, best, wapples, frames, revives, power-ups, crashes
     } cases[] = {
         // The steering player gets through without a crash, taking the sets' wapple trails.
-        {Policy::Autoplay, 3, 7, "3 8820 2944 420 32539 0 0 visits 3 left 3"},
+        {Policy::Autoplay, 3, 7, "3 8820 2944 420 32561 0 0 visits 3 left 3"},
         {Policy::Random, 2, 2,
-         "2 1978 1075 64 8833 5 0 O_Chip=5 O_Cookie=1 O_Donut=1 O_Stick=3 O_Watermelon=4 visits 1 "
+         "2 1978 1075 64 8855 5 0 O_Chip=5 O_Cookie=1 O_Donut=1 O_Stick=3 O_Watermelon=4 visits 1 "
          "left 0"},
     };
     for (const Case& c : cases) {
@@ -145,13 +145,22 @@ TEST(Sim, UnknownFaultsAreRefused) {
     EXPECT_FALSE(ParseFaults("save-every-0", f, error));
     EXPECT_FALSE(ParseFaults("flood", f, error));
     EXPECT_NE(error.find("flood"), std::string::npos);
-    // Faults the simulated game has nothing to act on are refused, not quietly ignored.
-    for (const char* word : {"ads-fail", "ads-skip"}) {
-        error.clear();
-        EXPECT_FALSE(ParseFaults(std::string("read-only,") + word, f, error)) << word;
-        EXPECT_NE(error.find(word), std::string::npos) << error;
-        EXPECT_NE(error.find("cannot be simulated yet"), std::string::npos) << error;
+    // The ad networks answer every request as one fault says, and only one.
+    struct AdCase {
+        const char* word;
+        AdAnswer answer;
+    };
+    for (AdCase c :
+         {AdCase{"", AdAnswer::Complete}, AdCase{"ads-fail", AdAnswer::FailToLoad},
+          AdCase{"ads-skip", AdAnswer::Skip}, AdCase{"ads-no-answer", AdAnswer::NoAnswer}}) {
+        Faults ads;
+        EXPECT_TRUE(ParseFaults(std::string("read-only,") + c.word, ads, error)) << c.word;
+        EXPECT_EQ(AdScriptFor(ads).answer, c.answer) << c.word;
     }
+    Faults two;
+    error.clear();
+    EXPECT_FALSE(ParseFaults("ads-fail,ads-skip", two, error));
+    EXPECT_NE(error.find("ads-skip"), std::string::npos) << error;
 }
 
 TEST(Sim, ADataFolderThatCannotBeUsedIsRefusedWithItsReason) {

@@ -12,6 +12,7 @@
 #include "game/meta/TimeManager.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/screens/AudioManager.h"
+#include "game/screens/DailyRewardsController.h"
 #include "game/services/GameServicesManager.h"
 #include "game/services/OutsideServices.h"
 #include "game/session/SessionManager.h"
@@ -44,7 +45,7 @@ DateTime GameHarness::DefaultNow() {
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
-GameHarness::GameHarness(Options options) {
+GameHarness::GameHarness(Options options) : keepDailyReward_(options.keepDailyReward) {
     if (options.dataFolder.empty()) {
         temp_ = std::make_unique<TempFolder>();
         dataFolder_ = temp_->str();
@@ -138,9 +139,17 @@ void GameHarness::CompleteTutorial() {
     ses().SavePlayer();
 }
 
+void GameHarness::PutDailyRewardAway() {
+    if (keepDailyReward_) return;
+    if (GameObject* container = gm().dailyRewardWindow.Get())
+        if (auto* daily = container->GetComponent<DailyRewardsController>())
+            daily->CloseMainWindow();
+}
+
 bool GameHarness::StartRun(double maxSeconds) {
     // The title's own clip brings the menu buttons in during its first moments.
     if (scene().clock().time < 0.4) run_->StepSeconds(0.4 - scene().clock().time);
+    PutDailyRewardAway();
     if (!Click(paths::Play)) return false;
     return run_->StepUntil([this] { return gm().openingsCleared; }, maxSeconds);
 }

@@ -74,6 +74,7 @@ inline constexpr const char* Cupcakes = "Canvas/TopBar/Bar/Cupcakes/Value";
 inline constexpr const char* Title = "Canvas/Title";
 inline constexpr const char* SettingsWindow = "Canvas/Windows/SettingsWindow";
 inline constexpr const char* MagicWheelWindow = "Canvas/Windows/MagicWheelWindow";
+inline constexpr const char* DailyReward = "Canvas/Windows/DailyRewardWindow/Main";
 inline constexpr const char* DoubleOfferRejection = "Canvas/Windows/DoubleOfferRejection";
 inline constexpr const char* DoubleOfferConfirm =
     "Canvas/Windows/DoubleOfferRejection/Panel/Confirm";
@@ -104,6 +105,10 @@ class GameHarness {
         bool developerAids = true;
         // The ad networks call back from threads of their own, as in the game (else inline).
         bool adsOnOwnThreads = false;
+        // The first menu of a launch opens the daily reward, which waits for its button. Most
+        // tests play a player who has answered it: Settle and StartRun put it away unclaimed.
+        // Tests of the daily reward itself keep it.
+        bool keepDailyReward = false;
     };
     GameHarness();
     explicit GameHarness(Options options);
@@ -141,7 +146,12 @@ class GameHarness {
     // reads the file, or starts a second game on the same folder, calls it first.
     void FlushSaves();
     // Lets start-up finish: the record is loaded, the volumes applied, the chocos caught up.
-    void Settle() { run_->StepSeconds(0.3); }
+    void Settle() {
+        run_->StepSeconds(0.3);
+        PutDailyRewardAway();
+    }
+    // The daily reward's window, if the menu opened it, closed without claiming.
+    void PutDailyRewardAway();
     // A player who has been through the tutorial.
     void CompleteTutorial();
     // Presses Play and steps until the run has started. False if it did not start.
@@ -175,6 +185,7 @@ class GameHarness {
     std::shared_ptr<RecordingNotifications> reminders_;
     std::shared_ptr<LocalAdNetworks> ads_;
     std::unique_ptr<HeadlessRunner> run_;
+    bool keepDailyReward_ = false;
 };
 
 }  // namespace velmora::test

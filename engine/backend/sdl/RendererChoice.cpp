@@ -4,12 +4,15 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/backend/sdl/InBrowser.h"
+
 namespace velmora {
 
 namespace {
 
 // A render node under /dev/dri means a graphics driver is there to accelerate drawing.
 bool HasGpu() {
+    if (kInBrowser) return true;  // WebGL, which falls back to the browser's own rasteriser
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
         if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
@@ -18,6 +21,7 @@ bool HasGpu() {
 
 // The OpenGL renderer string names the rasteriser; these are the CPU ones.
 bool OpenGlIsSoftware() {
+    if (kInBrowser) return false;  // WebGL's renderer string names no rasteriser
     using GetString = const unsigned char* (*)(unsigned int);
     auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     if (!get) return false;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/audio/SynthVoice.h"
+#include "engine/backend/sdl/InBrowser.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -31,6 +32,7 @@ bool Exists(const std::string& path) {
 // No sound card and no sound server: trying the real drivers only fills the terminal with their
 // complaints, so the dummy driver is taken at once.
 bool PlainlyNoSound() {
+    if (kInBrowser) return false;  // the page's audio context, started at the first touch or key
     if (const char* d = std::getenv("SDL_AUDIODRIVER"); d && *d) return false;
     if (Exists("/dev/snd") || std::getenv("PULSE_SERVER")) return false;
     const char* run = std::getenv("XDG_RUNTIME_DIR");

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/backend/sdl/InBrowser.h"
 #include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/SdlBackendImpl.h"
@@ -19,6 +20,7 @@ namespace velmora {
 
 namespace {
 bool HasDisplay() {
+    if (kInBrowser) return true;  // the page's canvas
     // A chosen video driver (dummy, offscreen, x11, wayland) is the caller's business.
     for (const char* v : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* s = std::getenv(v); s && *s) return true;
@@ -221,7 +223,8 @@ void SdlBackend::WaitForNextFrame(const Scene& scene) {
     const int fps = scene.clock().targetFrameRate;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 now = SDL_GetPerformanceCounter();
-    if (fps <= 0) {  // no limit asked for: vsync (if any) paces the frames
+    // In a page the browser calls each frame at its display's rate and must never be held up.
+    if (fps <= 0 || kInBrowser) {  // no limit asked for: vsync (if any) paces the frames
         m.frameStart = now;
         return;
     }

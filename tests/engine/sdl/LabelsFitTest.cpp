@@ -269,8 +269,7 @@ TEST(LabelsFit, TheTitleAndItsMenuAtEveryNotch) {
         game.CompleteTutorial();
         game.Settle();
         RichestPlayer(game.ses());
-        // Past the daily reward's note, which the first menu of the day shows for 3 s, and with
-        // any other prompt of the first menu closed: the title itself.
+        // With the daily reward and any other prompt of the first menu closed: the title itself.
         game.StepSeconds(4.5);
         for (int i = 0; i < 4 && game.gm().windows->Top(); ++i) {
             game.Press(Key::Escape);
@@ -328,6 +327,17 @@ TEST(LabelsFit, EveryWindowWithTheLongestTexts) {
             w->Close();
             game.StepSeconds(0.4);
         }
+        // The daily rewards, inside their container: the ladder with the server's time (first
+        // round), the note without it (second).
+        game.ses().allowDailyReward = level == 1;
+        game.ses().dailyRewardDate = 9;
+        game.ses().isTodayRewardEarned = false;
+        GameObject* daily = game.gm().dailyRewardWindow.Get();
+        ASSERT_NE(daily, nullptr);
+        daily->SetActive(true);
+        daily->GetComponent<DailyRewardsController>()->OpenMainWindow();
+        game.StepSeconds(0.6);
+        c.Check(std::string("daily rewards at level ") + std::to_string(level));
         EXPECT_GT(c.checked(), 40);
     }
 }
@@ -356,17 +366,6 @@ TEST(LabelsFit, TheWorldKeepsClearOfTheTitleAndTheRunsPanelAtEveryNotch) {
                     << s.path << " " << Describe(s.ink) << " over the boy " << Describe(boy);
 
         const float scale = game.run().Find("Canvas")->GetComponent<Canvas>()->ScaleFactor();
-        GameObject* daily = game.gm().dailyRewardWindow.Get();
-        ASSERT_NE(daily, nullptr);
-        daily->SetActive(true);
-        daily->GetComponent<DailyRewardsController>()->OpenMainWindow();
-        game.StepSeconds(0.6);
-        const Box note = OnScreen(*daily->FindChild("Note"), scale);
-        const Box play = OnScreen(*game.run().Find("Canvas/Menu/Buttons/PlayButton"), scale);
-        EXPECT_FALSE(Overlap(note, boy)) << "note " << Describe(note) << ", boy " << Describe(boy);
-        EXPECT_FALSE(Overlap(note, play))
-            << "note " << Describe(note) << ", Play " << Describe(play);
-
         ASSERT_TRUE(game.StartRunOnClearCourse());
         game.StepSeconds(0.2);
         const Box wafer = Drawn(*game.run().Find("Wafer"), cam);

@@ -108,17 +108,23 @@ TEST(WindowRows, EachControllerTakesItsWindowsFromTheStackByTheirRows) {
     EXPECT_TRUE(stack.Close(rows::MagicWheelWindow));
 }
 
-TEST(WindowRows, TheDailyRewardsNoteIsAWindowOfTheStackThatLetsPressesThrough) {
-    GameHarness game;
+TEST(WindowRows, TheDailyRewardsLadderIsTheWindowInsideItsContainer) {
+    GameHarness::Options o;
+    o.keepDailyReward = true;
+    GameHarness game(o);
     game.CompleteTutorial();
     game.Settle();
     GameManager& gm = game.gm();
-    Window* note = gm.windows->Get(rows::DailyRewardWindow);
-    ASSERT_NE(note, nullptr);
-    EXPECT_TRUE(note->IsOpen());
-    EXPECT_EQ(gm.windows->Top(), note);
-    EXPECT_FALSE(note->shade) << "it dims nothing";
-    // Play is pressed through it, and the run begins.
+    Window* ladder = gm.windows->Get(rows::DailyRewardWindow);
+    ASSERT_NE(ladder, nullptr);
+    EXPECT_EQ(ladder->transform()->parent()->gameObject(), gm.dailyRewardWindow.Get());
+    EXPECT_TRUE(ladder->IsOpen());
+    EXPECT_EQ(gm.windows->Top(), ladder);
+    EXPECT_TRUE(ladder->shade) << "it dims the menu";
+    // The Back key answers as its button does: offline, it only closes.
+    game.Press(Key::Escape);
+    game.StepFrames(1);
+    EXPECT_FALSE(ladder->IsOpen());
     EXPECT_TRUE(game.StartRun());
 }
 
@@ -310,8 +316,9 @@ TEST(StackBack, OnTheTitleTheTopOfEveryPairCloses) {
         GameHarness g;
         g.CompleteTutorial();
         g.Settle();
-        // The launch's daily-reward note is a window of the stack too: it goes first.
-        g.StepSeconds(DailyRewardsController::kNoteSeconds);
+        // The launch's daily reward is a window of the stack too: it goes first.
+        g.Press(Key::Escape);
+        g.StepSeconds(0.5);
         c.reach(g);
         ASSERT_TRUE(g.Shown(c.top));
         ASSERT_TRUE(g.Shown(c.under));

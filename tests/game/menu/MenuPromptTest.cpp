@@ -88,13 +88,19 @@ TEST(MenuPrompt, OneChoiceByFlagWarningsRewardOpeningsAndClockWarning) {
     }
 }
 
+GameHarness::Options KeepingTheDailyReward() {
+    GameHarness::Options o;
+    o.keepDailyReward = true;
+    return o;
+}
+
 TEST(MenuPrompt, TheChoiceIsMadeOncePerLaunch) {
-    GameHarness game;
+    GameHarness game(KeepingTheDailyReward());
     game.Settle();
     ASSERT_EQ(Daily(game).timesOpened, 1) << "the title's menu came in and opened today's reward";
-    EXPECT_TRUE(game.Shown(menu::DailyNote));
-    game.StepSeconds(DailyRewardsController::kNoteSeconds);
-    EXPECT_FALSE(game.Shown(menu::DailyNote)) << "the stand-in's note goes by itself";
+    EXPECT_TRUE(game.Shown(menu::Daily));
+    ASSERT_TRUE(game.Click(menu::DailyClaim));
+    EXPECT_FALSE(game.Shown(menu::Daily)) << "its button closes it";
     // The wafer tap brings the menu back in: no second prompt.
     ASSERT_TRUE(game.Click(paths::WaferButton));
     game.StepSeconds(2.5);
@@ -102,16 +108,16 @@ TEST(MenuPrompt, TheChoiceIsMadeOncePerLaunch) {
     EXPECT_EQ(Daily(game).timesOpened, 1);
 }
 
-TEST(MenuPrompt, PlayClosesTheDailyNoteAsTheOpeningStarts) {
-    GameHarness game;
+TEST(MenuPrompt, TheDailyRewardWaitsForItsButtonBeforeTheMenu) {
+    GameHarness game(KeepingTheDailyReward());
     game.CompleteTutorial();
     game.Settle();
-    ASSERT_TRUE(game.Shown(menu::DailyNote));
-    ASSERT_TRUE(game.Click(paths::Play));
-    game.StepSeconds(0.5);
-    EXPECT_FALSE(game.Shown(menu::DailyNote)) << "the note leaves with the menu";
-    game.StepSeconds(DailyRewardsController::kNoteSeconds);
-    EXPECT_FALSE(game.Shown(menu::DailyNote));
+    ASSERT_TRUE(game.Shown(menu::Daily));
+    game.StepSeconds(5);
+    EXPECT_TRUE(game.Shown(menu::Daily)) << "it stays until answered";
+    EXPECT_FALSE(game.StartRun(1)) << "and the menu under it takes no press";
+    ASSERT_TRUE(game.Click(menu::DailyClaim));
+    EXPECT_TRUE(game.StartRun());
 }
 
 // The title clip brings the menu in a few hundredths of a second after start, before the clock
@@ -139,7 +145,8 @@ TEST(MenuPrompt, TheChoiceWaitsForThisLaunchsClockCheck) {
             first.Settle();
             last = first.now();
             first.ses().warningCount = 1;  // the next strike opens the warning
-            first.ses().isTodayRewardEarned = true;
+            first.ses().isTodayRewardEarned = true;  // claimed today
+            first.ses().lastClaimed = first.now();
             first.ses().timesOpened = c.openedBefore;
             first.ses().SavePlayer();
         }

@@ -46,6 +46,7 @@ TEST(MenuScreen, EachTileOpensItsWindowAndTheBackKeyClosesIt) {
     GameHarness game;
     game.CompleteTutorial();
     game.StepSeconds(1.5);  // signed in to the game service, for its scores
+    game.PutDailyRewardAway();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tile);
         ASSERT_TRUE(game.Click(Tile(c.tile)));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -193,6 +194,57 @@ TEST(AdManagers, EachEventIsLoggedAndTheNetworksAreInitialisedAgainEveryMinute) 
     o.game.StepSeconds(60);
     EXPECT_EQ(o.game.primaryAds().initializeCount(), primary + 1);
     EXPECT_EQ(o.game.videoAds().initializeCount(), video) << "it says it is initialised";
+}
+
+// The wheel's spin (code 2) pays through its row like every code, whichever network plays it.
+struct SpinRow : Component {
+    int grants = 0, fails = 0;
+};
+
+TEST(AdManagers, EveryNetworkPaysOrRefusesThroughTheRowOfTheCode) {
+    struct Case {
+        const char* name;
+        AdAnswer primary, video;
+        bool onFallback;  // the primary network has failed before
+        int grants, fails;
+    } cases[] = {
+        {"primary", AdAnswer::Complete, AdAnswer::NoAnswer, false, 1, 0},
+        {"video", AdAnswer::FailToLoad, AdAnswer::Complete, false, 1, 0},
+        {"fallback", AdAnswer::NoAnswer, AdAnswer::NoAnswer, true, 1, 0},
+        {"no video anywhere", AdAnswer::FailToShow, AdAnswer::FailToShow, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Online o;
+        o.Scripts(c.primary, c.video, AdAnswer::Complete);
+        auto* row = o.game.scene().CreateObject("Wheel")->AddComponent<SpinRow>();
+        o.game.scene().Find<RewardRoutes>()->Register<SpinRow>(
+            2, *row,
+            {.grant = [](SpinRow& r) { ++r.grants; }, .fail = [](SpinRow& r) { ++r.fails; }});
+        if (c.onFallback) {
+            o.ads().primaryAdFailed = true;
+            o.game.gm().RewardedCode(2);  // caches the fallback's video
+            o.game.StepSeconds(0.5);
+        }
+        o.game.gm().RewardedCode(2);
+        o.game.StepSeconds(6);
+        EXPECT_EQ(row->grants, c.grants);
+        EXPECT_EQ(row->fails, c.fails);
+    }
+}
+
+TEST(AdManagers, TheResultWindowsOfferDoublesTheRunsWapplesForAWatchedVideo) {
+    Online o;
+    SessionManager& s = o.game.ses();
+    s.totalWapples = 1000;
+    s.wapplesEarned = 40;
+    o.game.gm().EndGame();
+    o.game.primaryAds().SetScript(Answering(AdAnswer::Complete));
+    ASSERT_TRUE(o.game.Click(paths::DoubleOffer));
+    o.game.StepSeconds(1.5);
+    EXPECT_EQ(s.totalWapples, 1080);
+    EXPECT_EQ(o.game.Label(std::string(paths::Result) + "/Panel/Wapples"), "80");
+    EXPECT_FALSE(o.game.Shown(paths::DoubleOffer)) << "once a result";
 }
 
 TEST(AdManagers, NetworksOnThreadsOfTheirOwnPayOnceInTheFrame) {

@@ -47,6 +47,7 @@ TEST(GameServices, APlayerNotSignedInGetsTheNoteAndTheDeniedSound) {
     game.gameService().signInWorks = false;
     game.CompleteTutorial();
     game.StepSeconds(1.5);
+    game.PutDailyRewardAway();
     ASSERT_EQ(game.gameService().authenticateCount, 1);
     ASSERT_TRUE(game.Click(kSocial));
     EXPECT_TRUE(game.Shown(kNotSignedIn));
@@ -65,6 +66,7 @@ TEST(GameServices, ASignedInPlayerSeesTheBestScoresAndTheAchievements) {
     GameHarness game;
     game.CompleteTutorial();
     game.StepSeconds(1.5);
+    game.PutDailyRewardAway();
     RecordingGameService& service = game.gameService();
     ASSERT_TRUE(service.IsAuthenticated());
     GameServicesManager& gsm = game.services();
