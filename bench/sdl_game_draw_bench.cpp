@@ -182,6 +182,9 @@ void BM_GameFrame(benchmark::State& state, Moment moment, bool holdStill = true)
     // Whether a still first part, or a still window's panel, is copied from a composed texture.
     state.counters["held"] = game.window->impl().recorder->holding() ? 1 : 0;
     state.counters["held_window"] = game.window->impl().recorder->holdingWindow() ? 1 : 0;
+    // Pictures kept of parts that scale (a window popping in, a pulsing counter).
+    state.counters["scaled_parts"] =
+        static_cast<double>(game.window->impl().recorder->groupCount());
 }
 
 enum class Transition { UpgradesOpenAndBack, RevivePrompt };
