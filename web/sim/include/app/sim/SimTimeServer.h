@@ -8,13 +8,14 @@
 #include <atomic>
 #include <string>
 
+#include "app/sim/SimOptions.h"
 #include "engine/core/DateTime.h"
 
 namespace velmora::sim {
 
 class SimTimeServer {
   public:
-    SimTimeServer(bool /*failing*/, DateTime start) : now_(start.ticks) {}
+    SimTimeServer(TimeServerFault /*fault*/, DateTime start) : now_(start.ticks) {}
     const std::string& address() const { return address_; }
     void Follow(DateTime now) { now_.store(now.ticks); }
 
