@@ -10,6 +10,7 @@ packages=(
   libcpp-httplib-dev libssl-dev nlohmann-json3-dev libcurl4-openssl-dev libnotify-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  python3-matplotlib
 )
 
 missing=()

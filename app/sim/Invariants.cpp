@@ -4,9 +4,15 @@
 #include <iterator>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/course/CamReset.h"
 #include "game/course/SpawnerBehaviour.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/Window.h"
+#include "game/flow/WindowStack.h"
+#include "game/meta/quests/QuestBook.h"
+#include "game/persistence/Save.h"
 #include "game/persistence/SaveReader.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/player/WaferBehaviour.h"
@@ -81,7 +87,81 @@ void Invariants::Check(Scene& scene, int64_t frame, SimReport& report) {
                    " restarting=" + std::to_string(f.restarting));
 
     CheckSave(scene, frame, report);
+    CheckLasting(scene, frame, report);
+    CheckWindows(scene, frame, report);
     if (frame % 30 == 0) CheckLinks(scene, frame, report);
+}
+
+void Invariants::CheckLasting(Scene& scene, int64_t frame, SimReport& report) {
+    auto* ses = scene.Find<SessionManager>(true);
+    // The chocos the energy model holds are the ones the counter shows.
+    if (ses->chocoText) {
+        const std::string shown = ses->chocoText->text;
+        const std::string want = std::to_string(ses->choco) + "/" + std::to_string(ses->maxChoco);
+        if (shown != want && sessionFrames_ > 2)
+            Breach(report, frame, "the choco counter shows " + shown + " for " + want);
+    }
+    // Quest progress never passes its target (the clamp holds it there).
+    if (quests_ && QuestBook::HasQuests(ses->gameMultiplier)) {
+        const quests::Progress targets = quests_->Targets(ses->gameMultiplier);
+        for (size_t i = 0; i < 3 && i < ses->progressQuest.size(); ++i)
+            if (ses->progressQuest[i] > targets[i])
+                Breach(report, frame,
+                       "quest " + std::to_string(i) + " of level " +
+                           std::to_string(ses->gameMultiplier) + " at " +
+                           std::to_string(ses->progressQuest[i]) + " of " +
+                           std::to_string(targets[i]));
+    }
+    if (lastSession_.Get() != ses) {
+        // A new screen or launch reads the save in its first frames: what it holds is taken as
+        // it comes, and held against it from then on.
+        lastSession_ = ses;
+        sessionFrames_ = 0;
+    }
+    if (++sessionFrames_ <= 2) {
+        lastLevel_ = std::max(lastLevel_, ses->gameMultiplier);
+        if (owned_.empty()) owned_ = ses->isWaferObtained;
+        return;
+    }
+    if (ses->gameMultiplier < lastLevel_)
+        Breach(report, frame,
+               "the level fell from " + std::to_string(lastLevel_) + " to " +
+                   std::to_string(ses->gameMultiplier));
+    lastLevel_ = std::max(lastLevel_, ses->gameMultiplier);
+    for (size_t i = 0; i < owned_.size() && i < ses->isWaferObtained.size(); ++i) {
+        if (owned_[i] && !ses->isWaferObtained[i])
+            Breach(report, frame, "wafer " + std::to_string(i) + " was owned and is no more");
+        owned_[i] = owned_[i] || ses->isWaferObtained[i];
+    }
+}
+
+void Invariants::CheckWindows(Scene& scene, int64_t frame, SimReport& report) {
+    auto* stack = scene.Find<WindowStack>(true);
+    if (!stack) return;
+    // Only the top window's shade blocks what is under it: two shades would be two windows
+    // taking presses at once, one of them under the other.
+    int shades = 0;
+    for (Window* w : stack->OpenWindows())
+        if (w->shade && w->shade->activeInHierarchy()) ++shades;
+    if (shades > 1)
+        Breach(report, frame, std::to_string(shades) + " windows' shades are up at once");
+    // A window on top that blocks the screen has a control the player can press, or answers
+    // the Back key itself.
+    if (Window* top = stack->Top(); top && top->shade && top->shade->activeInHierarchy()) {
+        bool reachable = false;
+        for (Button* b : top->gameObject()->GetComponentsInChildren<Button>())
+            if (b->interactable && b->gameObject()->activeInHierarchy()) reachable = true;
+        if (!reachable) {
+            if (++unreachableFrames_ == 90 * 10)
+                Breach(report, frame,
+                       "the window " + top->gameObject()->name() +
+                           " has been on top for ten seconds with no button to press");
+        } else {
+            unreachableFrames_ = 0;
+        }
+    } else {
+        unreachableFrames_ = 0;
+    }
 }
 
 void Invariants::CheckSave(Scene& scene, int64_t frame, SimReport& report) {
@@ -100,7 +180,30 @@ void Invariants::CheckSave(Scene& scene, int64_t frame, SimReport& report) {
                                std::istreambuf_iterator<char>());
     ++report.savesChecked;
     SaveDecodeResult r = DecodeSave(bytes);
-    if (!r.save) Breach(report, frame, "the save file does not read back: " + r.error);
+    if (!r.save) {
+        Breach(report, frame, "the save file does not read back: " + r.error);
+        return;
+    }
+    if (savesMayFail_) return;
+    // What the file says is what the player has: the lasting balances, level and wafers, each
+    // of which is saved the moment it changes.
+    auto* ses = scene.Find<SessionManager>(true);
+    const Save& s = *r.save;
+    const std::pair<const char*, std::pair<int32_t, int32_t>> fields[] = {
+        {"wapples", {s.savedWapples, ses->totalWapples}},
+        {"cupcakes", {s.savedCupcake, ses->cupcake}},
+        {"level", {s.savedMultiplier, ses->gameMultiplier}},
+        {"shield level", {s.savedShieldLevel, ses->shieldLevel}},
+        {"magnet level", {s.savedMagnetLevel, ses->magnetLevel}},
+        {"active wafer", {s.savedActiveWaferID, ses->activeWaferID}},
+    };
+    for (auto& [name, pair] : fields)
+        if (pair.first != pair.second)
+            Breach(report, frame,
+                   std::string("the save read back holds ") + name + " " +
+                       std::to_string(pair.first) + ", the game " + std::to_string(pair.second));
+    if (s.savedObtainedWafer && *s.savedObtainedWafer != ses->isWaferObtained)
+        Breach(report, frame, "the save read back holds other wafers than the game");
 }
 
 void Invariants::CheckLinks(Scene& scene, int64_t frame, SimReport& report) {

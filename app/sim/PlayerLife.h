@@ -22,7 +22,7 @@ struct PlayStyle {
 
 class PlayerLife {
   public:
-    PlayerLife(Policy policy, uint64_t seed);
+    PlayerLife(Policy policy, uint64_t seed, int sessionRuns = 5, double boredBy = 900);
 
     Policy policy() const { return policy_; }
     bool livesDays() const { return LivesDays(policy_); }
@@ -34,7 +34,7 @@ class PlayerLife {
 
     // A new session: how many runs the player means to play before it puts the game away.
     void BeginSession() {
-        sessionRunsLeft = Draw(1, 5);
+        sessionRunsLeft = Draw(1, sessionRuns_);
         sessionOver = false;
     }
     int sessionRunsLeft = 0;
@@ -52,6 +52,7 @@ class PlayerLife {
 
   private:
     Policy policy_;
+    int sessionRuns_;
     Random rng_;
     PlayStyle style_;
 };

@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -14,12 +15,14 @@ namespace velmora::sim {
 bool DrawReport(const std::string& dataFile, const std::string& htmlFile, std::string& error) {
     // The script beside the sources, run directly: no shell reads the file names.
     const std::string script = std::string(VELMORA_SCRIPT_DIR) + "/sim_report.py";
-    std::vector<std::string> words = {"python3", script, dataFile, htmlFile};
+    // Debian's own Python, which python3-matplotlib installs into, before any other on the PATH.
+    const char* python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    std::vector<std::string> words = {python, script, dataFile, htmlFile};
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (int e = posix_spawnp(&pid, "python3", nullptr, nullptr, argv.data(), environ); e != 0) {
+    if (int e = posix_spawnp(&pid, python, nullptr, nullptr, argv.data(), environ); e != 0) {
         error = "cannot run python3 for the report: " + std::string(std::strerror(e));
         return false;
     }

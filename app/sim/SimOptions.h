@@ -40,7 +40,10 @@ struct SimOptions {
     Policy policy = Policy::Autoplay;
     Faults faults;
     int runsPerVisit = 4;  // runs before the player goes back to the title
-    // A run that goes on this long is left through the pause menu and counted as abandoned.
+    // The most runs a living player plays in one session (it draws 1 to this many).
+    int sessionRuns = 5;
+    // A run that goes on this long is left through the pause menu and counted as abandoned; a
+    // living player, bored by then, ends it on purpose with a crash.
     double maxRunSeconds = 900;
     double maxGameSeconds =
         0;                 // stop even if the runs are not done (0: a bound from maxRunSeconds)

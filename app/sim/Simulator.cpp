@@ -143,7 +143,8 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     setup.videoAds = ads.video;
     setup.fallbackAds = ads.fallback;
 
-    PlayerLife life(options.policy, options.seed);
+    // Bored a little before the run's limit, so that it ends the run itself.
+    PlayerLife life(options.policy, options.seed, options.sessionRuns, options.maxRunSeconds * 0.9);
     LifeWatch lifeWatch(report, record, haveQuests ? &quests : nullptr);
     Process game;
     // Starts the game: a new process state on the same data folder.
@@ -160,7 +161,10 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
         clock->Follow(game.run.get());
         game.player = std::make_unique<SimPlayer>(*game.run, options, report, life, record,
                                                   haveQuests ? &quests : nullptr);
-        game.invariants = std::make_unique<Invariants>(data.path + "/player.sdat");
+        const bool savesMayFail =
+            options.faults.failEveryNthSave > 0 || options.faults.readOnlyDisk;
+        game.invariants = std::make_unique<Invariants>(data.path + "/player.sdat", savesMayFail,
+                                                       haveQuests ? &quests : nullptr);
         game.crashes = std::make_unique<CrashWatch>();
         ++report.launches;
         return true;

@@ -20,8 +20,8 @@ namespace {
 
 constexpr Vec2 kPanelSize{1000, 1720};
 constexpr int kColumns = 4;
-constexpr Vec2 kTile{220, 166};
-constexpr Vec2 kPitch{232, 180};
+constexpr Vec2 kTile{228, 168};
+constexpr Vec2 kPitch{238, 180};
 constexpr float kGridTop = 650;  // the first row's centre, from the panel's centre
 
 struct Face {
@@ -59,23 +59,23 @@ void Tile(UiKit& ui, GameObject* grid, int32_t day, DailyRewardsController* dail
     tile->outlineWidth = 4;
     tile->raycastTarget = false;
     GameObject* t = tile->gameObject();
-    ui.Label("Day", t, {0, 52}, {200, 48}, "DAY " + std::to_string(day), 40, palette::ChocoLight)
+    ui.Label("Day", t, {-22, 54}, {170, 48}, "DAY " + std::to_string(day), 40, palette::Choco)
         ->bold = true;
-    Image* icon = ui.Panel("Icon", t, {-56, -4}, {76, 76}, palette::White);
+    Image* icon = ui.Panel("Icon", t, {-66, -4}, {68, 68}, palette::White);
     icon->shape = Shape::Look;
     icon->look = f.look;
     icon->raycastTarget = false;
     if (d.prize == daily::Prize::Wafer && static_cast<size_t>(d.wafer) < waferColors.size())
         icon->color = waferColors[static_cast<size_t>(d.wafer)];
-    ui.Label("Amount", t, {40, -4}, {124, 56}, f.amount, 44, palette::Ink)->bold = true;
-    ui.Label("Name", t, {0, -54}, {210, 46}, f.name, 40, palette::Choco);
+    ui.Label("Amount", t, {34, -4}, {144, 56}, f.amount, 42, palette::Ink)->bold = true;
+    ui.Label("Name", t, {0, -54}, {218, 46}, f.name, 40, palette::Choco);
     // The tick of a claimed day, on the tile's corner.
-    Image* tick = ui.Panel("Tick", t, {86, 62}, {62, 62}, palette::Mint);
+    Image* tick = ui.Panel("Tick", t, {92, 62}, {58, 58}, palette::Mint);
     tick->shape = Shape::Circle;
     tick->outline = palette::White;
     tick->outlineWidth = 4;
     tick->raycastTarget = false;
-    ui.Label("Mark", tick->gameObject(), {0, 0}, {60, 60}, "\u2714", 40, palette::White);
+    ui.Label("Mark", tick->gameObject(), {0, 0}, {56, 56}, "\u2714", 40, palette::White);
     tick->gameObject()->SetActive(false);
     daily->rewards[static_cast<size_t>(index)] = tile;
     daily->ticks[static_cast<size_t>(index)] = tick->gameObject();

@@ -26,8 +26,8 @@ namespace velmora {
 namespace {
 
 constexpr Vec2 kPanelSize{1000, 1640};
-constexpr float kWheelY = 170;
-constexpr float kWheelSize = 820;
+constexpr float kWheelY = 80;
+constexpr float kWheelSize = 780;
 constexpr Color kGold = Color::Hex(0xF6C445);
 
 // The slices, in the order of the sectors: candy colours, the jackpot in gold.
@@ -142,7 +142,7 @@ void BuildMagicWheelWindow(WindowKit& kit) {
     w->speedToAngleMultiplier = t.wheel.speedToAngleMultiplier;
 
     // The spins left, under the title.
-    GameObject* spins = ui.Node("Spins", p, {0, -205}, {520, 80}, Anchor::Top);
+    GameObject* spins = ui.Node("Spins", p, {0, -195}, {520, 80}, Anchor::Top);
     ui.Label("Caption", spins, {-60, 0}, {340, 80}, "SPINS LEFT", 48, palette::Choco)->bold = true;
     Image* badge = ui.Panel("Badge", spins, {170, 0}, {110, 80}, palette::Berry);
     badge->cornerRadius = 40;
@@ -156,7 +156,7 @@ void BuildMagicWheelWindow(WindowKit& kit) {
 
     // The swipe area: a band under the wheel that the finger crosses to the right.
     Image* swipe =
-        ui.Panel("SwipeArea", p, {0, -400}, {900, 250}, palette::ChocoLight.WithAlpha(0.18f));
+        ui.Panel("SwipeArea", p, {0, -460}, {900, 240}, palette::ChocoLight.WithAlpha(0.18f));
     swipe->cornerRadius = 60;
     swipe->outline = palette::ChocoLight.WithAlpha(0.6f);
     swipe->outlineWidth = 4;
@@ -177,7 +177,7 @@ void BuildMagicWheelWindow(WindowKit& kit) {
     w->swipePanelImage = arrow;
 
     // No spin left: buy one with cupcakes, at a price that doubles, or watch a video for one.
-    GameObject* add = ui.Node("AddSpins", p, {0, -400}, {900, 250});
+    GameObject* add = ui.Node("AddSpins", p, {0, -460}, {900, 240});
     Button* buy = ui.MakeButton("Buy", add, {-215, 0}, {410, 170}, "", palette::Cupcake,
                                 [w] { w->UseCupcakeToAdd(); });
     ui.Label("Caption", buy->gameObject(), {0, 42}, {380, 60}, "BUY A SPIN", 42, palette::White)
@@ -197,7 +197,7 @@ void BuildMagicWheelWindow(WindowKit& kit) {
     add->SetActive(false);
     w->addSpinButtons = add;
 
-    Button* close = ui.MakeButton("Close", p, {0, -680}, {440, 140}, "CLOSE", palette::Berry,
+    Button* close = ui.MakeButton("Close", p, {0, -705}, {440, 130}, "CLOSE", palette::Berry,
                                   [w] { w->CloseButtonClick(); });
     w->closeButton = close->gameObject();
 
@@ -222,6 +222,8 @@ void BuildMagicWheelWindow(WindowKit& kit) {
         popKit.MakeNote("MAGIC WHEEL", "", "OK", [w] { w->OKButtonOnClick(); });
     w->confirmationWindow = confirm.window;
     w->confirmationText = confirm.message;
+    // Three lines of prize: a little lower than a note's one or two, clear of the title.
+    confirm.message->GetComponent<RectTransform>()->SetAnchoredPosition({0, 24});
     popKit.name = MagicWheelController::kRejectionRow;
     WindowKit::Note reject = popKit.MakeNote("SORRY", "", "OK", [w] { w->SorryButtonOnClick(); });
     w->rejectionWindow = reject.window;

@@ -8,7 +8,7 @@ namespace velmora {
 class Scene;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Queues this frame's input, focus and quit events into the scene's Input and Application.
     virtual void PollEvents(Scene& scene) = 0;
@@ -22,6 +22,9 @@ public:
     virtual bool Capture(const std::string& path) = 0;
     virtual void OpenURL(const std::string& url) = 0;
     virtual const char* name() const = 0;
+    // The game loop is over: no frame is presented any more. A backend starts letting go of
+    // what takes a while to close (the sound device) while the screen is taken down.
+    virtual void LoopEnded() {}
 };
 
 }  // namespace velmora

@@ -48,6 +48,7 @@ void Engine::Run(long maxFrames) {
         Frame();
         backend_.WaitForNextFrame(scene_);
     }
+    backend_.LoopEnded();
 }
 #endif
 

@@ -51,8 +51,19 @@ SdlAudio::Hold::~Hold() {
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
-    SDL_CloseAudioDevice(device_);  // returns once the callback has finished: the mixer can go
+    // Returns once the callback has finished: the mixer can go.
+    if (closing_.joinable())
+        closing_.join();
+    else
+        SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::CloseSoon() {
+    if (!open_ || closing_.joinable()) return;
+    const uint32_t device = device_;
+    device_ = 0;
+    closing_ = std::thread([device] { SDL_CloseAudioDevice(device); });
 }
 
 // Mono 16-bit at 44.1 kHz, the voices' own form; SDL converts if the device wants another.
@@ -141,7 +152,7 @@ void SdlAudio::ForOwner(const AudioSource* source, void (ChannelMixer::*fn)(int)
 
 void SdlAudio::Update(Scene& scene) {
     AudioSystem& audio = scene.audio();
-    if (!open_) {
+    if (!open_ || closing_.joinable()) {
         audio.commands().clear();
         return;
     }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -36,6 +37,9 @@ class SdlAudio {
 
     // Carries out and clears the scene's audio commands, then syncs channel volumes.
     void Update(Scene& scene);
+    // Starts closing the device on a thread of its own (the destructor waits for it): nothing is
+    // played from here on.
+    void CloseSoon();
 
     int sampleRate() const { return rate_; }
     // Lets `look` read the mixer while the device is held still.
@@ -75,6 +79,7 @@ class SdlAudio {
     bool silent_ = false;
     int rate_ = 44100;
     uint32_t device_ = 0;         // SDL's device id; 0 while closed
+    std::thread closing_;         // closes the device, after CloseSoon
     std::vector<Channel> table_;  // who each of the mixer's channels plays for
     ChannelMixer mixer_;          // read by the device's thread: change it only under a Hold
 };

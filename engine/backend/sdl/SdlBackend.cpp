@@ -35,9 +35,10 @@ SdlBackend::Impl::~Impl() {
     text.reset();
     shapes.reset();
     recorder.reset();
-    audio.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
+    // The sound device may be closing on its own thread still: it ends here.
+    audio.reset();
     if (ttf) TTF_Quit();
     if (sdl) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     // The last one out shuts SDL down fully, which also lets go of its desktop-bus connection.
@@ -259,6 +260,10 @@ bool SdlBackend::Capture(const std::string& path) {
     if (!ok) Log::Warn("Cannot write the picture {}", path);
     SDL_FreeSurface(s);
     return ok;
+}
+
+void SdlBackend::LoopEnded() {
+    impl_->audio->CloseSoon();
 }
 
 void SdlBackend::OpenURL(const std::string& url) {

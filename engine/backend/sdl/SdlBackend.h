@@ -20,7 +20,7 @@ class SdlBackend : public Backend {
         bool vsync = true;    // where the renderer offers it
         bool hidden = false;  // no window on screen (tests, benchmarks)
         bool sound = true;
-        std::string fontPath;  // empty: found at run time
+        std::string fontPath;        // empty: found at run time
         bool showColliders = false;  // developer aid: outline every collider over the world
     };
     enum class Failure { None, NoDisplay, NoFont, Other };
@@ -39,6 +39,9 @@ class SdlBackend : public Backend {
     void WaitForNextFrame(const Scene& scene) override;
     bool Capture(const std::string& path) override;
     void OpenURL(const std::string& url) override;
+    // Closes the sound device on a thread of its own: SDL's audio thread sleeps out its last
+    // buffers before it ends, and the game's save and screen are let go meanwhile.
+    void LoopEnded() override;
     const char* name() const override { return "sdl"; }
 
     // Facts for logs, tests and benchmarks.

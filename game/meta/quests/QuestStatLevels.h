@@ -59,7 +59,10 @@ inline constexpr LevelSet boostsUsedPerRun{10};
 inline constexpr LevelSet wappleSpent{4};
 // cupcakeSpent: every cupcake spent, and the cupcake of a bought wheel spin.
 inline constexpr LevelSet cupcakeSpent{15, 29};
+// The magic wheel's spins bought, with cupcakes or a video: one each, as if a cupcake.
 inline constexpr LevelSet spinCupcakeSpent{10};
+// spinCount: the magic wheel's spins.
+inline constexpr LevelSet spinCount{25};
 // cupcakesCollected: cupcakes picked up.
 inline constexpr LevelSet cupcakesCollected{15, 20, 27};
 // purpleWapplesCollected: the triple wapples picked up.

@@ -19,6 +19,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/WindowStack.h"
 #include "game/meta/ChocoTimeController.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/meta/wheel/FingerTrail.h"
 #include "game/meta/wheel/WheelFace.h"
 #include "game/screens/AudioManager.h"
@@ -189,6 +190,7 @@ void MagicWheelController::BuySpinSuccess(bool isFromAd) {
     else
         sesMan->purchasedSpins += 1;
     sesMan->SavePlayer();
+    if (QuestStatLevels::spinCupcakeSpent.Has(sesMan->gameMultiplier)) sesMan->cupcakeSpent += 1;
     Play(&AudioManager::purchase);
     CheckAvailability();
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/meta/quests/QuestStatLevels.h"
 #include "game/meta/wheel/FingerTrail.h"
 #include "game/meta/wheel/MagicWheelController.h"
 #include "game/screens/AudioManager.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr float kCrawlSpeed = 0.3f;
 // Progress of the spin a tick at speed 1.
 constexpr float kProgressPerSpeed = 1.0f / 2500.0f;
-// The level whose quest counts the spins.
-constexpr int32_t kSpinQuestLevel = 25;
 }  // namespace
 
 bool MagicWheelController::InSwipeArea(Vec3 p) const {
@@ -102,7 +101,7 @@ void MagicWheelController::CheckSwipeSpeed() {
     isSlowingDown = true;
     Play(&AudioManager::wheelSpin);
     InvokeRepeating(kSpinStep, 0, kStepSeconds, [this] { SpinStep(); });
-    if (sesMan && sesMan->gameMultiplier == kSpinQuestLevel) sesMan->spinCount += 1;
+    if (sesMan && QuestStatLevels::spinCount.Has(sesMan->gameMultiplier)) sesMan->spinCount += 1;
 }
 
 void MagicWheelController::SpinStep() {

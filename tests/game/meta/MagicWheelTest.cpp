@@ -372,3 +372,39 @@ TEST(MagicWheel, DeveloperKeysResetTheTurnAndPayTheMystery) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// The quests that wait for the wheel: level 25 counts the spins, level 10 the spins bought
+// (with cupcakes or a video), one each.
+TEST(MagicWheelQuests, SpinsAndBoughtSpinsCountAtTheirLevels) {
+    struct Case {
+        int32_t level;
+        int32_t spins, spent;  // what a spin, then a cupcake spin and a video spin, add
+    };
+    const Case cases[] = {{25, 1, 0}, {24, 0, 0}, {10, 0, 2}, {11, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        WheelGame g;
+        SessionManager& s = g.game.ses();
+        s.gameMultiplier = c.level;
+        s.spinCount = 0;
+        s.cupcakeSpent = 0;
+        s.CupcakeAdjust(10);
+        g.Open(1);
+        g.Swipe(300, 6);
+        ASSERT_TRUE(g.wheel().isWheelSpinning);
+        EXPECT_EQ(s.spinCount, c.spins);
+        ASSERT_TRUE(g.SpinToEnd());
+        g.wheel().targetGeneral = 1;  // whatever was drawn, wapples: no spin comes back
+        ASSERT_TRUE(g.game.Click(wheelpaths::ConfirmationOK));
+        ASSERT_EQ(s.availableSpins, 0);
+        ASSERT_TRUE(g.game.Click(wheelpaths::Buy));
+        g.wheel().BuySpinSuccess(true);  // a watched video
+        EXPECT_EQ(s.cupcakeSpent, c.spent);
+    }
+}
+
+}  // namespace
+}  // namespace velmora::test
