@@ -1,12 +1,12 @@
 // The real game screen drawn through the desktop backend: the title, a busy run (light-speed and
 // the magnet with the sets' pickups), a run with the pause window open and the title with the
-// quests or the upgrades window open, at the game's window size (540 x 960) and at phone
-// resolution (1080 x 1920). Each frame is a whole frame of the game: the scene's tick on a fixed
-// step, then Present; beside the CPU time, each frame's wall time gives the median and the 99th
-// percentile. The window transitions time every frame of a window opening and closing (the
-// upgrades window shown and sent Back, the revive prompt coming up) and keep the slowest. Beside
-// them, the floor: one copy of one opaque window-sized texture and the present, which no frame
-// can go below.
+// quests or the upgrades window open, the magic wheel turning, at the game's window size (540 x
+// 960) and at phone resolution (1080 x 1920). Each frame is a whole frame of the game: the scene's
+// tick on a fixed step, then Present; beside the CPU time, each frame's wall time gives the median
+// and the 99th percentile. The window transitions time every frame of a window opening and closing
+// (the upgrades window shown and sent Back, the revive prompt coming up) and keep the slowest.
+// Beside them, the floor: one copy of one opaque window-sized texture and the present, which no
+// frame can go below.
 //
 // Needs a display as large as the larger window:
 //   xvfb-run -a -s "-screen 0 1200x2000x24" ./build/release/bench/sdl_game_draw_bench
@@ -53,10 +53,11 @@ std::unique_ptr<SdlBackend> OpenWindow(int w, int h) {
     return b;
 }
 
-enum class Moment { Title, BusyRun, PauseWindow, QuestsWindow, UpgradesWindow };
+enum class Moment { Title, BusyRun, PauseWindow, QuestsWindow, UpgradesWindow, TurningWheel };
 
 constexpr const char* kUpgradesButton = "Canvas/BottomBar/Bar/UpgradesButton";
 constexpr const char* kQuestsButton = "Canvas/BottomBar/Bar/QuestsButton";
+constexpr const char* kWheelFace = "Canvas/Windows/MagicWheelWindow/Panel/Wheel";
 
 double Seconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
@@ -96,10 +97,14 @@ struct GameOnScreen {
         o.dataFolder = folder.string();
         run = std::make_unique<HeadlessRunner>(MakeGameScreen(GameSetup{kAssets}, &error), o);
         if (moment == Moment::Title || moment == Moment::QuestsWindow ||
-            moment == Moment::UpgradesWindow) {
+            moment == Moment::UpgradesWindow || moment == Moment::TurningWheel) {
             run->StepSeconds(3);  // the title's light has come up
             if (moment == Moment::QuestsWindow) run->Click(kQuestsButton);
             if (moment == Moment::UpgradesWindow) run->Click(kUpgradesButton);
+            if (moment == Moment::TurningWheel) {
+                ses().availableSpins = 1;
+                gm().magicWheelWindow->Open();
+            }
             run->StepSeconds(1);  // the window's entrance is over
             return;
         }
@@ -152,6 +157,10 @@ void BM_GameFrame(benchmark::State& state, Moment moment, bool holdStill = true)
                textBefore = game.window->textRasterizations();
     for (auto _ : state) {
         if (moment == Moment::BusyRun && frames % 90 == 0) game.Arm();
+        // The wheel at full speed: a new turn every frame, as in a spin's first phase.
+        if (moment == Moment::TurningWheel)
+            if (GameObject* face = game.run->Find(kWheelFace))
+                face->transform()->SetLocalEulerAngles({0, 0, 13.1f * static_cast<float>(frames)});
         long before = gAllocations.load();
         const auto start = std::chrono::steady_clock::now();
         game.Frame();
@@ -173,6 +182,9 @@ void BM_GameFrame(benchmark::State& state, Moment moment, bool holdStill = true)
     // Whether a still first part, or a still window's panel, is copied from a composed texture.
     state.counters["held"] = game.window->impl().recorder->holding() ? 1 : 0;
     state.counters["held_window"] = game.window->impl().recorder->holdingWindow() ? 1 : 0;
+    // Pictures kept of parts that scale (a window popping in, a pulsing counter).
+    state.counters["scaled_parts"] =
+        static_cast<double>(game.window->impl().recorder->groupCount());
 }
 
 enum class Transition { UpgradesOpenAndBack, RevivePrompt };
@@ -263,6 +275,7 @@ BENCHMARK_CAPTURE(BM_GameFrame, BusyRun, Moment::BusyRun)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_GameFrame, PauseWindow, Moment::PauseWindow)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_GameFrame, QuestsWindow, Moment::QuestsWindow)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_GameFrame, UpgradesWindow, Moment::UpgradesWindow)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_GameFrame, TurningWheel, Moment::TurningWheel)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_GameFrame, PauseWindowDrawnWhole, Moment::PauseWindow, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_GameFrame, QuestsWindowDrawnWhole, Moment::QuestsWindow, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_GameFrame, UpgradesWindowDrawnWhole, Moment::UpgradesWindow, false)

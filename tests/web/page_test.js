@@ -36,8 +36,13 @@ function share(picture, view, [fx0, fy0, fx1, fy1], colour) {
 
 const kPlayGreen = [76, 201, 166];
 const kTitleGold = [242, 179, 61];
-// Taps, as fractions of the game's picture.
-const kDailyNote = [0.5, 0.483];  // the first menu of a day shows the daily reward's note
+const kOkRed = [255, 0, 0];
+// Places, as fractions of the game's picture: the OK of the daily rewards' window (an offline
+// start says there that the daily reward needs the server), the daily reward's note under the
+// title, Play, the tutorial's Skip.
+const kDailyOk = [0.5, 0.884];
+const kDailyOkBand = [0.3, 0.86, 0.7, 0.9];
+const kDailyNote = [0.5, 0.483];
 const kPlay = [0.5, 0.688];
 const kSkip = [0.296, 0.853];  // the tutorial's first page
 
@@ -49,25 +54,34 @@ test("the game's page in Chromium", async (t) => {
   const tap = (point) => browser.tap(...gamePoint(view, ...point));
   const audioState = () =>
     browser.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : ''");
+  const picture = async () => readPng(await browser.screenshot());
+  // The title with nothing over it: the daily rewards' window is closed, then its note.
+  const toTitle = async () => {
+    await sleep(1500);  // the windows and the menu slide in
+    if (share(await picture(), view, kDailyOkBand, kOkRed) > 0.5) {
+      await tap(kDailyOk);
+      await sleep(800);
+    }
+    await tap(kDailyNote);
+    await sleep(800);
+  };
   try {
     await t.test("loads with no console error and draws the title", async () => {
       await browser.navigate(url);
       await browser.waitForLine(/First frame shown/);
-      await sleep(1500);  // the menu slides in
       view = await browser.evaluate("({width: innerWidth, height: innerHeight})");
-      const picture = readPng(await browser.screenshot());
-      assert.deepStrictEqual([picture.width, picture.height], [view.width, view.height]);
-      assert.ok(share(picture, view, [0.3, 0.655, 0.7, 0.71], kPlayGreen) > 0.5, "Play is drawn");
-      assert.ok(share(picture, view, [0.05, 0.12, 0.95, 0.21], kTitleGold) > 0.1, "the title is drawn");
-      if (view.width / view.height > 9 / 16)
-        assert.deepStrictEqual(picture.at(2, view.height / 2), [0, 0, 0], "a bar beside the game");
       assert.strictEqual(await audioState(), "suspended", "no sound before the player touches");
+      await toTitle();
+      const title = await picture();
+      assert.deepStrictEqual([title.width, title.height], [view.width, view.height]);
+      assert.ok(share(title, view, [0.3, 0.655, 0.7, 0.71], kPlayGreen) > 0.5, "Play is drawn");
+      assert.ok(share(title, view, [0.05, 0.12, 0.95, 0.21], kTitleGold) > 0.1, "the title is drawn");
+      if (view.width / view.height > 9 / 16)
+        assert.deepStrictEqual(title.at(2, view.height / 2), [0, 0, 0], "a bar beside the game");
       assert.deepStrictEqual(browser.errors, []);
     });
 
-    await t.test("a tap on Play starts a run and the first touch starts the sound", async () => {
-      await tap(kDailyNote);
-      await sleep(600);
+    await t.test("the first touch starts the sound and a tap on Play starts a run", async () => {
       assert.strictEqual(await audioState(), "running");
       await tap(kPlay);
       await sleep(800);
@@ -96,9 +110,7 @@ test("the game's page in Chromium", async (t) => {
       await browser.send("Page.reload");
       await browser.waitForLine(/First frame shown/, { from });
       await browser.waitForLine(/Data Loaded/, { from, seconds: 10 });
-      await sleep(1500);
-      await tap(kDailyNote);
-      await sleep(600);
+      await toTitle();
       const pressed = browser.console.length;
       // The tutorial was seen: Play starts the run at once.
       await tap(kPlay);

@@ -1,5 +1,6 @@
 // `velmora sim` gives the same summary natively and in Node for the same seed: the game's own
 // random draws and the rest of its rules do not depend on the standard library or the machine.
+// In Node nobody serves the time (no sockets there), so both play with no time server.
 // Run with the native program and the Node build beside each other:
 //   VELMORA_NATIVE=build/release/app/velmora VELMORA_NODE_SIM=build/web/velmora-sim.js \
 //     node --test tests/web/sim_test.js
@@ -18,8 +19,9 @@ function summary(output) {
 }
 
 const cases = [
-  ["the random player, whose crashes and revives use the most draws", ["--runs", "2", "--seed", "2", "--policy", "random"]],
-  ["the steering player over a longer run", ["--runs", "1", "--seed", "7"]],
+  ["the random player, whose crashes and revives use the most draws",
+   ["--runs", "2", "--seed", "2", "--policy", "random", "--faults", "no-time-server"]],
+  ["the steering player over a longer run", ["--runs", "1", "--seed", "7", "--faults", "no-time-server"]],
 ];
 
 for (const [what, words] of cases) {

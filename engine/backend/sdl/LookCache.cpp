@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/backend/sdl/HashMix.h"
 #include "engine/backend/sdl/ShapeRaster.h"
 
 namespace velmora {
@@ -14,14 +15,7 @@ constexpr long kOnceIdleFrames = 3;  // a picture drawn in one frame only (the s
 constexpr int kMaxSide = 4096;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    return h;
-}
-
-uint32_t FloatBits(float f) {
-    uint32_t u = 0;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
+    return HashMix(h, v);
 }
 }  // namespace
 

@@ -1,7 +1,8 @@
 #include "engine/backend/sdl/PieCache.h"
 
 #include <cmath>
-#include <cstring>
+
+#include "engine/backend/sdl/HashMix.h"
 
 namespace velmora {
 
@@ -13,14 +14,7 @@ constexpr long kUnusedFrames = 180;
 constexpr float kTurnStep = 0.05f;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    return h;
-}
-
-uint64_t FloatBits(float f) {
-    uint32_t u = 0;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
+    return HashMix(h, v);
 }
 
 }  // namespace
@@ -61,7 +55,7 @@ SDL_Texture* PieCache::Get(const void* owner, int size, const std::vector<uint32
     } else if (recorder_) {
         recorder_->Retiring(e.texture);  // a call of this frame still to draw sees the old one
     }
-    RasterPie(size, slices, s, pixels_);
+    painter_.Paint(size, slices, s, pixels_);
     SDL_UpdateTexture(e.texture, nullptr, pixels_.data(), size * 4);
     StampTexture(recorder_, e.texture);
     e.size = size;

@@ -40,6 +40,7 @@ class PieCache {
     FrameRecorder* recorder_;
     std::unordered_map<const void*, Entry> entries_;
     std::vector<uint32_t> pixels_;
+    PieRaster painter_;
     long frame_ = 0;
     long paintings_ = 0;
 };

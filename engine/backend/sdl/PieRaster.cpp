@@ -9,74 +9,124 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-struct Rgbaf {
-    float a, r, g, b;
-};
-
-Rgbaf Unpack(uint32_t c) {
-    return {static_cast<float>(c >> 24), static_cast<float>((c >> 16) & 0xFF),
-            static_cast<float>((c >> 8) & 0xFF), static_cast<float>(c & 0xFF)};
-}
-
-Rgbaf Mix(const Rgbaf& a, const Rgbaf& b, float t) {
-    return {a.a + (b.a - a.a) * t, a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t,
-            a.b + (b.b - a.b) * t};
-}
-
-uint32_t Pack(const Rgbaf& c, float coverage) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
-    return (byte(c.a * coverage) << 24) | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
-}
-
 }  // namespace
 
-void RasterPie(int size, std::span<const uint32_t> slices, const PieStyle& style,
-               std::vector<uint32_t>& out) {
-    out.assign(static_cast<size_t>(std::max(size, 0)) * static_cast<size_t>(std::max(size, 0)), 0);
+void PieRaster::Measure(int size) {
+    size_ = size;
+    const size_t n = static_cast<size_t>(size) * static_cast<size_t>(size);
+    radius_.assign(n, 0);
+    direction_.assign(n, 0);
+    rows_.assign(static_cast<size_t>(size), {});
+    const float c = static_cast<float>(size) * 0.5f;
+    for (int row = 0; row < size; ++row) {
+        const float y = c - (static_cast<float>(row) + 0.5f);
+        // The disc's edge is anti-aliased over half a pixel beyond its radius.
+        const float reach = c + 0.5f;
+        const float half = reach * reach - y * y;
+        Row& span = rows_[static_cast<size_t>(row)];
+        if (half <= 0) continue;
+        const float w = std::sqrt(half);
+        span.from = std::max(0, static_cast<int>(std::floor(c - w - 0.5f)));
+        span.to = std::min(size, static_cast<int>(std::ceil(c + w + 0.5f)));
+        for (int col = span.from; col < span.to; ++col) {
+            const float x = static_cast<float>(col) + 0.5f - c;
+            const size_t i =
+                static_cast<size_t>(row) * static_cast<size_t>(size) + static_cast<size_t>(col);
+            radius_[i] = std::sqrt(x * x + y * y);
+            float d = std::atan2(x, y) * (180.0f / kPi);
+            direction_[i] = d < 0 ? d + 360.0f : d;
+        }
+    }
+}
+
+void PieRaster::Paint(int size, std::span<const uint32_t> slices, const PieStyle& style,
+                      std::vector<uint32_t>& out) {
+    const size_t total =
+        static_cast<size_t>(std::max(size, 0)) * static_cast<size_t>(std::max(size, 0));
+    out.assign(total, 0);
     if (size <= 0 || slices.empty()) return;
+    if (size != size_) Measure(size);
     const int n = static_cast<int>(slices.size());
     const float sweep = 360.0f / static_cast<float>(n);
     const float radius = static_cast<float>(size) * 0.5f;
-    const float c = radius;
-    std::vector<Rgbaf> colours(slices.size());
-    for (size_t i = 0; i < slices.size(); ++i) colours[i] = Unpack(slices[i]);
-    const Rgbaf divider = Unpack(style.divider), rim = Unpack(style.rim);
-    const float halfDivider = style.dividerPixels * 0.5f;
+    colours_.resize(slices.size());
+    auto unpack = [](uint32_t c) {
+        return Rgbaf{static_cast<float>(c >> 24), static_cast<float>((c >> 16) & 0xFF),
+                     static_cast<float>((c >> 8) & 0xFF), static_cast<float>(c & 0xFF)};
+    };
+    for (size_t i = 0; i < slices.size(); ++i) colours_[i] = unpack(slices[i]);
+    const Rgbaf divider = unpack(style.divider), rim = unpack(style.rim);
+    const bool hasDivider = style.dividerPixels > 0 && (style.divider >> 24) != 0;
+    const bool hasRim = style.rimPixels > 0 && (style.rim >> 24) != 0;
+    const float halfDivider = hasDivider ? style.dividerPixels * 0.5f : 0;
+    const float rimInside = radius - style.rimPixels;
+    // Directions are shifted by the turn and by half a slice, so slice k spans [k, k + 1).
+    float shift = std::fmod(style.angle + sweep * 0.5f, 360.0f);
+    if (shift < 0) shift += 360.0f;
+    const float perSlice = 1.0f / sweep, toRadians = kPi / 180.0f;
+    auto mix = [](Rgbaf& a, const Rgbaf& b, float t) {
+        a.a += (b.a - a.a) * t;
+        a.r += (b.r - a.r) * t;
+        a.g += (b.g - a.g) * t;
+        a.b += (b.b - a.b) * t;
+    };
+    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
+    auto shone = [&](Rgbaf c, float r) {
+        if (style.shine > 0) {
+            const float lift = style.shine * (1 - r / radius);
+            c.r += (255 - c.r) * lift;
+            c.g += (255 - c.g) * lift;
+            c.b += (255 - c.b) * lift;
+        }
+        return c;
+    };
+    const int radii = static_cast<int>(radius) + 2;
+    plain_.resize(static_cast<size_t>(n) * static_cast<size_t>(radii));
+    for (int k = 0; k < n; ++k)
+        for (int ri = 0; ri < radii; ++ri) {
+            const Rgbaf c = shone(colours_[static_cast<size_t>(k)], static_cast<float>(ri) + 0.5f);
+            plain_[static_cast<size_t>(k * radii + ri)] =
+                (byte(c.a) << 24) | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+        }
+    const float plainFrom = std::max(halfDivider + 0.5f, 0.5f);
+    const float plainTo = hasRim ? rimInside - 0.5f : radius - 0.5f;
     for (int row = 0; row < size; ++row) {
-        const float y = c - (static_cast<float>(row) + 0.5f);  // up
-        for (int col = 0; col < size; ++col) {
-            const float x = static_cast<float>(col) + 0.5f - c;
-            const float r = std::sqrt(x * x + y * y);
-            const float edge = std::clamp(radius - r + 0.5f, 0.0f, 1.0f);
+        const Row span = rows_[static_cast<size_t>(row)];
+        const size_t base = static_cast<size_t>(row) * static_cast<size_t>(size);
+        for (int col = span.from; col < span.to; ++col) {
+            const size_t i = base + static_cast<size_t>(col);
+            const float r = radius_[i];
+            const float edge = std::min(1.0f, radius - r + 0.5f);
             if (edge <= 0) continue;
-            // Clockwise from the top, in the disc's own turn.
-            float beta = std::atan2(x, y) * (180.0f / kPi) + style.angle;
-            float u = (beta + sweep * 0.5f) / sweep;
-            u -= std::floor(u / static_cast<float>(n)) * static_cast<float>(n);
+            float u = (direction_[i] + shift) * perSlice;
+            if (u >= static_cast<float>(n)) u -= static_cast<float>(n);
             const int slice = std::min(n - 1, static_cast<int>(u));
             const float within = (u - static_cast<float>(slice)) * sweep;  // degrees into it
-            const float toEdge = std::min(within, sweep - within) * (kPi / 180.0f);
-            const float distance = r * std::sin(std::min(toEdge, kPi * 0.5f));
-            Rgbaf px = colours[static_cast<size_t>(slice)];
-            // The two neighbours meet smoothly where no divider separates them.
-            if (halfDivider <= 0 && distance < 0.5f) {
+            // Pixels from the nearest slice edge (the angle is small wherever it matters).
+            const float distance = r * std::min(within, sweep - within) * toRadians;
+            if (distance >= plainFrom && r < plainTo) {
+                out[i] = plain_[static_cast<size_t>(slice * radii + static_cast<int>(r))];
+                continue;
+            }
+            Rgbaf px = colours_[static_cast<size_t>(slice)];
+            if (!hasDivider && distance < 0.5f) {
                 const int other = within < sweep * 0.5f ? (slice + n - 1) % n : (slice + 1) % n;
-                px = Mix(px, colours[static_cast<size_t>(other)], 0.5f - distance);
+                mix(px, colours_[static_cast<size_t>(other)], 0.5f - distance);
             }
-            if (style.shine > 0) {
-                const float lift = style.shine * (1 - r / radius);
-                px.r += (255 - px.r) * lift;
-                px.g += (255 - px.g) * lift;
-                px.b += (255 - px.b) * lift;
-            }
-            if (halfDivider > 0 && (style.divider >> 24) != 0)
-                px = Mix(px, divider, std::clamp(halfDivider - distance + 0.5f, 0.0f, 1.0f));
-            if (style.rimPixels > 0 && (style.rim >> 24) != 0)
-                px = Mix(px, rim, std::clamp(r - (radius - style.rimPixels) + 0.5f, 0.0f, 1.0f));
-            out[static_cast<size_t>(row) * static_cast<size_t>(size) + static_cast<size_t>(col)] =
-                Pack(px, edge);
+            px = shone(px, r);
+            if (hasDivider && distance < halfDivider + 0.5f)
+                mix(px, divider, std::min(1.0f, halfDivider - distance + 0.5f));
+            if (hasRim && r > rimInside - 0.5f) mix(px, rim, std::min(1.0f, r - rimInside + 0.5f));
+            out[i] =
+                (byte(px.a * edge) << 24) | (byte(px.r) << 16) | (byte(px.g) << 8) | byte(px.b);
         }
     }
+}
+
+void RasterPie(int size, std::span<const uint32_t> slices, const PieStyle& style,
+               std::vector<uint32_t>& out) {
+    PieRaster painter;
+    painter.Paint(size, slices, style, out);
 }
 
 }  // namespace velmora

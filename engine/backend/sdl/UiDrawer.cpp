@@ -22,6 +22,9 @@ namespace {
 constexpr float kUnscaled = 1e-4f;
 // Nor are parts shrunk to almost nothing, nor mirrored ones.
 constexpr float kSmallestScale = 0.05f;
+// A part is shown as a picture when it holds a panel of an eighth of the drawing area, as a
+// window does.
+constexpr float kSmallestPartShare = 1.0f / 8.0f;
 
 bool ScaledByItself(const GameObject& go) {
     const Vec3& k = go.transform()->localScale;
@@ -29,6 +32,20 @@ bool ScaledByItself(const GameObject& go) {
 }
 
 // Whether the object or one of the widgets it sits in is scaled by its own transform.
+// Whether the object or one below it is a panel: an image of a rectangle at least `area`
+// canvas units square.
+bool HoldsPanel(const GameObject& go, float area) {
+    if (!go.activeInHierarchy()) return false;
+    if (const auto* img = go.GetComponent<Image>();
+        img && img->enabled() && (img->shape == Shape::Rect || img->shape == Shape::RoundedRect)) {
+        const Rect r = RectMapping::Of(go).WorldRect();
+        if (std::fabs(r.width * r.height) >= area) return true;
+    }
+    for (const Transform* child : go.transform()->children())
+        if (HoldsPanel(*child->gameObject(), area)) return true;
+    return false;
+}
+
 bool InScaledPart(const GameObject& go) {
     for (const Transform* t = go.transform(); t; t = t->parent()) {
         if (t->gameObject()->GetComponent<Canvas>()) return false;
@@ -218,6 +235,11 @@ void UiDrawer::DrawPie(const PieChart& pie, const PixelBox& box, float angle, fl
 void UiDrawer::BeginScaledPart(GameObject& go, float alpha) {
     Vec3& k = go.transform()->localScale;
     if (k.x < kSmallestScale || k.y < kSmallestScale) return;
+    // Only a window (a part holding a panel): a small part that scales (a pressed button, the
+    // title's breathing name) is drawn sharp at each size, at little cost.
+    if (!HoldsPanel(go, static_cast<float>(width_) * static_cast<float>(height_) *
+                            kSmallestPartShare / (scale_ * scale_)))
+        return;
     // While it is drawn the part is at its full size, laid out exactly as when it holds still,
     // so its calls are the same in every frame of its scaling and it is composed once.
     part_.scaleX = k.x;

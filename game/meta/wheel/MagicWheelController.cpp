@@ -63,6 +63,7 @@ void MagicWheelController::OnOpen() {
     if (GameObject* ad = adButton.Get())
         if (auto* b = ad->GetComponent<Button>()) b->interactable = true;
     if (FingerTrail* t = trailRenderer.Get()) t->Clear();
+    swipeBegun_ = false;
     // A spin left half-way by a closed window would otherwise go on turning out of sight.
     if (!isWheelSpinning) SetRotation(0);
     CheckAvailability();

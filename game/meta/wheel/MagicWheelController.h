@@ -30,6 +30,7 @@ class RectTransform;
 class SessionManager;
 class Text;
 class WheelFace;
+class WindowStack;
 
 class MagicWheelController : public Window {
   public:
@@ -121,6 +122,8 @@ class MagicWheelController : public Window {
     void ShowRejection(const std::string& message);
     GameManager* gameManager = nullptr;
     float rotation_ = 0;  // as last set, unrounded by the transform's quaternion
+    Ref<WindowStack> stack_;
+    bool swipeBegun_ = false;  // the finger on the screen began its touch as a swipe
 };
 
 }  // namespace velmora

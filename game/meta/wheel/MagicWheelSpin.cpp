@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/flow/WindowStack.h"
 #include "game/meta/quests/QuestStatLevels.h"
 #include "game/meta/wheel/FingerTrail.h"
 #include "game/meta/wheel/MagicWheelController.h"
@@ -34,12 +35,20 @@ bool MagicWheelController::InSwipeArea(Vec3 p) const {
 
 void MagicWheelController::ReadSwipe() {
     if (input().touchCount() != 1 || isWheelSpinning || !isSpinAvailable) return;
+    // A pop-up over the wheel (the prize, a refusal) takes the finger: no spin from under it.
+    if (!stack_) stack_ = scene().Find<WindowStack>(true);
+    if (WindowStack* s = stack_.Get(); s && s->Top() != this) return;
     const Touch& touch = input().GetTouch(0);
     const Vec3 at{touch.position.x, touch.position.y, 0};
     if (FingerTrail* t = trailRenderer.Get()) t->MoveTo(touch.position);
     const float now = static_cast<float>(scene().clock().time);
+    // Only a touch that began while the wheel was waiting for a swipe is one: the press of the
+    // button that bought the spin lifts after the spin has come, and must not spin the wheel
+    // from the last swipe's points.
+    if (touch.phase != TouchPhase::Began && !swipeBegun_) return;
     switch (touch.phase) {
         case TouchPhase::Began:
+            swipeBegun_ = true;
             fp = at;
             Log::Info("({:.1f}, {:.1f}, {:.1f})", fp.x, fp.y, fp.z);
             if (InSwipeArea(fp)) {
@@ -62,6 +71,7 @@ void MagicWheelController::ReadSwipe() {
             }
             break;
         case TouchPhase::Ended:
+            swipeBegun_ = false;
             if (InSwipeArea(lp) && InSwipeArea(fp)) {
                 lp = at;
                 touchEndTime = now;
@@ -79,6 +89,7 @@ void MagicWheelController::ReadSwipe() {
 void MagicWheelController::CheckSwipeSpeed() {
     if (!(lp.x > fp.x)) return;  // only a swipe to the right turns the wheel
     isWheelSpinning = true;
+    swipeBegun_ = false;
     // A swipe within one frame has taken no time: it counts as the fastest.
     const float seconds = touchEndTime - touchTime;
     speed =

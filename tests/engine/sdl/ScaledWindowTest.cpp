@@ -172,3 +172,16 @@ TEST(ScalePicture, EachPixelShowsThePicturesPixelItsCentreFallsIn) {
     out = place(12, 21, 1, 128);
     EXPECT_EQ(pixel(out, 11, 20), 0x80000002u);
 }
+
+TEST(ScaledWindow, ASmallPartThatScalesIsDrawnSharpAtEachSize) {
+    DummyWindow w(ScalingWindow);
+    if (!w.backend) return;
+    w.Frames(1);
+    Transform* button = w.scene->FindByPath("Canvas/Panel/Button")->transform();
+    for (float k : {0.9f, 0.92f, 0.94f}) {  // a pressed button: no panel in it
+        button->localScale = {k, k, 1};
+        w.Frames(1);
+    }
+    EXPECT_EQ(w.impl().recorder->groupCompositions(), 0);
+    EXPECT_EQ(w.impl().recorder->groupCount(), 0u);
+}

@@ -48,6 +48,21 @@ struct WheelGame {
         const Vec2 c = AreaCentre();
         game.run().Swipe(c + from, c + from + Vec2{dx, 0}, frames);
     }
+    // A swipe to the right whose prize is scripted: the draws are set just before the finger
+    // lifts, so nothing else on the screen takes them first.
+    void SwipeDrawing(std::initializer_list<int32_t> draws) {
+        const Vec2 c = AreaCentre();
+        HeadlessBackend& b = game.run().backend();
+        b.FingerDown(0, c + Vec2{-300, 0});
+        game.StepFrames(1);
+        for (int i = 1; i <= 6; ++i) {
+            b.FingerMove(0, c + Vec2{-300.0f + 50.0f * static_cast<float>(i), 0});
+            game.StepFrames(1);
+        }
+        game.scene().random().Script(draws);
+        b.FingerUp(0, c + Vec2{0, 0});
+        game.StepFrames(1);
+    }
     bool SpinToEnd(double seconds = 30) {
         return game.run().StepUntil([&] { return game.Shown(wp::Confirmation); }, seconds);
     }
@@ -155,8 +170,7 @@ TEST(MagicWheel, TheDrawnPrizeIsWhatTheConfirmationPays) {
     WheelGame g;
     g.Open(1);
     const int32_t wapples = g.game.ses().totalWapples;
-    g.game.scene().random().Script({5, 3});  // 2000 wapples, at its fourth stop angle
-    g.Swipe(300, 6);
+    g.SwipeDrawing({5, 3});  // 2000 wapples, at its fourth stop angle
     ASSERT_TRUE(g.SpinToEnd());
     EXPECT_EQ(g.wheel().targetGeneral, 1);
     EXPECT_FLOAT_EQ(Turn(g.wheel().WheelRotation()), 42);
@@ -190,6 +204,8 @@ TEST(MagicWheel, TwoMoreSpinsLeaveTheWheelWithTwo) {
     g.wheel().ShowConfirmation();
     EXPECT_EQ(g.game.ses().availableSpins, 0) << "the spin is taken as the prize shows";
     g.game.StepFrames(1);
+    g.Swipe(300, 6);
+    EXPECT_FALSE(g.wheel().isWheelSpinning) << "no spin from under the prize's window";
     ASSERT_TRUE(g.game.Click(wp::ConfirmationOK));
     EXPECT_EQ(g.game.ses().availableSpins, 2);
     EXPECT_EQ(g.game.Label(wp::Spins), "2");
@@ -267,9 +283,11 @@ TEST(MagicWheel, EachBoughtSpinDoublesThePriceUntilTheGameStartsAgain) {
             paid += price;
             EXPECT_EQ(g.game.ses().availableSpins, 1);
             EXPECT_FALSE(g.game.Shown(wp::AddSpins));
-            g.game.scene().random().Script({40, 0});  // a cupcake back
-            g.Swipe(300, 6);
+            g.SwipeDrawing({40, 0});  // a cupcake back
             ASSERT_TRUE(g.SpinToEnd());
+            // The drawn prize: the press of Buy, lifted once the spin had come, spun nothing.
+            EXPECT_EQ(g.game.Label(wp::ConfirmationText),
+                      "Congratulations!\nYou earned\n1 Cupcake");
             ASSERT_TRUE(g.game.Click(wp::ConfirmationOK));
             paid -= 1;
         }
