@@ -12,6 +12,14 @@ extern char** environ;
 
 namespace velmora::sim {
 
+#ifdef __EMSCRIPTEN__
+bool DrawReport(const std::string&, const std::string&, std::string& error) {
+    // No program can be started from WebAssembly: the figures are written, the page is drawn
+    // from them on a desktop with scripts/sim_report.py.
+    error = "the report is drawn by the desktop build (scripts/sim_report.py on the figures)";
+    return false;
+}
+#else
 bool DrawReport(const std::string& dataFile, const std::string& htmlFile, std::string& error) {
     // The script beside the sources, run directly: no shell reads the file names.
     const std::string script = std::string(VELMORA_SCRIPT_DIR) + "/sim_report.py";
@@ -38,5 +46,6 @@ bool DrawReport(const std::string& dataFile, const std::string& htmlFile, std::s
     }
     return true;
 }
+#endif
 
 }  // namespace velmora::sim

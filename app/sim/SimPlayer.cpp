@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/sim/SimRecord.h"
@@ -134,6 +135,65 @@ void SimPlayer::TakeBoosts(SessionManager& ses) {
         ++report_.doubleWapplesUsed;
 }
 
+bool SimPlayer::AnswerOverlays(GameManager& gm, SessionManager& ses) {
+    Window* top = gm.windows ? gm.windows->Top() : nullptr;
+    if (!top) return false;
+    const std::string& name = top->gameObject()->name();
+    // A video plays to its end: the player watches it.
+    if (name == "VideoAdWindow") {
+        if (!watching_) {
+            watching_ = true;
+            ++report_.videosWatched;
+            record_.Line("video", day_, t_, {});
+        }
+        return true;
+    }
+    watching_ = false;
+    const std::string w = "Canvas/Windows/";
+    if (name == "Main" && top->transform()->parent() &&
+        top->transform()->parent()->gameObject()->name() == "DailyRewardWindow") {
+        // Today's prize is claimed (or, without the server's time, the ladder only closed).
+        cooldown_ = 60;
+        if (run_.Label(w + "DailyRewardWindow/Main/Panel/Claim") == "CLAIM!") ++report_.dailyClaims;
+        return run_.Click(w + "DailyRewardWindow/Main/Panel/Claim") || true;
+    }
+    if (name == "MagicWheelConfirmation" || name == "MagicWheelRejection") {
+        cooldown_ = 40;
+        return run_.Click(w + name + "/Panel/OK") || true;
+    }
+    if (name != "MagicWheelWindow") return false;
+    // The wheel: each spin waiting is swiped like a finger, across the swipe area to the right.
+    const std::string panel = w + "MagicWheelWindow/Panel/";
+    const int32_t spins =
+        static_cast<int32_t>(std::atol(run_.Label(panel + "Spins/Badge/Count").c_str()));
+    Vec2 at;
+    if (spins > 0 && run_.IsShown(panel + "SwipeArea") &&
+        run_.WidgetCenter(panel + "SwipeArea", at)) {
+        const float reach = static_cast<float>(run_.scene().screen().width) * 0.3f;
+        run_.Swipe({at.x - reach, at.y}, {at.x + reach, at.y}, 3 + life_.Draw(0, 4));
+        ++report_.wheelSpins;
+        cooldown_ = 90;
+        return true;
+    }
+    if (run_.IsShown(panel + "Close")) {
+        // A spin more: for cupcakes when its quest asks and they can be spared, else now and
+        // then for a video.
+        if (life_.Wants(GoalKind::BuyWheelSpins) && ses.cupcake > 20 &&
+            run_.Click(panel + "AddSpins/Buy")) {
+            cooldown_ = 40;
+            return true;
+        }
+        if ((life_.Wants(GoalKind::SpinWheel) || life_.Chance(10)) &&
+            run_.Click(panel + "AddSpins/Video")) {
+            cooldown_ = 40;
+            return true;
+        }
+        cooldown_ = 40;
+        return run_.Click(panel + "Close") || true;
+    }
+    return true;  // the wheel is turning
+}
+
 bool SimPlayer::AnswerTitle(GameManager& gm, SessionManager& ses) {
     if (!atTitle_) {
         atTitle_ = true;
@@ -181,6 +241,7 @@ bool SimPlayer::AnswerTitle(GameManager& gm, SessionManager& ses) {
         abandoning_ = false;
         endingRun_ = false;
         boostsTaken_ = false;
+        offerAnswered_ = false;
         atTitle_ = false;
         runStartedAt_ = run_.scene().clock().realtimeSinceStartup;
         cooldown_ = 30;
@@ -196,6 +257,7 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
         return true;
     }
     const bool living = life_.livesDays();
+    if (living && AnswerOverlays(gm, ses)) return true;
     // A note that comes over whatever is open (the clock warning on a return, the update
     // prompt) is read and answered first.
     if (living)
@@ -242,14 +304,26 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
             ++report_.revives;
             return true;
         }
+        if (living && !endingRun_ && !reviveAsked_ && life_.Chance(40)) {
+            reviveAsked_ = true;  // once a prompt: a refused video is not asked for again
+            if (Press(Of(gm.reviveWindow), {"Video"})) return true;
+        }
         // No decline button: a player who cannot pay lets it go with the Back key.
         cooldown_ = 20;
         run_.PressKey(Key::Escape);
         return true;
     }
+    if (!Shown(gm.reviveWindow)) reviveAsked_ = false;
     if (Shown(gm.questsWindow)) return Press(Of(gm.questsWindow), {"Continue"});
     if (Shown(gm.gameoverWindow)) {
         FinishRun(ses);
+        // Now and then the player doubles a good run's wapples for a video.
+        if (living && !offerAnswered_) {
+            offerAnswered_ = true;
+            if (ses.wapplesEarned >= 50 && life_.Chance(30) &&
+                Press(Of(gm.gameoverWindow), {"DoubleOffer"}))
+                return true;
+        }
         if (!living && runsFinished_ >= options_.runs) return true;
         const bool leave = living ? (life_.sessionRunsLeft <= 0 || ses.choco <= 0)
                                   : (runsThisVisit_ >= options_.runsPerVisit || ses.choco <= 0);
@@ -262,6 +336,7 @@ bool SimPlayer::AnswerWindows(GameManager& gm, SessionManager& ses) {
         runStartedAt_ = run_.scene().clock().realtimeSinceStartup;
         endingRun_ = false;
         boostsTaken_ = false;
+        offerAnswered_ = false;
         return Press(Of(gm.gameoverWindow), {"Restart"});
     }
     if (Shown(gm.pauseConfirmationWindow))

@@ -53,6 +53,8 @@ class SimPlayer {
     enum class Move { None, Left, Right };
     bool AnswerWindows(GameManager& gm, SessionManager& ses);
     bool AnswerTitle(GameManager& gm, SessionManager& ses);
+    // The windows that come over the others: a video playing, the daily rewards, the wheel.
+    bool AnswerOverlays(GameManager& gm, SessionManager& ses);
     void Steer(GameManager& gm, SessionManager& ses, WaferBehaviour& wafer);
     // `seek`: the player wants to crash (into `seekTag`, or anything when it is empty);
     // `avoidPickups`: it keeps away from wapples and the rest.
@@ -88,7 +90,10 @@ class SimPlayer {
     int abandonWait_ = 0;      // frames since the Back key was pressed to leave the run
     bool atTitle_ = false;     // the title's chores have begun for this visit
     bool boostsTaken_ = false;
-    bool endingRun_ = false;  // the player ends this run on purpose: it declines the revive
+    bool offerAnswered_ = false;  // the result window's double offer was looked at
+    bool reviveAsked_ = false;    // a video was asked for at this revive prompt
+    bool watching_ = false;       // a video is playing
+    bool endingRun_ = false;      // the player ends this run on purpose: it declines the revive
     double lightSpeedEndedAt_ = -100, shieldEndedAt_ = -100;
     bool lastLightSpeed_ = false, lastShield_ = false;
     Vec2 playAt_{-1, -1};  // where the Play button was last frame

@@ -39,13 +39,15 @@ void SimReport::Print(std::ostream& out) const {
         out << "\n";
         out << "launches: " << launches << ", sessions: " << sessions
             << ", returns from the background: " << focusReturns << "\n";
-        out << "hourly rewards claimed: " << hourlyClaims << "\n";
+        out << "hourly rewards claimed: " << hourlyClaims
+            << ", daily rewards claimed: " << dailyClaims << ", wheel spins: " << wheelSpins
+            << "\n";
         out << "upgrades bought: " << upgradesBought << ", store exchanges: " << storeExchanges
             << ", wafers chosen: " << wafersChosen << "\n";
         out << "boosts used: headstarts " << headstartsUsed << ", double wapples "
             << doubleWapplesUsed << "\n";
         out << "title wafer taps: " << titleWaferTaps << "\n";
-        out << "videos watched: " << videosWatched << "\n";
+        out << "videos shown: " << videosWatched << "\n";
         out << "clock moves: " << clockMoves << ", flagged: " << flags << "\n";
         out << "penalties: strikes counted " << strikesCounted << ", warnings " << warnings
             << ", wapples deducted " << wapplesDeducted << "\n";

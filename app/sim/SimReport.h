@@ -41,6 +41,8 @@ struct SimReport {
     int flags = 0;         // times the game caught a moved clock
     int strikesCounted = 0, warnings = 0, wapplesDeducted = 0;  // the penalty's three steps
     int hourlyClaims = 0;
+    int dailyClaims = 0;
+    int wheelSpins = 0;
     int upgradesBought = 0;
     int storeExchanges = 0;
     int wafersChosen = 0;

@@ -254,7 +254,12 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
             }
             if (life.sessionOver) {
                 const double away = AwaySeconds(life, clock->SecondsSinceStart());
-                const bool restart = life.Chance(25);
+                // The phone closes a game left overnight; in the day, now and then the player
+                // closes it itself.
+                const double sinceMidnight =
+                    std::fmod(clock->SecondsSinceStart() + 43200.0, 86400.0);
+                const bool night = sinceMidnight + away >= 86400.0;
+                const bool restart = life.Chance(20) || night;
                 if (restart)
                     close();
                 else {

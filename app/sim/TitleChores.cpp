@@ -8,6 +8,7 @@
 #include "app/sim/SimReport.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "game/session/SessionManager.h"
 
@@ -187,11 +188,26 @@ TitleChores::Result TitleChores::Wafers(SessionManager& ses) {
     }
 }
 
+bool TitleChores::Settled() {
+    // The menu's buttons and the bottom bar slide in when the title comes: a finger waits until
+    // they are still, or its press lands on whatever is passing under it.
+    bool still = true;
+    const char* marks[] = {"Canvas/Menu/Buttons/PlayButton", "Canvas/BottomBar/Bar/UpgradesButton"};
+    for (size_t i = 0; i < 2; ++i) {
+        Vec2 at;
+        if (!run_.WidgetCenter(marks[i], at)) continue;
+        if (at.x != marks_[i].x || at.y != marks_[i].y) still = false;
+        marks_[i] = at;
+    }
+    return still;
+}
+
 bool TitleChores::Step(SessionManager& ses, int day, int64_t t) {
     if (wait_ > 0) {
         --wait_;
         return true;
     }
+    if (stage_ == 0 && !Settled()) return true;
     for (; chore_ < 5; ++chore_, stage_ = 0) {
         Result r = Done;
         switch (chore_) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace velmora {
 class HeadlessRunner;
 class SessionManager;
@@ -39,6 +41,7 @@ class TitleChores {
     // Presses the widget at the path and waits `frames` before the next press.
     bool Press(const std::string& path, int frames = 30);
     int32_t CheapestUpgrade(const SessionManager& ses, std::string& row) const;
+    bool Settled();
 
     HeadlessRunner& run_;
     PlayerLife& life_;
@@ -48,7 +51,9 @@ class TitleChores {
     int stage_ = 0;
     int wait_ = 0;
     int taps_ = 0;
-    std::string row_;  // the upgrade or the wafer being bought or chosen
+    std::string row_;
+    Vec2 marks_[2] = {{-1, -1}, {-1, -1}};  // where the menu's buttons were last frame  // the
+                                            // upgrade or the wafer being bought or chosen
 };
 
 }  // namespace velmora::sim
