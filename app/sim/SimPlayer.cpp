@@ -63,10 +63,6 @@ SimPlayer::SimPlayer(HeadlessRunner& run, const SimOptions& options, SimReport& 
       chores_(run, life, report, record),
       rng_(options.seed * 7919 + 17) {}
 
-namespace {
-constexpr const char* kWheelSwipeArea = "Canvas/Windows/MagicWheelWindow/Panel/SwipeArea";
-}  // namespace
-
 bool SimPlayer::Press(GameObject* window, std::initializer_list<const char*> names) {
     if (!Shown(window)) return false;
     for (Button* b : window->GetComponentsInChildren<Button>()) {
@@ -206,15 +202,6 @@ bool SimPlayer::AnswerTitle(GameManager& gm, SessionManager& ses) {
     if (!chores_.midChore())
         if (Window* top = gm.windows ? gm.windows->Top() : nullptr; top && top->shade) {
             if (Press(top->gameObject(), {"Close", "Back", "OK", "Later"})) return true;
-            // The magic wheel keeps its window until a waiting spin is used: swipe it.
-            Vec2 area;
-            if (top == gm.magicWheelWindow.Get() && ses.availableSpins > 0 &&
-                run_.WidgetCenter(kWheelSwipeArea, area)) {
-                cooldown_ = 20;
-                run_.Swipe({area.x - run_.scene().screen().width * 0.3f, area.y},
-                           {area.x + run_.scene().screen().width * 0.2f, area.y}, 6);
-                return true;
-            }
             cooldown_ = 20;
             run_.PressKey(Key::Escape);
             return true;

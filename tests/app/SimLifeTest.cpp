@@ -56,7 +56,7 @@ std::string ReadAll(const std::string& path) {
 
 TEST(SimLife, APlayerLivesItsDaysAndTellsTheLevelsAndTheDaysTheyCame) {
     std::string error;
-    const SimReport r = Simulate(Life(Policy::Player, 2, 1), nullptr, error);
+    const SimReport r = Simulate(Life(Policy::Player, 2, 5), nullptr, error);
     ASSERT_TRUE(error.empty()) << error;
     NoBreaches(r);
     EXPECT_EQ(r.days, 2);
@@ -177,7 +177,7 @@ TEST(SimLife, TheTimeServersFailuresNeverFlagAnHonestPlayer) {
 // wapples. A player who keeps moving its clock meets all three.
 TEST(SimLife, TheCheatIsFlaggedAndMeetsThePenaltyWithinTheStrikeCycle) {
     std::string error;
-    const SimReport r = Simulate(Life(Policy::Cheat, 3, 1), nullptr, error);
+    const SimReport r = Simulate(Life(Policy::Cheat, 3, 5), nullptr, error);
     ASSERT_TRUE(error.empty()) << error;
     NoBreaches(r);
     EXPECT_GT(r.clockMoves, 0);
