@@ -194,8 +194,9 @@ TEST(SimLife, TheCheatIsFlaggedAndMeetsThePenaltyWithinTheStrikeCycle) {
 // launch plays on from it.
 TEST(SimLife, AKilledGameLosesNoMoreThanTheRunItWasIn) {
     test::TempFolder folder;
+    // A month, so that it is still playing when it is killed, however quick the build.
     std::vector<std::string> words = {
-        VELMORA_SIM_PROGRAM, "--policy",  "player", "--days", "1", "--seed", "6",
+        VELMORA_SIM_PROGRAM, "--policy",  "player", "--days", "30", "--seed", "6",
         "--data-dir",        folder.str()};
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());

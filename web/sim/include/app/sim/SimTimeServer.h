@@ -1,10 +1,9 @@
 #pragma once
 // The simulation's time server as the Node build has it (web/sim/CMakeLists.txt puts this folder
 // before the sources, so the simulation includes this form): a WebAssembly program in Node has
-// no socket to serve on and no thread to serve from, so there is no server, the address is
-// empty and the simulated game plays offline. The summary does not depend on it: the desktop's
-// server answers with the simulated device clock, which the offline road checks all the same
-// (tests/web compares the two summaries). Same interface as app/sim/SimTimeServer.h.
+// no socket to serve on and no thread to serve from, so nobody listens, whatever fault was asked
+// for, and the simulated game plays its offline road, as on the desktop with `--faults
+// no-time-server` (tests/web compares the two). Same interface as app/sim/SimTimeServer.h.
 #include <atomic>
 #include <string>
 
@@ -15,7 +14,7 @@ namespace velmora::sim {
 
 class SimTimeServer {
   public:
-    SimTimeServer(TimeServerFault /*fault*/, DateTime start) : now_(start.ticks) {}
+    SimTimeServer(TimeServerFault, DateTime start) : now_(start.ticks) {}
     const std::string& address() const { return address_; }
     void Follow(DateTime now) { now_.store(now.ticks); }
 
