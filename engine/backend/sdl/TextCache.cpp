@@ -151,7 +151,8 @@ void TextCache::Rasterize(Entry& e, Rgba8 color) {
     if (e.texture) RetireTexture(recorder_, e.texture);
     e.texture = nullptr;
     e.width = e.height = 0;
-    std::vector<uint8_t>().swap(e.coverage);
+    // Cleared, not let go: a label whose text changes every frame (the score) keeps its buffer.
+    e.coverage.clear();
     e.color = color;
     ++rasterizations_;
     if (e.text.empty()) return;
