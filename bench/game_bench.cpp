@@ -18,6 +18,7 @@
 #include "game/session/SessionManager.h"
 
 #include "bench/AllocationCounter.h"
+#include "bench/DailyRewardAway.h"
 
 using namespace velmora;
 
@@ -29,6 +30,7 @@ const std::string kAssets = VELMORA_ASSET_DIR;
 struct RunningGame {
     std::filesystem::path folder;
     std::unique_ptr<HeadlessRunner> run;
+    bool started = false;  // the run is under way
 
     RunningGame() {
         Log::SetLevel("off");
@@ -43,8 +45,9 @@ struct RunningGame {
         run = std::make_unique<HeadlessRunner>(MakeGameScreen(setup, &error), o);
         run->StepSeconds(0.5);
         ses().isTutorialCompleted = true;
-        run->Click("Canvas/Menu/Buttons/PlayButton");
-        run->StepUntil([&] { return gm().openingsCleared; }, 20);
+        PutDailyRewardAway(gm());
+        started = run->Click("Canvas/Menu/Buttons/PlayButton") &&
+                  run->StepUntil([&] { return gm().openingsCleared; }, 20);
     }
     ~RunningGame() {
         run.reset();
@@ -57,6 +60,7 @@ struct RunningGame {
 
 void BM_BusyRunFrame(benchmark::State& state) {
     RunningGame game;
+    if (!game.started) return state.SkipWithError("the run did not start");
     SessionManager& ses = game.ses();
     ses.magnetLevel = 5;
     ses.superspeedLevel = 5;
@@ -81,6 +85,7 @@ BENCHMARK(BM_BusyRunFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_SetChurn(benchmark::State& state) {
     RunningGame game;
+    if (!game.started) return state.SkipWithError("the run did not start");
     Scene& scene = game.run->scene();
     auto* spawner = scene.Find<SpawnerBehaviour>();
     std::vector<Ref<GameObject>> placed;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/DailyRewardAway.h"
 #include "content/GameScreen.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -98,7 +99,9 @@ struct GameOnScreen {
         run = std::make_unique<HeadlessRunner>(MakeGameScreen(GameSetup{kAssets}, &error), o);
         if (moment == Moment::Title || moment == Moment::QuestsWindow ||
             moment == Moment::UpgradesWindow || moment == Moment::TurningWheel) {
-            run->StepSeconds(3);  // the title's light has come up
+            run->StepSeconds(0.5);
+            PutDailyRewardAway(gm());
+            run->StepSeconds(2.5);  // the title's light has come up
             if (moment == Moment::QuestsWindow) run->Click(kQuestsButton);
             if (moment == Moment::UpgradesWindow) run->Click(kUpgradesButton);
             if (moment == Moment::TurningWheel) {
@@ -110,8 +113,12 @@ struct GameOnScreen {
         }
         run->StepSeconds(0.5);
         ses().isTutorialCompleted = true;
-        run->Click("Canvas/Menu/Buttons/PlayButton");
-        run->StepUntil([&] { return gm().openingsCleared; }, 20);
+        PutDailyRewardAway(gm());
+        if (!run->Click("Canvas/Menu/Buttons/PlayButton") ||
+            !run->StepUntil([&] { return gm().openingsCleared; }, 20)) {
+            std::fprintf(stderr, "the run did not start\n");
+            std::abort();
+        }
         ses().magnetLevel = 5;
         ses().superspeedLevel = 5;
         ses().SetPowerUps();

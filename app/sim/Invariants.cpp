@@ -1,7 +1,10 @@
 #include "app/sim/Invariants.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -96,10 +99,15 @@ void Invariants::CheckLasting(Scene& scene, int64_t frame, SimReport& report) {
     auto* ses = scene.Find<SessionManager>(true);
     // The chocos the energy model holds are the ones the counter shows.
     if (ses->chocoText) {
-        const std::string shown = ses->chocoText->text;
-        const std::string want = std::to_string(ses->choco) + "/" + std::to_string(ses->maxChoco);
+        // (Written into a buffer of its own: this runs every frame.)
+        const std::string& shown = ses->chocoText->text;
+        char buffer[32];
+        const int n =
+            std::snprintf(buffer, sizeof buffer, "%lld/%lld", static_cast<long long>(ses->choco),
+                          static_cast<long long>(ses->maxChoco));
+        const std::string_view want(buffer, static_cast<size_t>(std::max(n, 0)));
         if (shown != want && sessionFrames_ > 2)
-            Breach(report, frame, "the choco counter shows " + shown + " for " + want);
+            Breach(report, frame, "the choco counter shows " + shown + " for " + std::string(want));
     }
     // Quest progress never passes its target (the clamp holds it there).
     if (quests_ && QuestBook::HasQuests(ses->gameMultiplier)) {

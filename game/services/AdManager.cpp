@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/services/FallbackAdManager.h"
 #include "game/services/OutsideServices.h"
+#include "game/services/PendingFlag.h"
 #include "game/services/RewardCode.h"
 #include "game/services/RewardRoutes.h"
 #include "game/services/VideoAdsManager.h"
@@ -163,14 +164,14 @@ void AdManager::ClearBlocker() {
 }
 
 void AdManager::Update() {
-    if (movesToVideo_.exchange(false))
+    if (TakePending(movesToVideo_))
         if (VideoAdsManager* v = videoAdsManager.Get()) v->ShowRewardedAd(adCode);
     PayOut();
 }
 
 void AdManager::PayOut() {
     for (int32_t code = RewardCode::Choco; code <= RewardCode::DoubleWapples; ++code) {
-        if (!isVideoFinished[static_cast<size_t>(code)].exchange(false)) continue;
+        if (!TakePending(isVideoFinished[static_cast<size_t>(code)])) continue;
         Log::Info("Code {} Rewarded", code);
         ClearBlocker();
         if (!routes) SetReferences();

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/services/AdManager.h"
 #include "game/services/OutsideServices.h"
+#include "game/services/PendingFlag.h"
 #include "game/services/RewardCode.h"
 #include "game/services/RewardRoutes.h"
 #include "platform/ads/VideoAdClient.h"
@@ -133,12 +134,12 @@ void VideoAdsManager::CallRevive() {
 
 int32_t VideoAdsManager::TakeFirst(std::array<std::atomic<bool>, 5>& flags) {
     for (int32_t code = RewardCode::Choco; code <= RewardCode::DoubleWapples; ++code)
-        if (flags[static_cast<size_t>(code)].exchange(false)) return code;
+        if (TakePending(flags[static_cast<size_t>(code)])) return code;
     return 0;
 }
 
 void VideoAdsManager::Update() {
-    if (savePending_.exchange(false))
+    if (TakePending(savePending_))
         if (RewardRoutes* r = routes.Get()) r->SavePlayer();
     // A success and a failure of different codes are both answered in the same frame.
     if (const int32_t code = TakeFirst(isVideoFinished)) {

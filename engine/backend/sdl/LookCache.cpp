@@ -78,20 +78,30 @@ LookCache::Picture LookCache::Get(const void* look, std::span<const Part> parts)
     if (!HeldSteady(sightings_, key, frame_) && !fresh) return {};
     Picture picture = Compose(parts);
     if (!picture.texture) return {};
-    Entry e;
-    e.parts.assign(parts.begin(), parts.end());
-    e.picture = picture;
-    e.made = e.lastUsed = frame_;
-    pictures_.emplace(key, std::move(e));
+    auto fill = [&](Entry& e) {
+        e.parts.assign(parts.begin(), parts.end());
+        e.picture = picture;
+        e.made = e.lastUsed = frame_;
+    };
+    if (spare_.empty()) {
+        fill(pictures_.emplace(key, Entry{})->second);
+    } else {
+        auto node = std::move(spare_.back());
+        spare_.pop_back();
+        node.key() = key;
+        fill(node.mapped());
+        pictures_.insert(std::move(node));
+    }
     return picture;
 }
 
 LookCache::Picture LookCache::Compose(std::span<const Part> parts) {
-    struct Mask {
-        std::vector<uint8_t> coverage;
-        int left = 0, top = 0, width = 0, height = 0;
-    };
-    std::vector<Mask> masks(parts.size());
+    if (masks_.size() < parts.size()) masks_.resize(parts.size());
+    std::span<Mask> masks(masks_.data(), parts.size());
+    for (Mask& m : masks) {
+        m.coverage.clear();
+        m.left = m.top = m.width = m.height = 0;
+    }
     int left = 0, top = 0, right = 0, bottom = 0;
     bool any = false;
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -133,8 +143,10 @@ LookCache::Picture LookCache::Compose(std::span<const Part> parts) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     // Row by row, each part over the ones before it, in premultiplied colour: the picture copied
     // over a background blends to what the parts copied one by one would.
-    std::vector<float> acc(static_cast<size_t>(w) * 4);
-    std::vector<uint32_t> row(static_cast<size_t>(w));
+    std::vector<float>& acc = acc_;
+    std::vector<uint32_t>& row = row_;
+    acc.resize(static_cast<size_t>(w) * 4);
+    row.resize(static_cast<size_t>(w));
     for (int y = 0; y < h; ++y) {
         std::fill(acc.begin(), acc.end(), 0.0f);
         for (size_t i = 0; i < parts.size(); ++i) {
@@ -185,7 +197,14 @@ void LookCache::EndFrame() {
         const long idle = frame_ - e.lastUsed;
         if (idle > kIdleFrames || (e.lastUsed == e.made && idle > kOnceIdleFrames)) {
             if (e.picture.texture) RetireTexture(recorder_, e.picture.texture);
-            it = pictures_.erase(it);
+            if (spare_.size() < kSpareEntries) {
+                if (spare_.capacity() == 0) spare_.reserve(kSpareEntries);
+                auto next = std::next(it);
+                spare_.push_back(pictures_.extract(it));
+                it = next;
+            } else {
+                it = pictures_.erase(it);
+            }
         } else {
             ++it;
         }

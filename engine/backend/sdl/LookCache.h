@@ -64,6 +64,18 @@ class LookCache {
 
     SDL_Renderer* renderer_;
     std::unordered_multimap<uint64_t, Entry> pictures_;
+    // Pictures let go keep their entry (its table of parts) for the next one made: a look that
+    // grows a little every frame (a pickup coming up) is a new picture in each.
+    std::vector<std::unordered_multimap<uint64_t, Entry>::node_type> spare_;
+    static constexpr size_t kSpareEntries = 16;
+    // Compose's buffers, kept from one picture to the next.
+    struct Mask {
+        std::vector<uint8_t> coverage;
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+    std::vector<Mask> masks_;
+    std::vector<float> acc_;
+    std::vector<uint32_t> row_;
     static constexpr long kSteadyFrames = 8;
     struct Sighting {
         uint64_t key = 0;

@@ -95,6 +95,10 @@ ShapeCache::Mask_* ShapeCache::Find(Shape shape, int& w, int& h, int radius, int
 const std::vector<uint8_t>& ShapeCache::Coverage(Mask_& m, uint64_t key) {
     m.coverageUsed = frame_;
     if (m.coverage.empty()) {
+        if (m.coverage.capacity() == 0 && !spareCoverage_.empty()) {
+            m.coverage.swap(spareCoverage_.back());
+            spareCoverage_.pop_back();
+        }
         RasterShape(ShapeOf(key), WidthOf(key), HeightOf(key), static_cast<float>(RadiusOf(key)),
                     static_cast<float>(DegreesOf(key)), m.width, m.height, m.coverage);
         ++rasterizations_;
@@ -195,13 +199,22 @@ void ShapeCache::DropFirstColours(uint64_t mask) {
     }
 }
 
+void ShapeCache::LetCoverageGo(std::vector<uint8_t>& coverage) {
+    if (spareCoverage_.size() < kSpareCoverage && coverage.capacity() <= kSpareCoverageBytes) {
+        if (spareCoverage_.capacity() == 0) spareCoverage_.reserve(kSpareCoverage);
+        coverage.clear();
+        spareCoverage_.push_back(std::move(coverage));
+    }
+    std::vector<uint8_t>().swap(coverage);
+}
+
 void ShapeCache::EndFrame() {
     // Coverage is let go once a whole frame has passed without a texture made from it (the frame
     // after a shape first shows is often the first of a fade, which needs its white mask).
     for (size_t i = 0; i < holding_.size();) {
         auto it = masks_.find(holding_[i]);
         if (it == masks_.end() || it->second.coverageUsed < frame_ - 1) {
-            if (it != masks_.end()) std::vector<uint8_t>().swap(it->second.coverage);
+            if (it != masks_.end()) LetCoverageGo(it->second.coverage);
             holding_[i] = holding_.back();
             holding_.pop_back();
         } else {

@@ -112,7 +112,12 @@ class ShapeCache {
         long first = -2, last = -2;  // frames of the first and latest sighting of a run of them
     };
     std::vector<Sighting> sightings_ = std::vector<Sighting>(1024);
-    std::vector<uint64_t> holding_;   // masks whose coverage is kept
+    std::vector<uint64_t> holding_;  // masks whose coverage is kept
+    // Coverage let go, kept for the next shapes made: a shape that grows or shrinks a little
+    // every frame (a pickup pulled in) is a new mask every frame or two.
+    std::vector<std::vector<uint8_t>> spareCoverage_;
+    static constexpr size_t kSpareCoverage = 8, kSpareCoverageBytes = 64 * 1024;
+    void LetCoverageGo(std::vector<uint8_t>& coverage);
     std::vector<TintKey> newlyMade_;  // textures of the last few frames
     std::vector<uint32_t> pixels_;    // a few rows of a texture on their way to it
     long frame_ = 0;
