@@ -4,6 +4,29 @@
 
 namespace velmora::sim {
 
+const char* PolicyName(Policy policy) {
+    switch (policy) {
+        case Policy::Random:
+            return "random";
+        case Policy::Player:
+            return "player";
+        case Policy::Cheat:
+            return "cheat";
+        case Policy::Autoplay:
+            break;
+    }
+    return "autoplay";
+}
+
+bool ParsePolicy(const std::string& name, Policy& out) {
+    for (Policy p : {Policy::Autoplay, Policy::Random, Policy::Player, Policy::Cheat})
+        if (name == PolicyName(p)) {
+            out = p;
+            return true;
+        }
+    return false;
+}
+
 bool ParseFaults(const std::string& list, Faults& out, std::string& error) {
     std::stringstream in(list);
     std::string word;
@@ -49,6 +72,34 @@ bool ParseFaults(const std::string& list, Faults& out, std::string& error) {
         }
     }
     return true;
+}
+
+std::string FaultWords(const Faults& faults) {
+    std::string words;
+    auto add = [&words](const std::string& w) { words += (words.empty() ? "" : ",") + w; };
+    if (faults.failEveryNthSave > 0) add("save-every-" + std::to_string(faults.failEveryNthSave));
+    if (faults.readOnlyDisk) add("read-only");
+    if (faults.slowDisk) add("slow-disk");
+    switch (faults.timeServer) {
+        case TimeServerFault::None:
+            break;
+        case TimeServerFault::Unreachable:
+            add("no-time-server");
+            break;
+        case TimeServerFault::Status500:
+            add("time-server-500");
+            break;
+        case TimeServerFault::Garbage:
+            add("time-server-garbage");
+            break;
+        case TimeServerFault::Slow:
+            add("time-server-slow");
+            break;
+    }
+    if (faults.adsFail) add("ads-fail");
+    if (faults.adsSkip) add("ads-skip");
+    if (faults.adsNoAnswer) add("ads-no-answer");
+    return words;
 }
 
 AdScript AdScriptFor(const Faults& faults) {

@@ -8,6 +8,10 @@
 
 #include "platform/ads/AdScript.h"
 
+namespace velmora {
+class Backend;
+}
+
 namespace velmora::sim {
 
 // Autoplay steers the wafer well and plays runs back to back; Random presses lanes at random.
@@ -52,6 +56,16 @@ struct SimOptions {
     // Set (from a signal handler) to stop after the current frame: the game is closed as on a
     // normal quit, so its last save reaches the disk. Null: never.
     const std::atomic<bool>* stop = nullptr;
+    // The first breach is written out as a replay in this folder (empty: none is written).
+    std::string replayFolder;
+    // Stop after this frame, counted over the whole simulation (0: never); a replay stops a
+    // little past its breach.
+    int64_t stopAfterFrame = 0;
+    // Shows every frame in a window as well, at the game's own pace (null: headless only).
+    Backend* watcher = nullptr;
+    // For the simulation's own tests: the first frame a run's score reaches this, the player's
+    // wapples are spoiled below zero, a breach the invariants must catch (0: never).
+    int32_t spoilWapplesAtScore = 0;
 };
 
 // True for the policies that live days rather than count runs.
@@ -59,9 +73,16 @@ inline bool LivesDays(Policy p) {
     return p == Policy::Player || p == Policy::Cheat;
 }
 
+// "autoplay", "random", "player", "cheat"; ParsePolicy reads them back (false on another word).
+const char* PolicyName(Policy policy);
+bool ParsePolicy(const std::string& name, Policy& out);
+
 // Parses "save-every-3,read-only,no-time-server,ads-skip"; false with a message on a word it does
 // not know, and on two ads faults at once.
 bool ParseFaults(const std::string& list, Faults& out, std::string& error);
+
+// The words ParseFaults reads back as these faults, comma-separated ("" for none).
+std::string FaultWords(const Faults& faults);
 
 // The script of the simulated game's ad networks for these faults. The networks answer inline
 // and play their videos on the game's player, so a seed's runs are the same on every machine.

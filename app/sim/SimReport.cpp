@@ -57,6 +57,7 @@ void SimReport::Print(std::ostream& out) const {
     out << "invariant breaches: " << breaches.size() << "\n";
     for (size_t i = 0; i < breaches.size() && i < 20; ++i)
         out << "  frame " << breaches[i].frame << ": " << breaches[i].what << "\n";
+    if (!replayFile.empty()) out << "replay of the first breach: " << replayFile << "\n";
     // Everything above is the same for a seed on every run and every machine; what follows
     // depends on the machine and its load, and says so at the start of its lines.
     out << std::setprecision(3) << "timing: cpu seconds: " << cpuSeconds << "\n";

@@ -54,6 +54,7 @@ struct SimReport {
     double cpuSeconds = 0;
     int64_t frames = 0;
     std::vector<Breach> breaches;
+    std::string replayFile;  // where the first breach was written out as a replay, if it was
 
     double MeanScore() const { return runs ? static_cast<double>(scoreSum) / runs : 0.0; }
     double Speedup() const { return cpuSeconds > 0 ? gameSeconds / cpuSeconds : 0.0; }

@@ -16,6 +16,7 @@
 #include "app/sim/SimClock.h"
 #include "app/sim/SimPlayer.h"
 #include "app/sim/SimRecord.h"
+#include "app/sim/SimReplay.h"
 #include "app/sim/SimTimeServer.h"
 #include "content/GameScreen.h"
 #include "content/windows/QuestBookFile.h"
@@ -157,6 +158,7 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
         ro.dataFolder = data.path;
         // The autoplay player tops the chocos up with a developer key when it has nothing left.
         ro.developerAids = !living;
+        ro.watcher = options.watcher;
         game.run = std::make_unique<HeadlessRunner>(std::move(builder), ro);
         clock->Follow(game.run.get());
         game.player = std::make_unique<SimPlayer>(*game.run, options, report, life, record,
@@ -195,6 +197,23 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
 
     auto stopped = [&options] { return options.stop && options.stop->load(); };
     auto dayOf = [&] { return 1 + static_cast<int>(clock->SecondsSinceStart() / 86400.0); };
+    // The first breach is written out at once, so that a simulation stopped later keeps it.
+    auto keepReplay = [&](int day) {
+        if (options.replayFolder.empty() || report.breaches.empty() || !report.replayFile.empty())
+            return;
+        Replay replay;
+        replay.options = options;
+        replay.freshData = options.dataFolder.empty();
+        replay.frame = report.breaches.front().frame;
+        replay.run = report.runs + 1;
+        replay.day = living ? day : 0;
+        replay.what = report.breaches.front().what;
+        const std::string path = ReplayPath(options.replayFolder, replay);
+        std::string why;
+        report.replayFile = WriteReplay(path, replay, why) ? path : "(not written: " + why + ")";
+    };
+    bool spoiled = false;
+    bool cutShort = false;  // stopped at SimOptions::stopAfterFrame
     for (;;) {
         if (stopped()) break;
         if (living) {
@@ -212,6 +231,12 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
         const double before = run.scene().clock().realtimeSinceStartup;
         game.player->Act();
         run.StepFrames(1);
+        if (options.spoilWapplesAtScore > 0 && !spoiled)
+            if (auto* ses = run.scene().Find<SessionManager>(true);
+                ses && ses->currentScore >= options.spoilWapplesAtScore) {
+                ses->totalWapples = -1;
+                spoiled = true;
+            }
         sessionPlay += run.scene().clock().realtimeSinceStartup - before;
         // Each save handed to the disk is written before the next frame, so the saves checked
         // are the same on every run of a seed, however busy the machine.
@@ -221,6 +246,11 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
         game.invariants->Check(run.scene(), frame, report);
         game.crashes->AfterFrame(run.scene(), report);
         lifeWatch.AfterFrame(run.scene(), day, t);
+        keepReplay(day);
+        if (options.stopAfterFrame > 0 && frame >= options.stopAfterFrame) {
+            cutShort = true;
+            break;
+        }
         if (report.runs != runsSeen) {
             runsSeen = report.runs;
             game.crashes->NewRun();
@@ -313,10 +343,11 @@ SimReport Simulate(const SimOptions& options, std::ostream* progress, std::strin
     if (living) report.days = options.days;
     const int finished = game.player->runsFinished();
     close();
-    if (!living && finished < options.runs && !stopped())
+    if (!living && finished < options.runs && !stopped() && !cutShort)
         report.breaches.push_back({report.frames, "only " + std::to_string(finished) + " of " +
                                                       std::to_string(options.runs) +
                                                       " runs finished in the time allowed"});
+    keepReplay(dayOf());
     record.Line("summary", living ? options.days : 0, 0,
                 {{"runs", static_cast<int64_t>(report.runs)},
                  {"levelReached", static_cast<int64_t>(report.levelReached)},

@@ -11,8 +11,10 @@
 #include <utility>
 
 #include "app/datafolder/DataFolderCheck.h"
+#include "app/simprogram/SimProgram.h"
 #include "app/velmora/Commands.h"
 #include "app/velmora/DemoScreen.h"
+#include "app/velmora/ProgramHandOver.h"
 #include "app/velmora/SafeAreaOption.h"
 #include "app/velmora/ScreenshotPlay.h"
 #include "app/velmora/ServicesSetup.h"
@@ -46,6 +48,7 @@ struct PlayOptions {
     bool showColliders = false;
     std::string safeArea;  // "x,y,w,h"; empty: the whole window
     ServiceOptions services;
+    std::string replay;  // a simulation's replay file to watch, instead of playing
 };
 
 // A development build has the developer's aids live; a release build only with --developer.
@@ -235,8 +238,20 @@ CommandRun SetUpPlay(CLI::App& app) {
                                   "Base address of the time server (over services.toml); plain "
                                   "http only to this machine");
     app.add_flag("--offline", o->services.offline, "Play without a time server")->excludes(server);
+    app.add_option("--replay", o->replay,
+                   "Watch a simulation's replay file (velmora sim writes one at its first "
+                   "breach) up to a little past its breach; with --headless, without a window")
+        ->check(CLI::ExistingFile);
     CLI::App* appPtr = &app;
     return [o, appPtr] {
+        // The simulation program plays replays: the game itself never carries its time server.
+        if (!o->replay.empty()) {
+            std::vector<std::string> words{"--replay", o->replay, "--assets", o->assets};
+            if (o->headless) words.emplace_back("--headless");
+            if (!o->screenshot.empty()) words.insert(words.end(), {"--screenshot", o->screenshot});
+            std::cout.flush();
+            return HandOver("--replay", sim::kProgramName, "velmora", words, std::cerr);
+        }
         // The diagnostics lines (a first launch's missing save among them) are the developer's:
         // a player's terminal stays quiet unless they ask for a level.
         Log::SetLevel(!o->logLevel.empty() ? o->logLevel : DeveloperAids(*o) ? "info" : "off");

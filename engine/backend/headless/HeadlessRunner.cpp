@@ -7,7 +7,7 @@
 namespace velmora {
 
 HeadlessRunner::HeadlessRunner(ScreenBuilder builder, Options options)
-    : scene_(std::make_unique<Scene>()), backend_(options.stepSeconds) {
+    : scene_(std::make_unique<Scene>()), backend_(options.stepSeconds), watcher_(options.watcher) {
     scene_->screen().SetSize(options.width, options.height);
     scene_->random().Seed(options.seed);
     scene_->application().persistentDataPath = options.dataFolder;
@@ -19,7 +19,13 @@ HeadlessRunner::HeadlessRunner(ScreenBuilder builder, Options options)
 }
 
 void HeadlessRunner::StepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) engine_->Frame();
+    for (int i = 0; i < frames; ++i) {
+        engine_->Frame();
+        if (watcher_) {
+            watcher_->Present(*scene_);
+            watcher_->WaitForNextFrame(*scene_);
+        }
+    }
 }
 
 void HeadlessRunner::StepSeconds(double seconds) {

@@ -19,6 +19,10 @@ public:
         double stepSeconds = 1.0 / 90.0;
         std::string dataFolder;  // the application's persistent data folder
         bool developerAids = false;  // Application::developerAids
+        // A second backend that shows each frame as well, and waits out the frame's time so
+        // that it plays at the game's own pace: a window to watch a headless run in. Its input
+        // is never read: the runner's own presses drive the game. Null: none.
+        Backend* watcher = nullptr;
     };
     HeadlessRunner(ScreenBuilder builder, Options options);
     explicit HeadlessRunner(ScreenBuilder builder) : HeadlessRunner(std::move(builder), Options{}) {}
@@ -58,6 +62,7 @@ private:
     std::unique_ptr<Scene> scene_;
     HeadlessBackend backend_;
     std::unique_ptr<Engine> engine_;
+    Backend* watcher_ = nullptr;
 };
 
 }  // namespace velmora

@@ -26,6 +26,17 @@ constexpr float kSmallestScale = 0.05f;
 // window does.
 constexpr float kSmallestPartShare = 1.0f / 8.0f;
 
+// Canvas units to drawing-area pixels. The drawing area is the scene's screen, but for a
+// window that watches a scene laid out for a screen of another size (a headless run shown at
+// the window's size): then the whole interface is scaled to fit its width.
+float DrawingScale(const Canvas& canvas, int drawingWidth) {
+    const int screenWidth = canvas.screen().width;
+    const float fit = screenWidth > 0 && screenWidth != drawingWidth
+                          ? static_cast<float>(drawingWidth) / static_cast<float>(screenWidth)
+                          : 1.0f;
+    return canvas.ScaleFactor() * fit;
+}
+
 bool ScaledByItself(const GameObject& go) {
     const Vec3& k = go.transform()->localScale;
     return std::fabs(k.x - 1) > kUnscaled || std::fabs(k.y - 1) > kUnscaled;
@@ -79,9 +90,10 @@ const GameObject* UiDrawer::FindCover(Scene& scene, int width, int height, SDL_R
         const GameObject* best = nullptr;
         long bestArea = 0;
         float scale = 1;
+        int width = 0;
         int height = 0;
         SDL_Rect* rect = nullptr;
-    } search{nullptr, static_cast<long>(width) * height / 8, 1, height, &rect};
+    } search{nullptr, static_cast<long>(width) * height / 8, 1, width, height, &rect};
     scene.ui().VisitInDrawOrder([&search](GameObject& go, float alpha) {
         const GameObject*& best = search.best;
         long& bestArea = search.bestArea;
@@ -89,7 +101,7 @@ const GameObject* UiDrawer::FindCover(Scene& scene, int width, int height, SDL_R
         const int height = search.height;
         SDL_Rect& rect = *search.rect;
         if (auto* canvas = go.GetComponent<Canvas>()) {
-            scale = canvas->ScaleFactor();
+            scale = DrawingScale(*canvas, search.width);
             return;
         }
         const auto* img = go.GetComponent<Image>();
@@ -157,7 +169,7 @@ void UiDrawer::Visit(GameObject& go, float alpha) {
     ApplyClip();
     if (part_.root && !go.transform()->IsChildOf(part_.root->transform())) EndScaledPart();
     if (auto* canvas = go.GetComponent<Canvas>()) {
-        scale_ = canvas->ScaleFactor();
+        scale_ = DrawingScale(*canvas, width_);
         return;
     }
     if (!part_.root && ScaledByItself(go)) BeginScaledPart(go, alpha);
