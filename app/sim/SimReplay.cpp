@@ -1,8 +1,14 @@
 #include "app/sim/SimReplay.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
+#include <type_traits>
 
 namespace velmora::sim {
 
@@ -40,8 +46,21 @@ bool Unquote(const std::string& value, std::string& out) {
 template <class T>
 bool Number(const std::string& value, T& out) {
     const char* end = value.data() + value.size();
-    auto [p, ec] = std::from_chars(value.data(), end, out);
-    return ec == std::errc() && p == end;
+    if constexpr (std::is_floating_point_v<T>) {
+        // Not every standard library reads real numbers with from_chars (the browser's does
+        // not), so these go through strtod, held to the same rule: the whole value, one finite
+        // decimal number.
+        if (value.empty() || std::isspace(static_cast<unsigned char>(value[0]))) return false;
+        char* stop = nullptr;
+        errno = 0;
+        const double d = std::strtod(value.c_str(), &stop);
+        if (stop != end || errno != 0 || !std::isfinite(d)) return false;
+        out = static_cast<T>(d);
+        return true;
+    } else {
+        auto [p, ec] = std::from_chars(value.data(), end, out);
+        return ec == std::errc() && p == end;
+    }
 }
 
 std::string Trim(const std::string& s) {
@@ -59,6 +78,7 @@ bool WriteReplay(const std::string& path, const Replay& r, std::string& error) {
         error = "cannot write the replay " + path;
         return false;
     }
+    out << std::setprecision(17);  // a real setting reads back as the same number
     out << "# A simulation of the game that broke one of its rules. Play it again in a window:\n"
            "#   velmora --replay "
         << path << "\n"
