@@ -71,6 +71,7 @@ void SdlBackend::Impl::Draw(Scene& scene) {
         colliders ? nullptr : ui->FindCover(scene, box.width, box.height, cover);
     const GameObject* coverOwner = coverPanels ? window : nullptr;
     painter->SetCover(coverOwner ? &cover : nullptr);
+    painter->AllowFlatBackdrop(flatBackdrop);
     // The collider overlay draws straight to the window, between the world and the interface.
     const bool record = !colliders;
     if (record) recorder->BeginFrame(box.width, box.height, window && holdStillParts);
