@@ -6,13 +6,15 @@
 // colour, except where something has been drawn over it since.
 //
 // That knowledge saves pixels twice over. A full-width opaque fill is held back until something
-// else is drawn, so a row filled twice (the background under a band) is copied once, in its last
-// colour. And a see-through disc over rows of known colour is copied opaque, from a picture of
-// the disc already blended over that colour: the software renderer copies an opaque pixel at
-// about a fifth of the cost of blending it, and the picture is blended by the same blitter, so
-// the window's pixels come out the same.
+// see-through is drawn, so a row filled twice (the background under a band) is copied once, in
+// its last colour. And a see-through disc over rows of known colour is copied opaque, from a
+// picture of the disc already blended over that colour: the software renderer copies an opaque
+// pixel at about a fifth of the cost of blending it, and the picture is blended by the same
+// blitter, so the window's pixels come out the same. The held rows are then copied around the
+// opaque discs, not under them.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +24,10 @@ namespace velmora {
 
 class FlatBackdrop {
   public:
-    FlatBackdrop() { touched_.reserve(kMaxTouched); }
+    FlatBackdrop() {
+        touched_.reserve(kMaxRects);
+        kept_.reserve(kMaxRects);
+    }
 
     // The drawing area is `width` x `height` pixels and nothing of it is known yet.
     void Begin(int width, int height);
@@ -34,33 +39,49 @@ class FlatBackdrop {
     // spans the drawing area from side to side; false when it must be drawn now.
     bool HoldFill(const SDL_Rect& rect, Rgba8 c);
     bool holdingFills() const { return holding_; }
-    // The fills held back, as rectangles of one colour each (the rows from top to bottom, each
-    // run of one colour once), for the caller to draw; they count as drawn from here.
+    // The fills held back, as rectangles of one colour each, for the caller to draw: the rows
+    // from top to bottom, each run of one colour once, less what opaque pieces drawn over them
+    // before (`Keep`) will show there. They count as drawn from here.
     template <typename Fill>
     void TakeHeldFills(Fill&& fill);
 
-    // Something other than a held fill or a flat piece was drawn over `rect` (or may have been:
-    // a rectangle larger than what was drawn only loses a little of what is known).
+    // Something other than a held fill was drawn over `rect` (or may have been: a rectangle
+    // larger than what was drawn only loses a little of what is known).
     void Touched(const SDL_Rect& rect);
+    // An opaque piece of a flat rectangle is drawn over `piece` before the fills held under it:
+    // they leave it out. False when that cannot be remembered: then the held fills must be drawn
+    // before the piece.
+    bool Keep(const SDL_Rect& piece);
 
-    // `rect` cut into pieces that each either lie over rows of one known colour with nothing
-    // drawn over them (`flat` true, that colour in `under`) or not; every pixel of `rect` inside
-    // the drawing area is in exactly one piece.
+    // `rect` cut into pieces that each either lie over rows of one known colour (drawn or held)
+    // with nothing drawn over them since (`flat` true, that colour in `under`) or not; every pixel
+    // of `rect` inside the drawing area is in exactly one piece.
     template <typename Piece>
     void Pieces(const SDL_Rect& rect, Piece&& piece) const;
 
   private:
-    static constexpr size_t kMaxTouched = 64;  // past that, nothing more is known
-    enum class Row : uint8_t { Unknown, Held, Drawn };
+    static constexpr size_t kMaxRects = 96;  // touched and kept rectangles remembered at most
+    // Each row: whether its colour is known, and whether its fill is held back.
+    static constexpr uint8_t kKnown = 1, kHeld = 2;
+    bool Known(int y) const { return (rows_[static_cast<size_t>(y)] & kKnown) != 0; }
+    bool Held(int y) const { return (rows_[static_cast<size_t>(y)] & kHeld) != 0; }
+    // The row's colour is no longer known (its held fill, if any, is still drawn).
+    void Forget(int y) { rows_[static_cast<size_t>(y)] &= static_cast<uint8_t>(~kKnown); }
     // Where the run of rows from `y` (inside the area and `rect`) stops being alike: a change of
-    // colour or state, or a touched rectangle beginning or ending.
+    // colour or knowledge, or a touched rectangle beginning or ending.
     int RunEnd(int y, int bottom) const;
+    // The rows from `top` to `bottom` are filled again: what `rects` say of them is over. False
+    // when a rectangle cut in two finds no room for its second half.
+    static bool CutRows(std::vector<SDL_Rect>& rects, int top, int bottom);
+    // The held rows from `top` to `bottom` (of one colour), less the kept pieces.
+    template <typename Fill>
+    void FillAround(int top, int bottom, Rgba8 c, Fill& fill) const;
 
     bool active_ = false, holding_ = false;
     int width_ = 0, height_ = 0;
-    std::vector<Row> rows_;
+    std::vector<uint8_t> rows_;
     std::vector<Rgba8> colours_;
-    std::vector<SDL_Rect> touched_;
+    std::vector<SDL_Rect> touched_, kept_;
 };
 
 template <typename Fill>
@@ -68,16 +89,47 @@ void FlatBackdrop::TakeHeldFills(Fill&& fill) {
     if (!holding_) return;
     holding_ = false;
     for (int y = 0; y < height_;) {
-        if (rows_[static_cast<size_t>(y)] != Row::Held) {
+        if (!Held(y)) {
             ++y;
             continue;
         }
         const Rgba8 c = colours_[static_cast<size_t>(y)];
         int end = y;
-        while (end < height_ && rows_[static_cast<size_t>(end)] == Row::Held &&
-               colours_[static_cast<size_t>(end)] == c)
-            rows_[static_cast<size_t>(end++)] = Row::Drawn;
-        fill(SDL_Rect{0, y, width_, end - y}, c);
+        while (end < height_ && Held(end) && colours_[static_cast<size_t>(end)] == c)
+            rows_[static_cast<size_t>(end++)] &= static_cast<uint8_t>(~kHeld);
+        FillAround(y, end, c, fill);
+        y = end;
+    }
+    kept_.clear();
+}
+
+template <typename Fill>
+void FlatBackdrop::FillAround(int top, int bottom, Rgba8 c, Fill& fill) const {
+    for (int y = top; y < bottom;) {
+        // Bands between the kept pieces' tops and bottoms: each piece covers a band whole or not.
+        int end = bottom;
+        for (const SDL_Rect& k : kept_) {
+            if (k.y > y && k.y < end) end = k.y;
+            if (k.y + k.h > y && k.y + k.h < end) end = k.y + k.h;
+        }
+        // Left to right, the gaps between the pieces over the band.
+        int x = 0;
+        while (x < width_) {
+            int coveredTo = x, nextLeft = width_;
+            for (const SDL_Rect& k : kept_) {
+                if (k.y > y || k.y + k.h < end || k.x + k.w <= x) continue;
+                if (k.x <= x)
+                    coveredTo = std::max(coveredTo, k.x + k.w);
+                else
+                    nextLeft = std::min(nextLeft, k.x);
+            }
+            if (coveredTo > x) {
+                x = coveredTo;
+                continue;
+            }
+            fill(SDL_Rect{x, y, nextLeft - x, end - y}, c);
+            x = nextLeft;
+        }
         y = end;
     }
 }
@@ -90,9 +142,8 @@ void FlatBackdrop::Pieces(const SDL_Rect& rect, Piece&& piece) const {
     const int right = r.x + r.w, bottom = r.y + r.h;
     for (int y = r.y; y < bottom;) {
         const int end = RunEnd(y, bottom);
-        const SDL_Rect band{r.x, y, r.w, end - y};
-        if (!active_ || rows_[static_cast<size_t>(y)] != Row::Drawn) {
-            piece(band, false, Rgba8{});
+        if (!active_ || !Known(y)) {
+            piece(SDL_Rect{r.x, y, r.w, end - y}, false, Rgba8{});
             y = end;
             continue;
         }

@@ -363,26 +363,42 @@ void Painter::DrawDot(const PixelBox& box, Color c) {
     const Rgba8 c8 = ToRgba8(c);
     ShapeCache::Drawable d = shapes_.Get(Shape::Circle, w, h, 0, 0, c8);
     if (!d.texture) return;
+    // Where the renderer puts the copy: its corner cut to whole pixels (towards zero).
+    const SDL_FRect dst{box.cx - static_cast<float>(d.width) * 0.5f,
+                        box.cy - static_cast<float>(d.height) * 0.5f, static_cast<float>(d.width),
+                        static_cast<float>(d.height)};
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    SDL_Rect at{x, y, d.width, d.height};
+    if (hasDrawClip_ && !SDL_IntersectRect(&at, &drawClip_, &at)) return;
     if (!d.tinted) {  // fading: tinted at the copy, as any shape
         CopyMask(d, box, c8, 1);
         return;
     }
-    FlushBackdrop();
-    // Where the renderer puts the copy: its corner cut to whole pixels of the window.
-    SDL_Rect vp{};
-    SDL_RenderGetViewport(renderer_, &vp);
-    const SDL_FRect dst{box.cx - static_cast<float>(d.width) * 0.5f,
-                        box.cy - static_cast<float>(d.height) * 0.5f, static_cast<float>(d.width),
-                        static_cast<float>(d.height)};
-    const int x = static_cast<int>(static_cast<float>(vp.x) + dst.x) - vp.x;
-    const int y = static_cast<int>(static_cast<float>(vp.y) + dst.y) - vp.y;
-    SDL_Rect at{x, y, d.width, d.height};
-    if (hasDrawClip_ && !SDL_IntersectRect(&at, &drawClip_, &at)) return;
+    dotPieces_.clear();
+    bool blended = false;
     backdrop_.Pieces(at, [&](const SDL_Rect& piece, bool flat, Rgba8 under) {
-        const SDL_Rect src{piece.x - x, piece.y - y, piece.w, piece.h};
-        SDL_Texture* t = flat ? shapes_.Over(Shape::Circle, w, h, 0, 0, c8, under) : nullptr;
-        recorder_.Copy(t ? t : d.texture, &src, piece);
+        blended = blended || !flat || dotPieces_.size() == dotPieces_.capacity();
+        if (!blended) dotPieces_.push_back({piece, under});
     });
+    if (blended) {
+        // What it is blended over is drawn first; the pieces over one known colour are copied
+        // opaque all the same.
+        FlushBackdrop();
+        backdrop_.Pieces(at, [&](const SDL_Rect& piece, bool flat, Rgba8 under) {
+            SDL_Texture* t = flat ? shapes_.Over(Shape::Circle, w, h, 0, 0, c8, under) : nullptr;
+            const SDL_Rect src{piece.x - x, piece.y - y, piece.w, piece.h};
+            recorder_.Copy(t ? t : d.texture, &src, piece);
+        });
+        backdrop_.Touched(at);
+        return;
+    }
+    // Wholly over known colours: the fills still held back leave the dot's pieces out.
+    for (const DotPiece& p : dotPieces_) {
+        SDL_Texture* t = shapes_.Over(Shape::Circle, w, h, 0, 0, c8, p.under);
+        if (!t || !backdrop_.Keep(p.rect)) FlushBackdrop();
+        const SDL_Rect src{p.rect.x - x, p.rect.y - y, p.rect.w, p.rect.h};
+        recorder_.Copy(t ? t : d.texture, &src, p.rect);
+    }
     backdrop_.Touched(at);
 }
 

@@ -35,6 +35,7 @@ class Painter {
           recorder_(recorder ? *recorder : *ownRecorder_),
           looks_(renderer) {
         parts_.reserve(32);
+        dotPieces_.reserve(32);
         looks_.SetRecorder(recorder);
     }
 
@@ -131,6 +132,11 @@ class Painter {
     SDL_Rect drawClip_{};
     bool hasDrawClip_ = false;
     FlatBackdrop backdrop_;
+    struct DotPiece {
+        SDL_Rect rect;
+        Rgba8 under;
+    };
+    std::vector<DotPiece> dotPieces_;  // a dot's pieces, all over known colours
     bool allowFlat_ = true, flushing_ = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -97,47 +98,72 @@ TEST(FlatBackdrop, APieceIsFlatOnlyOverKnownRowsWithNothingDrawnOnThem) {
         }
 }
 
-// Any mix of fills, draws over them and questions: a flat piece is always over pixels of that
-// colour, checked against a model that knows every pixel.
-TEST(FlatBackdrop, WhatItCallsFlatIsSoAfterAnyMixOfFillsAndDraws) {
+// Drawing as the painter does, held fills and opaque pieces and all, leaves the same pixels as
+// drawing every call at once, whatever the mix of fills, draws and see-through dots. A pixel
+// holds a number: a fill's colour, a draw's own mark, or a dot's blend of what lay under it.
+TEST(FlatBackdrop, HeldFillsAndOpaqueDotsLeaveThePixelsOfDrawingEveryCallAtOnce) {
     constexpr int W = 48, H = 40;
     const std::array<Rgba8, 3> colours{kSky, kBand, Rgba8{200, 150, 0, 255}};
+    auto number = [](Rgba8 c) { return static_cast<long>(c.Packed() & 0xFFFFFF); };
+    auto blend = [](long under) { return under * 7 + 1; };  // a dot over `under`
     Random random(11);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 60; ++round) {
         FlatBackdrop b;
         b.Begin(W, H);
-        std::vector<std::optional<Rgba8>> model(W * H);  // the pixel's colour, when known
-        for (int step = 0; step < 120; ++step) {
-            const int x = random.Range(-4, W), y = random.Range(-4, H);
-            const SDL_Rect r{x, y, random.Range(1, W / 2), random.Range(1, H / 2)};
+        std::vector<long> atOnce(W * H, -1), painted(W * H, -1);
+        auto paint = [&](std::vector<long>& px, const SDL_Rect& r, auto value) {
+            for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, H); ++y)
+                for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, W); ++x)
+                    px[y * W + x] = value(px[y * W + x]);
+        };
+        auto flush = [&] {
+            b.TakeHeldFills([&](const SDL_Rect& r, Rgba8 c) {
+                paint(painted, r, [&](long) { return number(c); });
+            });
+        };
+        long mark = 1000000;
+        for (int step = 0; step < 100; ++step) {
+            const SDL_Rect r{random.Range(-4, W), random.Range(-4, H), random.Range(1, W / 2),
+                             random.Range(1, H / 2)};
             const int what = random.Range(0, 10);
-            if (what < 3) {
-                const int top = random.Range(-2, H), rows = random.Range(1, 9);
+            if (what < 3) {  // a band across the whole area
                 const Rgba8 c = colours[static_cast<size_t>(random.Range(0, 3))];
-                ASSERT_TRUE(b.HoldFill({-1, top, W + 2, rows}, c));
-                for (int yy = std::max(top, 0); yy < std::min(top + rows, H); ++yy)
-                    for (int xx = 0; xx < W; ++xx) model[yy * W + xx] = c;
-            } else if (what < 6) {
-                // Something else drawn: the held rows go first.
-                b.TakeHeldFills([](const SDL_Rect&, Rgba8) {});
-                b.Touched(r);
-                for (int yy = std::max(r.y, 0); yy < std::min(r.y + r.h, H); ++yy)
-                    for (int xx = std::max(r.x, 0); xx < std::min(r.x + r.w, W); ++xx)
-                        model[yy * W + xx].reset();
-            } else {
-                b.TakeHeldFills([](const SDL_Rect&, Rgba8) {});
-                const std::vector<Said> said = Ask(b, r, W, H);
-                for (int i = 0; i < W * H; ++i) {
-                    const int px = i % W, py = i / W;
-                    const bool inside = px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h;
-                    ASSERT_EQ(said[i].pieces, inside ? 1 : 0) << "round " << round;
-                    if (said[i].flat) {
-                        ASSERT_TRUE(model[i].has_value()) << "round " << round << " step " << step;
-                        ASSERT_EQ(*model[i], said[i].under) << "round " << round;
-                    }
+                const SDL_Rect band{-1, random.Range(-2, H), W + 2, random.Range(1, 9)};
+                paint(atOnce, band, [&](long) { return number(c); });
+                if (!b.HoldFill(band, c)) {
+                    flush();
+                    paint(painted, band, [&](long) { return number(c); });
+                    b.Touched(band);
                 }
+            } else if (what < 5) {  // anything else
+                const long m = ++mark;
+                paint(atOnce, r, [&](long) { return m; });
+                flush();
+                paint(painted, r, [&](long) { return m; });
+                b.Touched(r);
+            } else {  // a dot: opaque where flat, blended where not
+                paint(atOnce, r, blend);
+                std::vector<std::pair<SDL_Rect, std::optional<Rgba8>>> pieces;
+                b.Pieces(r, [&](const SDL_Rect& p, bool flat, Rgba8 under) {
+                    pieces.push_back({p, flat ? std::optional<Rgba8>(under) : std::nullopt});
+                });
+                const bool allFlat = std::all_of(pieces.begin(), pieces.end(), [](const auto& p) {
+                    return p.second.has_value();
+                });
+                if (!allFlat) flush();
+                for (const auto& [p, under] : pieces) {
+                    if (!under) {
+                        paint(painted, p, blend);
+                        continue;
+                    }
+                    if (allFlat && !b.Keep(p)) flush();
+                    paint(painted, p, [&, u = *under](long) { return blend(number(u)); });
+                }
+                b.Touched(r);
             }
         }
+        flush();
+        ASSERT_EQ(painted, atOnce) << "round " << round;
     }
 }
 
