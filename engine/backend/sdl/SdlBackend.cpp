@@ -155,6 +155,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, Failure& failure,
     impl->recorder->SetTargetFormat(SDL_GetWindowPixelFormat(impl->window));
     impl->shapes = std::make_unique<ShapeCache>(impl->renderer);
     impl->shapes->SetRecorder(impl->recorder.get());
+    impl->shapes->SetWindowFormat(SDL_GetWindowPixelFormat(impl->window));
     impl->text = std::make_unique<TextCache>(impl->renderer);
     impl->text->SetRecorder(impl->recorder.get());
     if (!impl->text->Open(regular, bold, message)) {

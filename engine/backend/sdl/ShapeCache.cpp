@@ -116,8 +116,11 @@ const std::vector<uint8_t>& ShapeCache::Coverage(Mask_& m, uint64_t key) {
 
 SDL_Texture* ShapeCache::MakeTexture(Mask_& m, uint64_t key, Rgba8 c) {
     const std::vector<uint8_t>& coverage = Coverage(m, key);
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, m.width, m.height);
+    const bool opaque = c.a == 255 && std::all_of(coverage.begin(), coverage.end(),
+                                                  [](uint8_t v) { return v == 255; });
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, opaque ? opaqueFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888},
+                          SDL_TEXTUREACCESS_STATIC, m.width, m.height);
     if (!t) return nullptr;
     const size_t rowPixels = static_cast<size_t>(m.width);
     const int rowsAtOnce = static_cast<int>(std::max<size_t>(1, kUploadPixels / rowPixels));
@@ -159,8 +162,8 @@ SDL_Texture* ShapeCache::MakeOver(Mask_& m, uint64_t key, Rgba8 c, Rgba8 under) 
     SDL_FreeSurface(onto);
     if (!blended) return nullptr;
     for (uint32_t& p : picture) p |= 0xFF000000u;  // copied as it is: opaque
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, m.width, m.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_STATIC, m.width, m.height);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, picture.data(), m.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);

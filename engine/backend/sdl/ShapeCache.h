@@ -33,6 +33,15 @@ class ShapeCache {
   public:
     // The frame's recorder, told when a texture's pixels change or it goes.
     void SetRecorder(FrameRecorder* recorder) { recorder_ = recorder; }
+    // The window's pixel format. When it is four bytes of red, green and blue without alpha, a
+    // texture whose every pixel is opaque (a rectangle's strip in an opaque colour, a dot blended
+    // over its background) is made in it: the software renderer copies such a texture to the
+    // window as it is, row by row, at about half the cost of converting every pixel of one with
+    // alpha.
+    void SetWindowFormat(Uint32 format) {
+        opaqueFormat_ =
+            format == SDL_PIXELFORMAT_RGB888 ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+    }
     explicit ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {
         masks_.reserve(512);
         tinted_.reserve(512);
@@ -143,6 +152,7 @@ class ShapeCache {
     std::vector<uint32_t> pixels_;    // a few rows of a texture on their way to it
     long frame_ = 0;
     long rasterizations_ = 0;
+    Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
 };
 
 }  // namespace velmora
