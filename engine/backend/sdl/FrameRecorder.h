@@ -181,7 +181,7 @@ class FrameRecorder {
         uint64_t hash = 0;
         long lastFrame = 0;   // shown, scaled or at its own size
         long lastScaled = 0;  // shown scaled
-        Target target;  // composed on
+        Target target;        // composed on
         ScaledPicture picture;
     };
     std::vector<std::unique_ptr<Group>> groups_;
