@@ -11,10 +11,11 @@ namespace {
 constexpr size_t kFewestHeldCalls = 8;
 // The held texture goes when it has not been copied for this many frames.
 constexpr int kUnusedFramesKept = 30;
-// A scaling part's picture goes three seconds (at 90 frames a second) after it stops scaling: a
-// window sent back soon after it came up shrinks from the picture its entrance made, and memory
-// freshly taken for a picture the size of a window costs more than drawing it.
-constexpr long kUnusedGroupFrames = 270;
+// A scaling part's picture is kept while its window is shown (the window sent Back shrinks from
+// the picture its entrance made: memory freshly taken for a picture the size of a window costs
+// more than drawing it) and goes this many frames after the window is last drawn; the textures
+// it is composed on and placed through go this many frames after it last scaled.
+constexpr long kUnusedGroupFrames = 30;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -69,18 +70,22 @@ void FrameRecorder::Release() {
     if (held_) SDL_DestroyTexture(held_);
     held_ = nullptr;
     heldCalls_ = 0;
+    behind_ = false;
 }
 
-void FrameRecorder::BeginFrame(int width, int height, bool mayHold) {
+void FrameRecorder::BeginFrame(int width, int height, bool mayHold, bool mayHoldBehind) {
     calls_.clear();
     hashes_.clear();
     recording_ = true;
     direct_ = false;
     mayHold_ = mayHold;
+    mayHoldBehind_ = mayHoldBehind;
     width_ = width;
     height_ = height;
     clipKnown_ = false;
     hasWindow_ = false;
+    groupThisFrame_ = groupFades_ = groupComposed_ = false;
+    groupFrom_ = 0;
     ++frame_;
 }
 
@@ -237,13 +242,22 @@ void FrameRecorder::ComposeWindow() {
     heldWindowHash_ = lastWindowHash_;
 }
 
-bool FrameRecorder::DrawWindow() {
-    if (!hasWindow_ || !mayHold_ || panel_.w <= 0 || panel_.h <= 0) return false;
+uint64_t FrameRecorder::WindowHash() const {
     uint64_t h = Pack(panel_);
     for (size_t i = windowFrom_; i < calls_.size(); ++i) h = Hash(calls_[i], h);
+    return h;
+}
+
+bool FrameRecorder::WindowFits(uint64_t hash) const {
+    return window_ && heldWindowHash_ == hash && SameRect(heldPanel_, panel_);
+}
+
+bool FrameRecorder::DrawWindow() {
+    if (!hasWindow_ || !mayHold_ || panel_.w <= 0 || panel_.h <= 0) return false;
+    const uint64_t h = WindowHash();
     const bool still = h == lastWindowHash_;
     lastWindowHash_ = h;
-    const bool fits = window_ && heldWindowHash_ == h && SameRect(heldPanel_, panel_);
+    const bool fits = WindowFits(h);
     if (!fits) {
         if (!still) return false;
         ComposeWindow();
@@ -377,6 +391,15 @@ void FrameRecorder::BeginGroup(const void* owner) {
     inGroup_ = true;
     groupOwner_ = owner;
     groupCalls_.clear();
+    if (recording_ && !groupThisFrame_) {
+        groupThisFrame_ = true;
+        groupFrom_ = calls_.size();
+    }
+}
+
+void FrameRecorder::KeepGroup(const void* owner) {
+    for (auto& g : groups_)
+        if (g->owner == owner) g->lastFrame = frame_;
 }
 
 SDL_Rect FrameRecorder::GroupBounds() const {
@@ -451,7 +474,9 @@ void FrameRecorder::EndGroup(float pivotX, float pivotY, float scaleX, float sca
         group = groups_.back().get();
         group->owner = groupOwner_;
     }
-    group->lastFrame = frame_;
+    group->lastFrame = group->lastScaled = frame_;
+    if (alpha != 255 && recording_) groupFades_ = true;
+    const long composedBefore = groupCompositions_;
     if (groupTarget_) {  // composed along the way
         if (SDL_SetRenderTarget(renderer_, groupTarget_) == 0) {
             group->picture.Capture(renderer_, groupArea_.w, groupArea_.h, groupArea_.x,
@@ -477,6 +502,7 @@ void FrameRecorder::EndGroup(float pivotX, float pivotY, float scaleX, float sca
         RestoreClip();
     }
     groupCalls_.clear();
+    if (groupCompositions_ != composedBefore && recording_) groupComposed_ = true;
     SDL_Rect shown{};
     if (SDL_Texture* t =
             group->picture.Place(renderer_, pivotX, pivotY, scaleX, scaleY, alpha, shown)) {
@@ -505,16 +531,44 @@ void FrameRecorder::EndGroup(float pivotX, float pivotY, float scaleX, float sca
     }
 }
 
+bool FrameRecorder::DrawBehindScaling() {
+    // Only while a part scales over a scene worth holding; a window's held panel below the part
+    // is not worth a texture the size of the window.
+    if (!mayHoldBehind_ || !groupThisFrame_ || groupFrom_ < kFewestHeldCalls ||
+        (hasWindow_ && windowFrom_ < groupFrom_)) {
+        if (behind_) Release();
+        return false;
+    }
+    const bool fits = behind_ && held_ && heldWidth_ == width_ && heldHeight_ == height_;
+    if (!fits) {
+        // Composed once the part fades: with no cover then, everything behind it is drawn, and
+        // it holds whatever the part shows of it while it shrinks. Not in the frame its picture
+        // was composed, so no frame composes twice.
+        if (!groupFades_ || groupComposed_ || hasWindow_) return false;
+        Compose(groupFrom_);
+        if (!held_ || heldCalls_ != groupFrom_) return false;
+        behind_ = true;
+    }
+    CopyHeld();
+    DrawKept(groupFrom_);
+    return true;
+}
+
 void FrameRecorder::EndFrame() {
     for (size_t i = 0; i < groups_.size();) {
-        if (frame_ - groups_[i]->lastFrame > kUnusedGroupFrames) {
+        Group& g = *groups_[i];
+        if (frame_ - g.lastFrame > kUnusedGroupFrames) {
             groups_.erase(groups_.begin() + static_cast<long>(i));
-        } else {
-            ++i;
+            continue;
         }
+        if (frame_ - g.lastScaled > kUnusedGroupFrames) {
+            g.picture.DropTexture();
+            g.target.Drop();
+        }
+        ++i;
     }
     if (!recording_) return;
-    if (!direct_) {
+    if (!direct_ && !DrawBehindScaling()) {
         const bool fits = HeldStillFits();
         // The calls this frame begins with exactly as the last frame did.
         size_t still = 0;
@@ -523,7 +577,10 @@ void FrameRecorder::EndFrame() {
         const size_t have = fits ? heldCalls_ : 0;
         // Worth a texture the size of the window only when its calls cover the window twice.
         double area = 0;
-        if (mayHold_ && still >= kFewestHeldCalls && still > have)
+        // Not while the window's panel is drawn call by call or composed: one composition a
+        // frame (a window that has just come up is composed first, then what is behind it).
+        const bool windowSettled = !hasWindow_ || WindowFits(WindowHash());
+        if (mayHold_ && windowSettled && still >= kFewestHeldCalls && still > have)
             for (size_t i = 0; i < still; ++i) {
                 const Call& c = calls_[i];
                 area += c.kind == Kind::Fill ? static_cast<double>(c.rect.w) * c.rect.h
@@ -546,7 +603,7 @@ void FrameRecorder::EndFrame() {
     }
     recording_ = false;
     // Not copied (the window has gone, or what is under it moves): its memory goes.
-    if (held_ && (!mayHold_ || ++unusedFrames_ > kUnusedFramesKept)) Release();
+    if (held_ && !behind_ && (!mayHold_ || ++unusedFrames_ > kUnusedFramesKept)) Release();
     if (window_ && (!mayHold_ || ++unusedWindowFrames_ > kUnusedFramesKept)) ReleaseWindow();
     if (!hasWindow_) lastWindowHash_ = 0;
     std::swap(lastHashes_, hashes_);

@@ -73,7 +73,8 @@ void SdlBackend::Impl::Draw(Scene& scene) {
     painter->SetCover(coverOwner ? &cover : nullptr);
     // The collider overlay draws straight to the window, between the world and the interface.
     const bool record = !colliders;
-    if (record) recorder->BeginFrame(box.width, box.height, window && holdStillParts);
+    if (record)
+        recorder->BeginFrame(box.width, box.height, window && holdStillParts, holdStillParts);
     world->Draw(scene, box.width, box.height);
     if (colliders) colliders->Draw(scene, box.width, box.height);
     ui->Draw(scene, box.width, box.height, coverOwner);

@@ -161,18 +161,27 @@ void UiDrawer::ApplyClip() {
 }
 
 void UiDrawer::Visit(GameObject& go, float alpha) {
-    // From the cover on, what is drawn is over it.
-    if (&go == cover_) painter_.LiftCover();
     // Leaving a scroll view's subtree ends its clipping (the walk is depth first).
     while (!clips_.empty() && !go.transform()->IsChildOf(clips_.back().owner->transform()))
         clips_.pop_back();
     ApplyClip();
     if (part_.root && !go.transform()->IsChildOf(part_.root->transform())) EndScaledPart();
     if (auto* canvas = go.GetComponent<Canvas>()) {
+        if (&go == cover_) painter_.LiftCover();
         scale_ = DrawingScale(*canvas, width_);
         return;
     }
+    // A scaled part that is the cover itself (a window's panel popping in) still sees the cover,
+    // so its inside is copied opaque.
     if (!part_.root && ScaledByItself(go)) BeginScaledPart(go, alpha);
+    // From the cover on, what is drawn is over it.
+    if (&go == cover_) {
+        painter_.LiftCover();
+        // A window shown at its own size keeps the picture its entrance made, for its exit.
+        if (!part_.root)
+            for (const Transform* t = go.transform(); t; t = t->parent())
+                painter_.recorder().KeepGroup(t->gameObject());
+    }
     if (part_.root) {
         if (part_.hidden) return;
         alpha = std::min(1.0f, alpha / part_.alpha);
