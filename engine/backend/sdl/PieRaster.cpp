@@ -43,8 +43,13 @@ void PieRaster::Paint(int size, std::span<const uint32_t> slices, const PieStyle
                       std::vector<uint32_t>& out) {
     const size_t total =
         static_cast<size_t>(std::max(size, 0)) * static_cast<size_t>(std::max(size, 0));
-    out.assign(total, 0);
-    if (size <= 0 || slices.empty()) return;
+    if (size <= 0 || slices.empty()) {
+        out.assign(total, 0);
+        return;
+    }
+    // Every pixel is written below (those outside the disc clear), so a turning wheel's buffer is
+    // not cleared first in every frame.
+    out.resize(total);
     if (size != size_) Measure(size);
     const int n = static_cast<int>(slices.size());
     const float sweep = 360.0f / static_cast<float>(n);
@@ -90,14 +95,28 @@ void PieRaster::Paint(int size, std::span<const uint32_t> slices, const PieStyle
         }
     const float plainFrom = std::max(halfDivider + 0.5f, 0.5f);
     const float plainTo = hasRim ? rimInside - 0.5f : radius - 0.5f;
+    // Wholly in the rim, a pixel is the rim's colour whatever the turn: the dividers end under it.
+    const float rimFrom = rimInside + 0.5f;
+    const uint32_t rimColour = (byte(rim.r) << 16) | (byte(rim.g) << 8) | byte(rim.b);
     for (int row = 0; row < size; ++row) {
         const Row span = rows_[static_cast<size_t>(row)];
         const size_t base = static_cast<size_t>(row) * static_cast<size_t>(size);
+        std::fill(out.begin() + static_cast<long>(base),
+                  out.begin() + static_cast<long>(base) + std::max(0, span.from), 0u);
+        std::fill(out.begin() + static_cast<long>(base) + std::max(span.from, span.to),
+                  out.begin() + static_cast<long>(base) + size, 0u);
         for (int col = span.from; col < span.to; ++col) {
             const size_t i = base + static_cast<size_t>(col);
             const float r = radius_[i];
             const float edge = std::min(1.0f, radius - r + 0.5f);
-            if (edge <= 0) continue;
+            if (edge <= 0) {
+                out[i] = 0;
+                continue;
+            }
+            if (hasRim && r >= rimFrom) {
+                out[i] = (byte(rim.a * edge) << 24) | rimColour;
+                continue;
+            }
             float u = (direction_[i] + shift) * perSlice;
             if (u >= static_cast<float>(n)) u -= static_cast<float>(n);
             const int slice = std::min(n - 1, static_cast<int>(u));
