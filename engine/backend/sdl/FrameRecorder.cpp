@@ -11,10 +11,11 @@ namespace {
 constexpr size_t kFewestHeldCalls = 8;
 // The held texture goes when it has not been copied for this many frames.
 constexpr int kUnusedFramesKept = 30;
-// A scaling part's picture goes three seconds (at 90 frames a second) after it stops scaling: a
-// window sent back soon after it came up shrinks from the picture its entrance made, and memory
-// freshly taken for a picture the size of a window costs more than drawing it.
-constexpr long kUnusedGroupFrames = 270;
+// A scaling part's picture is kept while its window is shown (the window sent Back shrinks from
+// the picture its entrance made: memory freshly taken for a picture the size of a window costs
+// more than drawing it) and goes this many frames after the window is last drawn; the textures
+// it is composed on and placed through go this many frames after it last scaled.
+constexpr long kUnusedGroupFrames = 30;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -52,6 +53,7 @@ FrameRecorder::~FrameRecorder() {
 void FrameRecorder::ReleaseWindow() {
     if (window_) SDL_DestroyTexture(window_);
     window_ = nullptr;
+    heldWindowCalls_ = 0;
 }
 
 void FrameRecorder::WindowStarts(const SDL_Rect& panel) {
@@ -69,18 +71,22 @@ void FrameRecorder::Release() {
     if (held_) SDL_DestroyTexture(held_);
     held_ = nullptr;
     heldCalls_ = 0;
+    behind_ = false;
 }
 
-void FrameRecorder::BeginFrame(int width, int height, bool mayHold) {
+void FrameRecorder::BeginFrame(int width, int height, bool mayHold, bool mayHoldBehind) {
     calls_.clear();
     hashes_.clear();
     recording_ = true;
     direct_ = false;
     mayHold_ = mayHold;
+    mayHoldBehind_ = mayHoldBehind;
     width_ = width;
     height_ = height;
     clipKnown_ = false;
     hasWindow_ = false;
+    groupThisFrame_ = groupFades_ = groupComposed_ = false;
+    groupFrom_ = 0;
     ++frame_;
 }
 
@@ -217,7 +223,7 @@ void FrameRecorder::DrawWithin(const Call& c, const SDL_Rect& to, int dx, int dy
     Draw(moved);
 }
 
-void FrameRecorder::ComposeWindow() {
+void FrameRecorder::ComposeWindow(size_t calls) {
     const SDL_Rect& p = panel_;
     if (!window_ || heldPanel_.w != p.w || heldPanel_.h != p.h) {
         ReleaseWindow();
@@ -230,39 +236,80 @@ void FrameRecorder::ComposeWindow() {
     }
     clipKnown_ = false;
     const SDL_Rect whole{0, 0, p.w, p.h};
-    for (size_t i = windowFrom_; i < calls_.size(); ++i) DrawWithin(calls_[i], whole, -p.x, -p.y);
+    for (size_t i = windowFrom_; i < windowFrom_ + calls; ++i)
+        DrawWithin(calls_[i], whole, -p.x, -p.y);
     SDL_SetRenderTarget(renderer_, nullptr);
     clipKnown_ = false;
     heldPanel_ = p;
-    heldWindowHash_ = lastWindowHash_;
+    heldWindowCalls_ = calls;
+    heldWindowHash_ = windowHashes_[calls - 1];
+}
+
+void FrameRecorder::HashWindow() {
+    windowHashes_.clear();
+    if (!hasWindow_) return;
+    uint64_t h = Pack(panel_);
+    for (size_t i = windowFrom_; i < calls_.size(); ++i) {
+        h = Hash(calls_[i], h);
+        windowHashes_.push_back(h);
+    }
+}
+
+size_t FrameRecorder::WindowPlan(bool& compose) const {
+    compose = false;
+    if (!hasWindow_ || !mayHold_ || panel_.w <= 0 || panel_.h <= 0 || windowHashes_.empty())
+        return 0;
+    const size_t n = windowHashes_.size();
+    const bool fits = window_ && heldWindowCalls_ > 0 && heldWindowCalls_ <= n &&
+                      windowHashes_[heldWindowCalls_ - 1] == heldWindowHash_ &&
+                      SameRect(heldPanel_, panel_);
+    // The window's first calls as they were in the last frame: all of them while it holds still,
+    // those before a part that moves (the magic wheel turning) otherwise.
+    size_t still = 0;
+    const size_t common = std::min(n, lastWindowHashes_.size());
+    while (still < common && windowHashes_[still] == lastWindowHashes_[still]) ++still;
+    if (still > (fits ? heldWindowCalls_ : 0)) {
+        // Worth a texture the panel's size only when those calls cover the panel.
+        double area = 0;
+        for (size_t i = windowFrom_; i < windowFrom_ + still; ++i) {
+            const Call& c = calls_[i];
+            area += c.kind == Kind::Fill ? static_cast<double>(c.rect.w) * c.rect.h
+                                         : static_cast<double>(c.dst.w) * c.dst.h;
+        }
+        if (area >= static_cast<double>(panel_.w) * panel_.h) {
+            compose = true;
+            return still;
+        }
+    }
+    return fits ? heldWindowCalls_ : 0;
 }
 
 bool FrameRecorder::DrawWindow() {
-    if (!hasWindow_ || !mayHold_ || panel_.w <= 0 || panel_.h <= 0) return false;
-    uint64_t h = Pack(panel_);
-    for (size_t i = windowFrom_; i < calls_.size(); ++i) h = Hash(calls_[i], h);
-    const bool still = h == lastWindowHash_;
-    lastWindowHash_ = h;
-    const bool fits = window_ && heldWindowHash_ == h && SameRect(heldPanel_, panel_);
-    if (!fits) {
-        if (!still) return false;
-        ComposeWindow();
+    bool compose = false;
+    const size_t held = WindowPlan(compose);
+    if (held == 0) return false;
+    if (compose) {
+        ComposeWindow(held);
         if (!window_) return false;
     }
     Call none{};
     ApplyClip(none);
     SDL_SetTextureBlendMode(window_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, window_, nullptr, &panel_);
+    ++windowCopies_;
     // Around the panel: the bands above and below it, and beside it.
     const SDL_Rect& p = panel_;
     const SDL_Rect around[4] = {{0, 0, width_, p.y},
                                 {0, p.y + p.h, width_, height_ - p.y - p.h},
                                 {0, p.y, p.x, p.h},
                                 {p.x + p.w, p.y, width_ - p.x - p.w, p.h}};
+    const size_t heldEnd = windowFrom_ + held;
     for (const SDL_Rect& band : around) {
         if (band.w <= 0 || band.h <= 0) continue;
-        for (size_t i = windowFrom_; i < calls_.size(); ++i) DrawWithin(calls_[i], band, 0, 0);
+        for (size_t i = windowFrom_; i < heldEnd; ++i) DrawWithin(calls_[i], band, 0, 0);
     }
+    // What moves, and all after it, over the held part.
+    for (size_t i = heldEnd; i < calls_.size(); ++i) Draw(calls_[i]);
     unusedWindowFrames_ = 0;
     return true;
 }
@@ -313,7 +360,7 @@ void FrameRecorder::CopyHeld() {
 void FrameRecorder::Flush() {
     // The window's calls are not all known yet: it is drawn call by call.
     hasWindow_ = false;
-    lastWindowHash_ = 0;
+    lastWindowHashes_.clear();
     if (HeldStillFits()) {
         CopyHeld();
         DrawKept(heldCalls_);
@@ -377,6 +424,15 @@ void FrameRecorder::BeginGroup(const void* owner) {
     inGroup_ = true;
     groupOwner_ = owner;
     groupCalls_.clear();
+    if (recording_ && !groupThisFrame_) {
+        groupThisFrame_ = true;
+        groupFrom_ = calls_.size();
+    }
+}
+
+void FrameRecorder::KeepGroup(const void* owner) {
+    for (auto& g : groups_)
+        if (g->owner == owner) g->lastFrame = frame_;
 }
 
 SDL_Rect FrameRecorder::GroupBounds() const {
@@ -451,7 +507,9 @@ void FrameRecorder::EndGroup(float pivotX, float pivotY, float scaleX, float sca
         group = groups_.back().get();
         group->owner = groupOwner_;
     }
-    group->lastFrame = frame_;
+    group->lastFrame = group->lastScaled = frame_;
+    if (alpha != 255 && recording_) groupFades_ = true;
+    const long composedBefore = groupCompositions_;
     if (groupTarget_) {  // composed along the way
         if (SDL_SetRenderTarget(renderer_, groupTarget_) == 0) {
             group->picture.Capture(renderer_, groupArea_.w, groupArea_.h, groupArea_.x,
@@ -477,6 +535,7 @@ void FrameRecorder::EndGroup(float pivotX, float pivotY, float scaleX, float sca
         RestoreClip();
     }
     groupCalls_.clear();
+    if (groupCompositions_ != composedBefore && recording_) groupComposed_ = true;
     SDL_Rect shown{};
     if (SDL_Texture* t =
             group->picture.Place(renderer_, pivotX, pivotY, scaleX, scaleY, alpha, shown)) {
@@ -505,16 +564,45 @@ void FrameRecorder::EndGroup(float pivotX, float pivotY, float scaleX, float sca
     }
 }
 
+bool FrameRecorder::DrawBehindScaling() {
+    // Only while a part scales over a scene worth holding; a window's held panel below the part
+    // is not worth a texture the size of the window.
+    if (!mayHoldBehind_ || !groupThisFrame_ || groupFrom_ < kFewestHeldCalls ||
+        (hasWindow_ && windowFrom_ < groupFrom_)) {
+        if (behind_) Release();
+        return false;
+    }
+    const bool fits = behind_ && held_ && heldWidth_ == width_ && heldHeight_ == height_;
+    if (!fits) {
+        // Composed once the part fades: with no cover then, everything behind it is drawn, and
+        // it holds whatever the part shows of it while it shrinks. Not in the frame its picture
+        // was composed, so no frame composes twice.
+        if (!groupFades_ || groupComposed_ || hasWindow_) return false;
+        Compose(groupFrom_);
+        if (!held_ || heldCalls_ != groupFrom_) return false;
+        behind_ = true;
+    }
+    CopyHeld();
+    DrawKept(groupFrom_);
+    return true;
+}
+
 void FrameRecorder::EndFrame() {
     for (size_t i = 0; i < groups_.size();) {
-        if (frame_ - groups_[i]->lastFrame > kUnusedGroupFrames) {
+        Group& g = *groups_[i];
+        if (frame_ - g.lastFrame > kUnusedGroupFrames) {
             groups_.erase(groups_.begin() + static_cast<long>(i));
-        } else {
-            ++i;
+            continue;
         }
+        if (frame_ - g.lastScaled > kUnusedGroupFrames) {
+            g.picture.DropTexture();
+            g.target.Drop();
+        }
+        ++i;
     }
     if (!recording_) return;
-    if (!direct_) {
+    HashWindow();
+    if (!direct_ && !DrawBehindScaling()) {
         const bool fits = HeldStillFits();
         // The calls this frame begins with exactly as the last frame did.
         size_t still = 0;
@@ -523,7 +611,12 @@ void FrameRecorder::EndFrame() {
         const size_t have = fits ? heldCalls_ : 0;
         // Worth a texture the size of the window only when its calls cover the window twice.
         double area = 0;
-        if (mayHold_ && still >= kFewestHeldCalls && still > have)
+        // Not while the window's panel is drawn call by call or composed: one composition a
+        // frame (a window that has just come up is composed first, then what is behind it).
+        bool composesWindow = false;
+        WindowPlan(composesWindow);
+        const bool windowSettled = !composesWindow;
+        if (mayHold_ && windowSettled && still >= kFewestHeldCalls && still > have)
             for (size_t i = 0; i < still; ++i) {
                 const Call& c = calls_[i];
                 area += c.kind == Kind::Fill ? static_cast<double>(c.rect.w) * c.rect.h
@@ -546,9 +639,10 @@ void FrameRecorder::EndFrame() {
     }
     recording_ = false;
     // Not copied (the window has gone, or what is under it moves): its memory goes.
-    if (held_ && (!mayHold_ || ++unusedFrames_ > kUnusedFramesKept)) Release();
+    if (held_ && !behind_ && (!mayHold_ || ++unusedFrames_ > kUnusedFramesKept)) Release();
     if (window_ && (!mayHold_ || ++unusedWindowFrames_ > kUnusedFramesKept)) ReleaseWindow();
-    if (!hasWindow_) lastWindowHash_ = 0;
+    std::swap(lastWindowHashes_, windowHashes_);
+    windowHashes_.clear();
     std::swap(lastHashes_, hashes_);
     SDL_RenderSetClipRect(renderer_, hasClip_ ? &clip_ : nullptr);
 }

@@ -34,8 +34,9 @@ class FrameRecorder {
     // The frame's calls are kept from here; `width` x `height` is the drawing area (the renderer's
     // viewport). `mayHold`: whether this frame's first part may be composed for the next frames
     // (the backend allows it while a modal window is open, so the title and a run, which move all
-    // over, never pay for the composed texture's memory).
-    void BeginFrame(int width, int height, bool mayHold);
+    // over, never pay for the composed texture's memory). `mayHoldBehind`: whether what is behind a
+    // fading window may be held while it fades.
+    void BeginFrame(int width, int height, bool mayHold, bool mayHoldBehind = true);
     // The pixel format of the window: the held part is composed in it, so its blending comes out
     // exactly as on the window.
     void SetTargetFormat(Uint32 format);
@@ -63,6 +64,9 @@ class FrameRecorder {
     // certain, copied without blending.
     void EndGroup(float pivotX, float pivotY, float scaleX, float scaleY, uint8_t alpha,
                   const SDL_Rect* opaque = nullptr);
+    // The part of `owner` is shown at its own size this frame (a window open and still): its
+    // picture is kept, so the window sent Back shrinks from it without composing it again.
+    void KeepGroup(const void* owner);
     // How many scaling parts are kept, and how often one was composed (tests, benchmark).
     size_t groupCount() const { return groups_.size(); }
     long groupCompositions() const { return groupCompositions_; }
@@ -75,8 +79,11 @@ class FrameRecorder {
 
     // Whether a composed first part is kept, and how often it was copied (tests, benchmark).
     bool holding() const { return held_ != nullptr; }
+    // Whether what is behind a fading part is shown as it was when the fade began.
+    bool holdingBehind() const { return held_ != nullptr && behind_; }
     bool holdingWindow() const { return window_ != nullptr; }
     long heldCopies() const { return heldCopies_; }
+    long windowCopies() const { return windowCopies_; }
 
   private:
     enum class Kind : uint8_t { Copy, Fill, FillF };
@@ -98,7 +105,15 @@ class FrameRecorder {
     void DrawWithin(const Call& c, const SDL_Rect& to, int dx, int dy);
     // The window's calls: copied from its held texture inside the panel, drawn around it.
     bool DrawWindow();
-    void ComposeWindow();
+    // The running hashes of the window's calls this frame.
+    void HashWindow();
+    // How many of the window's first calls its held texture shows this frame (none: drawn call
+    // by call), and whether it is composed for them first.
+    size_t WindowPlan(bool& compose) const;
+    // What is behind the frame's scaling part, held while it fades: true when it was drawn so.
+    bool DrawBehindScaling();
+    // Draws the window's first `calls` calls inside its panel into its held texture.
+    void ComposeWindow(size_t calls);
     void ReleaseWindow();
     void ApplyClip(const Call& c);
     static uint64_t Hash(const Call& c, uint64_t seed);
@@ -125,7 +140,7 @@ class FrameRecorder {
     SDL_Renderer* renderer_;
     std::vector<Call> calls_;
     std::vector<uint64_t> hashes_, lastHashes_;  // running hash after each call
-    bool recording_ = false, mayHold_ = false, direct_ = false;
+    bool recording_ = false, mayHold_ = false, mayHoldBehind_ = true, direct_ = false;
     bool hasClip_ = false;
     SDL_Rect clip_{};
     // The clip the renderer has (unknown after a change of target).
@@ -140,30 +155,39 @@ class FrameRecorder {
     uint64_t heldHash_ = 0;
     int heldWidth_ = 0, heldHeight_ = 0;
     int unusedFrames_ = 0;
+    // The held texture is what was behind a fading part (the scene and the shade as the fade
+    // began), not a first part found still.
+    bool behind_ = false;
     // The window: where its calls begin this frame, its panel, the hash of its calls; the held
     // texture of its panel and the hash it was composed from.
     size_t windowFrom_ = 0;
     bool hasWindow_ = false;
     SDL_Rect panel_{}, heldPanel_{};
-    uint64_t lastWindowHash_ = 0, heldWindowHash_ = 0;
+    std::vector<uint64_t> windowHashes_, lastWindowHashes_;  // running, from the window's first
+    uint64_t heldWindowHash_ = 0;
+    size_t heldWindowCalls_ = 0;
     SDL_Texture* window_ = nullptr;
     int unusedWindowFrames_ = 0;
-    long heldCopies_ = 0;
+    long heldCopies_ = 0, windowCopies_ = 0;
     // The scaling parts: each one's picture and the hash of the calls it was composed from.
     // A texture drawn on, kept at the largest size asked for.
     struct Target {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         SDL_Texture* Get(SDL_Renderer* renderer, int w, int h);
-        ~Target() {
+        void Drop() {
             if (texture) SDL_DestroyTexture(texture);
+            texture = nullptr;
+            width = height = 0;
         }
+        ~Target() { Drop(); }
     };
     struct Group {
         const void* owner = nullptr;
         uint64_t hash = 0;
-        long lastFrame = 0;
-        Target target;  // composed on
+        long lastFrame = 0;   // shown, scaled or at its own size
+        long lastScaled = 0;  // shown scaled
+        Target target;        // composed on
         ScaledPicture picture;
     };
     std::vector<std::unique_ptr<Group>> groups_;
@@ -173,6 +197,10 @@ class FrameRecorder {
     SDL_Texture* groupTarget_ = nullptr;
     SDL_Rect groupArea_{};
     long frame_ = 0, groupCompositions_ = 0;
+    // This frame's scaling part: where its calls would have begun among the frame's, whether it
+    // fades, whether its picture was composed in this frame.
+    bool groupThisFrame_ = false, groupFades_ = false, groupComposed_ = false;
+    size_t groupFrom_ = 0;
 };
 
 // What the caches call around their textures (with no recorder, nothing but the destroying).

@@ -56,6 +56,12 @@ ScaledPicture::~ScaledPicture() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
+void ScaledPicture::DropTexture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    textureWidth_ = textureHeight_ = 0;
+}
+
 size_t ScaledPicture::bytes() const {
     return pixels_.capacity() * 4 +
            static_cast<size_t>(textureWidth_) * static_cast<size_t>(textureHeight_) * 4;
@@ -119,8 +125,10 @@ SDL_Texture* ScaledPicture::Place(SDL_Renderer* renderer, float pivotX, float pi
     if (shown.w <= 0 || shown.h <= 0) return nullptr;
     if (!texture_ || textureWidth_ < shown.w || textureHeight_ < shown.h) {
         if (texture_) SDL_DestroyTexture(texture_);
-        textureWidth_ = std::max(textureWidth_, shown.w);
-        textureHeight_ = std::max(textureHeight_, shown.h);
+        // At least the picture's own size: a window popping in grows in every frame, and a
+        // texture made again at each size would take fresh memory every frame.
+        textureWidth_ = std::max({textureWidth_, shown.w, std::min(kMaxSide, width_ + 1)});
+        textureHeight_ = std::max({textureHeight_, shown.h, std::min(kMaxSide, height_ + 1)});
         texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, textureWidth_, textureHeight_);
         if (!texture_) {

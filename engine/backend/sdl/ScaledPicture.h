@@ -46,6 +46,8 @@ class ScaledPicture {
     bool empty() const { return width_ <= 0; }
     // Nothing is shown until the next capture.
     void Forget() { width_ = 0; }
+    // Lets go of the texture the picture is placed through (the picture itself is kept).
+    void DropTexture();
     // Bytes held: the picture and its texture.
     size_t bytes() const;
 

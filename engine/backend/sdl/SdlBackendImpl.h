@@ -38,6 +38,7 @@ struct SdlBackend::Impl {
     std::unique_ptr<UiDrawer> ui;
     std::unique_ptr<ColliderOverlay> colliders;  // only with Options::showColliders
     std::unique_ptr<SdlAudio> audio;
+    bool soundDue = false;  // the device opens after the first frame shown
     SdlInput input;
     Scene* lastScene = nullptr;
     Uint64 lastFrameCall = 0;

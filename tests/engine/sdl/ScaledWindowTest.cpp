@@ -137,6 +137,41 @@ TEST(ScaledWindow, AtItsFullSizeAgainTheWindowIsTheSameAsOneThatNeverScaled) {
     EXPECT_EQ(scaled.Pixels(), still.Pixels());
 }
 
+// Sent Back, a window shrinks and fades over what was behind it as the fade began, held in one
+// texture: the same to the pixel as drawing every call, and let go once the window is gone.
+TEST(ScaledWindow, AFadingWindowShowsWhatWasBehindItAsTheFadeBeganAndLetsItGoAfter) {
+    DummyWindow held(ScalingWindow), whole(ScalingWindow);
+    if (!held.backend || !whole.backend) return;
+    whole.impl().holdStillParts = false;
+    auto both = [&](auto&& change) {
+        for (DummyWindow* w : {&held, &whole}) change(*w);
+        held.Frames(1);
+        whole.Frames(1);
+    };
+    auto fade = [](float k, float alpha) {
+        return [=](DummyWindow& w) {
+            PanelOf(w)->localScale = {k, k, 1};
+            w.scene->FindByPath("Canvas/Panel")->GetComponent<CanvasGroup>()->alpha = alpha;
+        };
+    };
+    both([](DummyWindow&) {});
+    // The first frame composes the window's picture, the next what is behind it.
+    both(fade(0.97f, 0.8f));
+    EXPECT_FALSE(held.impl().recorder->holdingBehind());
+    both(fade(0.95f, 0.7f));
+    EXPECT_TRUE(held.impl().recorder->holdingBehind());
+    EXPECT_EQ(held.Pixels(), whole.Pixels());
+    // The shade behind darkens while the window fades: it shows as it was.
+    held.scene->FindByPath("Canvas/Shade")->GetComponent<Image>()->color.a = 0.8f;
+    both(fade(0.9f, 0.4f));
+    EXPECT_EQ(held.Pixels(), whole.Pixels());
+    // Gone: what is behind shows as it is now.
+    whole.scene->FindByPath("Canvas/Shade")->GetComponent<Image>()->color.a = 0.8f;
+    both([](DummyWindow& w) { w.scene->FindByPath("Canvas/Panel")->SetActive(false); });
+    EXPECT_FALSE(held.impl().recorder->holding());
+    EXPECT_EQ(held.Pixels(), whole.Pixels());
+}
+
 // The picture is 4 x 2 pixels at (10, 20) of the drawing area; each case places it and reads
 // the pixels that land in a 10 x 4 area at (8, 19).
 TEST(ScalePicture, EachPixelShowsThePicturesPixelItsCentreFallsIn) {
