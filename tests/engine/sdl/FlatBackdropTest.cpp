@@ -207,7 +207,10 @@ TEST(FlatBackdrop, TheTitleAndARunLookTheSameToThePixel) {
     EXPECT_GT(w.window.impl().shapes->overCount(), 0u) << "the dots were copied opaque";
     w.ses().isTutorialCompleted = true;
     w.gm().OnPlayButtonClick();
-    for (int i = 0; i < 20 * 90 && !w.gm().openingsCleared; ++i) w.window.Frames(1);
+    // The frames follow the clock, not a count: a fast build's frames are short.
+    const double giveUp = w.window.scene->clock().realtimeSinceStartup + 20;
+    while (!w.gm().openingsCleared && w.window.scene->clock().realtimeSinceStartup < giveUp)
+        w.window.Frames(1);
     ASSERT_TRUE(w.gm().openingsCleared);
     w.ses().magnetLevel = 5;
     w.ses().superspeedLevel = 5;
