@@ -49,6 +49,9 @@ struct SdlBackend::Impl {
     // Compose what a modal window's frame begins with once, while it holds still, and copy it
     // (off only to compare pictures in checks).
     bool holdStillParts = true;
+    // Draw the world's backdrop with what is known of it (FlatBackdrop; off only to compare
+    // pictures in checks).
+    bool flatBackdrop = true;
 
     // Reads the window's size and fits the drawing area to it.
     void Refit();
