@@ -53,6 +53,7 @@ FrameRecorder::~FrameRecorder() {
 void FrameRecorder::ReleaseWindow() {
     if (window_) SDL_DestroyTexture(window_);
     window_ = nullptr;
+    heldWindowCalls_ = 0;
 }
 
 void FrameRecorder::WindowStarts(const SDL_Rect& panel) {
@@ -222,7 +223,7 @@ void FrameRecorder::DrawWithin(const Call& c, const SDL_Rect& to, int dx, int dy
     Draw(moved);
 }
 
-void FrameRecorder::ComposeWindow() {
+void FrameRecorder::ComposeWindow(size_t calls) {
     const SDL_Rect& p = panel_;
     if (!window_ || heldPanel_.w != p.w || heldPanel_.h != p.h) {
         ReleaseWindow();
@@ -235,48 +236,80 @@ void FrameRecorder::ComposeWindow() {
     }
     clipKnown_ = false;
     const SDL_Rect whole{0, 0, p.w, p.h};
-    for (size_t i = windowFrom_; i < calls_.size(); ++i) DrawWithin(calls_[i], whole, -p.x, -p.y);
+    for (size_t i = windowFrom_; i < windowFrom_ + calls; ++i)
+        DrawWithin(calls_[i], whole, -p.x, -p.y);
     SDL_SetRenderTarget(renderer_, nullptr);
     clipKnown_ = false;
     heldPanel_ = p;
-    heldWindowHash_ = lastWindowHash_;
+    heldWindowCalls_ = calls;
+    heldWindowHash_ = windowHashes_[calls - 1];
 }
 
-uint64_t FrameRecorder::WindowHash() const {
+void FrameRecorder::HashWindow() {
+    windowHashes_.clear();
+    if (!hasWindow_) return;
     uint64_t h = Pack(panel_);
-    for (size_t i = windowFrom_; i < calls_.size(); ++i) h = Hash(calls_[i], h);
-    return h;
+    for (size_t i = windowFrom_; i < calls_.size(); ++i) {
+        h = Hash(calls_[i], h);
+        windowHashes_.push_back(h);
+    }
 }
 
-bool FrameRecorder::WindowFits(uint64_t hash) const {
-    return window_ && heldWindowHash_ == hash && SameRect(heldPanel_, panel_);
+size_t FrameRecorder::WindowPlan(bool& compose) const {
+    compose = false;
+    if (!hasWindow_ || !mayHold_ || panel_.w <= 0 || panel_.h <= 0 || windowHashes_.empty())
+        return 0;
+    const size_t n = windowHashes_.size();
+    const bool fits = window_ && heldWindowCalls_ > 0 && heldWindowCalls_ <= n &&
+                      windowHashes_[heldWindowCalls_ - 1] == heldWindowHash_ &&
+                      SameRect(heldPanel_, panel_);
+    // The window's first calls as they were in the last frame: all of them while it holds still,
+    // those before a part that moves (the magic wheel turning) otherwise.
+    size_t still = 0;
+    const size_t common = std::min(n, lastWindowHashes_.size());
+    while (still < common && windowHashes_[still] == lastWindowHashes_[still]) ++still;
+    if (still > (fits ? heldWindowCalls_ : 0)) {
+        // Worth a texture the panel's size only when those calls cover the panel.
+        double area = 0;
+        for (size_t i = windowFrom_; i < windowFrom_ + still; ++i) {
+            const Call& c = calls_[i];
+            area += c.kind == Kind::Fill ? static_cast<double>(c.rect.w) * c.rect.h
+                                         : static_cast<double>(c.dst.w) * c.dst.h;
+        }
+        if (area >= static_cast<double>(panel_.w) * panel_.h) {
+            compose = true;
+            return still;
+        }
+    }
+    return fits ? heldWindowCalls_ : 0;
 }
 
 bool FrameRecorder::DrawWindow() {
-    if (!hasWindow_ || !mayHold_ || panel_.w <= 0 || panel_.h <= 0) return false;
-    const uint64_t h = WindowHash();
-    const bool still = h == lastWindowHash_;
-    lastWindowHash_ = h;
-    const bool fits = WindowFits(h);
-    if (!fits) {
-        if (!still) return false;
-        ComposeWindow();
+    bool compose = false;
+    const size_t held = WindowPlan(compose);
+    if (held == 0) return false;
+    if (compose) {
+        ComposeWindow(held);
         if (!window_) return false;
     }
     Call none{};
     ApplyClip(none);
     SDL_SetTextureBlendMode(window_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, window_, nullptr, &panel_);
+    ++windowCopies_;
     // Around the panel: the bands above and below it, and beside it.
     const SDL_Rect& p = panel_;
     const SDL_Rect around[4] = {{0, 0, width_, p.y},
                                 {0, p.y + p.h, width_, height_ - p.y - p.h},
                                 {0, p.y, p.x, p.h},
                                 {p.x + p.w, p.y, width_ - p.x - p.w, p.h}};
+    const size_t heldEnd = windowFrom_ + held;
     for (const SDL_Rect& band : around) {
         if (band.w <= 0 || band.h <= 0) continue;
-        for (size_t i = windowFrom_; i < calls_.size(); ++i) DrawWithin(calls_[i], band, 0, 0);
+        for (size_t i = windowFrom_; i < heldEnd; ++i) DrawWithin(calls_[i], band, 0, 0);
     }
+    // What moves, and all after it, over the held part.
+    for (size_t i = heldEnd; i < calls_.size(); ++i) Draw(calls_[i]);
     unusedWindowFrames_ = 0;
     return true;
 }
@@ -327,7 +360,7 @@ void FrameRecorder::CopyHeld() {
 void FrameRecorder::Flush() {
     // The window's calls are not all known yet: it is drawn call by call.
     hasWindow_ = false;
-    lastWindowHash_ = 0;
+    lastWindowHashes_.clear();
     if (HeldStillFits()) {
         CopyHeld();
         DrawKept(heldCalls_);
@@ -568,6 +601,7 @@ void FrameRecorder::EndFrame() {
         ++i;
     }
     if (!recording_) return;
+    HashWindow();
     if (!direct_ && !DrawBehindScaling()) {
         const bool fits = HeldStillFits();
         // The calls this frame begins with exactly as the last frame did.
@@ -579,7 +613,9 @@ void FrameRecorder::EndFrame() {
         double area = 0;
         // Not while the window's panel is drawn call by call or composed: one composition a
         // frame (a window that has just come up is composed first, then what is behind it).
-        const bool windowSettled = !hasWindow_ || WindowFits(WindowHash());
+        bool composesWindow = false;
+        WindowPlan(composesWindow);
+        const bool windowSettled = !composesWindow;
         if (mayHold_ && windowSettled && still >= kFewestHeldCalls && still > have)
             for (size_t i = 0; i < still; ++i) {
                 const Call& c = calls_[i];
@@ -605,7 +641,8 @@ void FrameRecorder::EndFrame() {
     // Not copied (the window has gone, or what is under it moves): its memory goes.
     if (held_ && !behind_ && (!mayHold_ || ++unusedFrames_ > kUnusedFramesKept)) Release();
     if (window_ && (!mayHold_ || ++unusedWindowFrames_ > kUnusedFramesKept)) ReleaseWindow();
-    if (!hasWindow_) lastWindowHash_ = 0;
+    std::swap(lastWindowHashes_, windowHashes_);
+    windowHashes_.clear();
     std::swap(lastHashes_, hashes_);
     SDL_RenderSetClipRect(renderer_, hasClip_ ? &clip_ : nullptr);
 }

@@ -83,6 +83,7 @@ class FrameRecorder {
     bool holdingBehind() const { return held_ != nullptr && behind_; }
     bool holdingWindow() const { return window_ != nullptr; }
     long heldCopies() const { return heldCopies_; }
+    long windowCopies() const { return windowCopies_; }
 
   private:
     enum class Kind : uint8_t { Copy, Fill, FillF };
@@ -104,12 +105,15 @@ class FrameRecorder {
     void DrawWithin(const Call& c, const SDL_Rect& to, int dx, int dy);
     // The window's calls: copied from its held texture inside the panel, drawn around it.
     bool DrawWindow();
-    // The hash of the window's calls this frame, and whether its held texture shows them.
-    uint64_t WindowHash() const;
-    bool WindowFits(uint64_t hash) const;
+    // The running hashes of the window's calls this frame.
+    void HashWindow();
+    // How many of the window's first calls its held texture shows this frame (none: drawn call
+    // by call), and whether it is composed for them first.
+    size_t WindowPlan(bool& compose) const;
     // What is behind the frame's scaling part, held while it fades: true when it was drawn so.
     bool DrawBehindScaling();
-    void ComposeWindow();
+    // Draws the window's first `calls` calls inside its panel into its held texture.
+    void ComposeWindow(size_t calls);
     void ReleaseWindow();
     void ApplyClip(const Call& c);
     static uint64_t Hash(const Call& c, uint64_t seed);
@@ -159,10 +163,12 @@ class FrameRecorder {
     size_t windowFrom_ = 0;
     bool hasWindow_ = false;
     SDL_Rect panel_{}, heldPanel_{};
-    uint64_t lastWindowHash_ = 0, heldWindowHash_ = 0;
+    std::vector<uint64_t> windowHashes_, lastWindowHashes_;  // running, from the window's first
+    uint64_t heldWindowHash_ = 0;
+    size_t heldWindowCalls_ = 0;
     SDL_Texture* window_ = nullptr;
     int unusedWindowFrames_ = 0;
-    long heldCopies_ = 0;
+    long heldCopies_ = 0, windowCopies_ = 0;
     // The scaling parts: each one's picture and the hash of the calls it was composed from.
     // A texture drawn on, kept at the largest size asked for.
     struct Target {

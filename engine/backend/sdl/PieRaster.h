@@ -44,6 +44,15 @@ class PieRaster {
     // Each slice's colour at each whole radius (its shine), packed: the inside of a slice, away
     // from every edge, is a lookup.
     std::vector<uint32_t> plain_;
+    // The lines the slices meet on, and a row's runs of columns near them.
+    struct Line {
+        float cos, sin;
+    };
+    struct Run {
+        int from, to;
+    };
+    std::vector<Line> lines_;
+    std::vector<Run> near_;
 };
 
 // The same, once (for checks).

@@ -249,8 +249,50 @@ void UiDrawer::DrawPie(const PieChart& pie, const PixelBox& box, float angle, fl
     SDL_Texture* t = pies_.Get(&pie, size, slices_, style);
     if (!t) return;
     const float half = static_cast<float>(size) * 0.5f;
-    painter_.CopyTexture(t, SDL_FRect{std::round(box.cx - half), std::round(box.cy - half),
-                                      static_cast<float>(size), static_cast<float>(size)});
+    const int left = static_cast<int>(std::round(box.cx - half)),
+              top = static_cast<int>(std::round(box.cy - half));
+    bool opaque = true;
+    for (uint32_t c : slices_) opaque = opaque && (c >> 24) == 255;
+    if (style.dividerPixels > 0 && (style.divider >> 24) != 0)
+        opaque = opaque && (style.divider >> 24) == 255;
+    if (style.rimPixels > 0 && (style.rim >> 24) != 0) opaque = opaque && (style.rim >> 24) == 255;
+    if (!opaque) {
+        painter_.CopyTexture(t, SDL_FRect{static_cast<float>(left), static_cast<float>(top),
+                                          static_cast<float>(size), static_cast<float>(size)});
+        return;
+    }
+    // An opaque disc: each band of rows copies the part inside the disc without blending (a fifth
+    // of the cost of blending it) and blends only its two ends, where the edge is.
+    FrameRecorder& recorder = painter_.recorder();
+    const float centre = half, inside = half - 1.0f;
+    auto copy = [&](int x, int y, int w, int h, SDL_BlendMode blend) {
+        if (w <= 0 || h <= 0) return;
+        SDL_SetTextureBlendMode(t, blend);
+        const SDL_Rect src{x, y, w, h};
+        recorder.Copy(t, &src, SDL_Rect{left + x, top + y, w, h});
+    };
+    constexpr int kBandRows = 24;
+    for (int y = 0; y < size; y += kBandRows) {
+        const int rows = std::min(kBandRows, size - y);
+        // The band's row farthest from the middle bounds the span inside the disc in all its rows.
+        const float far = std::max(std::fabs(static_cast<float>(y) - centre),
+                                   std::fabs(static_cast<float>(y + rows) - centre));
+        const float reach = inside * inside - far * far;
+        int from = size, to = size;
+        if (reach > 0) {
+            const float w = std::sqrt(reach);
+            from = static_cast<int>(std::ceil(centre - w));
+            to = static_cast<int>(std::floor(centre + w));
+        }
+        if (to <= from) {
+            copy(0, y, size, rows, SDL_BLENDMODE_BLEND);
+            continue;
+        }
+        copy(0, y, from, rows, SDL_BLENDMODE_BLEND);
+        copy(from, y, to - from, rows, SDL_BLENDMODE_NONE);
+        copy(to, y, size - to, rows, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
 }
 
 void UiDrawer::BeginScaledPart(GameObject& go, float alpha) {

@@ -50,4 +50,32 @@ TEST(PieRaster, DividersAndRimCoverTheirBands) {
     EXPECT_EQ(At(px, kSize, 50, 25), 0xFFFF0000u) << "inside the first slice";
 }
 
+// A turning wheel keeps its painter and its buffer from frame to frame, and another wheel of
+// another size may have used the buffer in between: each picture is still the one a painter
+// made afresh would paint.
+TEST(PieRaster, AKeptPainterPaintsEachTurnAsAFreshOne) {
+    const std::vector<uint32_t> ten{0xFFE0483E, 0xFF4CC9A6, 0xFFFFC857, 0xFF5A3321, 0xFF8A5CF6,
+                                    0xFFE0483E, 0xFF4CC9A6, 0xFFFFC857, 0xFF5A3321, 0xFF8A5CF6};
+    const std::vector<uint32_t> seven(ten.begin(), ten.begin() + 7);
+    PieRaster kept;
+    std::vector<uint32_t> buffer, fresh;
+    int painted = 0;
+    for (int size : {240, 97, 240})
+        for (const auto* slices : {&ten, &seven})
+            for (float angle : {0.0f, 13.1f, 90.0f, 181.35f, 359.95f, -47.2f}) {
+                PieStyle style;
+                style.angle = angle;
+                style.shine = 0.22f;
+                style.divider = 0xFFFFF4E0;
+                style.dividerPixels = painted % 2 ? 4.0f : 0.0f;
+                style.rim = 0xFF5A3321;
+                style.rimPixels = painted % 3 ? 8.0f : 0.0f;
+                kept.Paint(size, *slices, style, buffer);
+                RasterPie(size, *slices, style, fresh);
+                ASSERT_EQ(buffer, fresh) << size << " px, " << slices->size() << " slices, turned "
+                                         << angle << " degrees";
+                ++painted;
+            }
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // A modal window's frame is drawn from what held still in the frames before (the scene frozen
 // behind it, or the window's own panel over a scene that moves), and the picture is the same to
 // the pixel as drawing every call, frame after frame, while the scene moves, the window's label
-// changes and a button is recoloured.
+// changes, a button is recoloured and a part of the window moves in every frame.
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -59,7 +59,7 @@ void WindowOverWorld(Scene& s) {
 
 struct Played {
     std::vector<std::vector<uint32_t>> frames;
-    bool heldFrozenScene = false, heldWindow = false, letGo = false;
+    bool heldFrozenScene = false, heldWindow = false, heldUnderMovingPart = false, letGo = false;
 };
 
 // The same 40 frames, the scene changed by hand between them (so both runs see the same).
@@ -70,6 +70,7 @@ Played Play(bool holdStillParts) {
     SdlBackend::Impl& m = w.impl();
     m.holdStillParts = holdStillParts;
     Scene& s = *w.scene;
+    long movingFrom = 0;
     for (int frame = 0; frame < 40; ++frame) {
         if (frame >= 10 && frame < 30)  // the cloud drifts behind the window
             s.FindByPath("Cloud")->transform()->SetPosition({-2 + 0.05f * frame, 4, 0});
@@ -77,12 +78,19 @@ Played Play(bool holdStillParts) {
         if (frame == 24)
             s.FindByPath("Canvas/Panel/Button")->GetComponent<Image>()->color =
                 Color::Hex(0xF2B33D);
+        if (frame >= 12 && frame < 18)  // the tab moves in every frame: the panel under it holds
+            s.FindByPath("Canvas/Panel/Tab")
+                ->GetComponent<RectTransform>()
+                ->SetAnchoredPosition({110, 1200.0f - 6.0f * static_cast<float>(frame - 11)});
         if (frame == 34)  // the panel fades: no longer a window that hides what is under it
             s.FindByPath("Canvas/Panel")->GetComponent<Image>()->color = Color::Hex(0xFFF4E0, 0.9f);
         w.Frames(1);
         run.frames.push_back(w.Pixels());
         if (frame < 10 && m.recorder->holding()) run.heldFrozenScene = true;
         if (frame >= 14 && frame < 30 && m.recorder->holdingWindow()) run.heldWindow = true;
+        const long copies = m.recorder->windowCopies();
+        if (frame == 12) movingFrom = copies;
+        if (frame == 17) run.heldUnderMovingPart = copies - movingFrom == 5;
         if (frame == 39) run.letGo = !m.recorder->holding() && !m.recorder->holdingWindow();
     }
     return run;
@@ -96,6 +104,7 @@ TEST(StillParts, AHeldSceneOrWindowIsCopiedAndThePictureIsTheSameAsDrawnWhole) {
     ASSERT_EQ(whole.frames.size(), 40u);
     EXPECT_TRUE(held.heldFrozenScene) << "the still scene behind the window was not composed";
     EXPECT_TRUE(held.heldWindow) << "the still window over the drifting cloud was not composed";
+    EXPECT_TRUE(held.heldUnderMovingPart) << "the panel under the moving tab was drawn again";
     EXPECT_TRUE(held.letGo) << "the composed textures outlived the window";
     for (size_t f = 0; f < held.frames.size(); ++f)
         ASSERT_EQ(held.frames[f], whole.frames[f]) << "frame " << f;
