@@ -207,7 +207,11 @@ TEST(FlatBackdrop, TheTitleAndARunLookTheSameToThePixel) {
     EXPECT_GT(w.window.impl().shapes->overCount(), 0u) << "the dots were copied opaque";
     w.ses().isTutorialCompleted = true;
     w.gm().OnPlayButtonClick();
-    for (int i = 0; i < 20 * 90 && !w.gm().openingsCleared; ++i) w.window.Frames(1);
+    // The window's frames last as long as they take to draw, so the opening is waited for by the
+    // clock, not by a count of frames: a fast build draws 20 × 90 frames in a few seconds.
+    const double playAt = w.window.scene->clock().realtimeSinceStartup;
+    while (!w.gm().openingsCleared && w.window.scene->clock().realtimeSinceStartup < playAt + 20)
+        w.window.Frames(1);
     ASSERT_TRUE(w.gm().openingsCleared);
     w.ses().magnetLevel = 5;
     w.ses().superspeedLevel = 5;
