@@ -508,7 +508,17 @@ void FrameRecorder::EndGroup(float pivotX, float pivotY, float scaleX, float sca
         group->owner = groupOwner_;
     }
     group->lastFrame = group->lastScaled = frame_;
-    if (alpha != 255 && recording_) groupFades_ = true;
+    // Fading, and on the move: a part shown still at another scale or see-through (one that
+    // stays so) never holds what is behind it.
+    const bool moved = group->placed[0] != pivotX || group->placed[1] != pivotY ||
+                       group->placed[2] != scaleX || group->placed[3] != scaleY ||
+                       group->placedAlpha != alpha;
+    group->placed[0] = pivotX;
+    group->placed[1] = pivotY;
+    group->placed[2] = scaleX;
+    group->placed[3] = scaleY;
+    group->placedAlpha = alpha;
+    if (alpha != 255 && moved && recording_) groupFades_ = true;
     const long composedBefore = groupCompositions_;
     if (groupTarget_) {  // composed along the way
         if (SDL_SetRenderTarget(renderer_, groupTarget_) == 0) {
@@ -573,11 +583,15 @@ bool FrameRecorder::DrawBehindScaling() {
         return false;
     }
     const bool fits = behind_ && held_ && heldWidth_ == width_ && heldHeight_ == height_;
+    if (!groupFades_) {
+        if (behind_) Release();
+        return false;
+    }
     if (!fits) {
         // Composed once the part fades: with no cover then, everything behind it is drawn, and
         // it holds whatever the part shows of it while it shrinks. Not in the frame its picture
         // was composed, so no frame composes twice.
-        if (!groupFades_ || groupComposed_ || hasWindow_) return false;
+        if (groupComposed_ || hasWindow_) return false;
         Compose(groupFrom_);
         if (!held_ || heldCalls_ != groupFrom_) return false;
         behind_ = true;

@@ -138,8 +138,9 @@ TEST(ScaledWindow, AtItsFullSizeAgainTheWindowIsTheSameAsOneThatNeverScaled) {
 }
 
 // Sent Back, a window shrinks and fades over what was behind it as the fade began, held in one
-// texture: the same to the pixel as drawing every call, and let go once the window is gone.
-TEST(ScaledWindow, AFadingWindowShowsWhatWasBehindItAsTheFadeBeganAndLetsItGoAfter) {
+// texture: the same to the pixel as drawing every call, and let go once the window stops
+// fading or is gone.
+TEST(ScaledWindow, AFadingWindowShowsWhatWasBehindItAsTheFadeBegan) {
     DummyWindow held(ScalingWindow), whole(ScalingWindow);
     if (!held.backend || !whole.backend) return;
     whole.impl().holdStillParts = false;
@@ -165,8 +166,12 @@ TEST(ScaledWindow, AFadingWindowShowsWhatWasBehindItAsTheFadeBeganAndLetsItGoAft
     held.scene->FindByPath("Canvas/Shade")->GetComponent<Image>()->color.a = 0.8f;
     both(fade(0.9f, 0.4f));
     EXPECT_EQ(held.Pixels(), whole.Pixels());
-    // Gone: what is behind shows as it is now.
+    // Held still, see-through at another size: what is behind shows as it is now.
     whole.scene->FindByPath("Canvas/Shade")->GetComponent<Image>()->color.a = 0.8f;
+    both(fade(0.9f, 0.4f));
+    EXPECT_FALSE(held.impl().recorder->holdingBehind());
+    EXPECT_EQ(held.Pixels(), whole.Pixels());
+    // Gone: the same, and nothing is held.
     both([](DummyWindow& w) { w.scene->FindByPath("Canvas/Panel")->SetActive(false); });
     EXPECT_FALSE(held.impl().recorder->holding());
     EXPECT_EQ(held.Pixels(), whole.Pixels());
