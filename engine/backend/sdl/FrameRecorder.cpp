@@ -625,11 +625,12 @@ void FrameRecorder::EndFrame() {
         const size_t have = fits ? heldCalls_ : 0;
         // Worth a texture the size of the window only when its calls cover the window twice.
         double area = 0;
-        // Not while the window's panel is drawn call by call or composed: one composition a
-        // frame (a window that has just come up is composed first, then what is behind it).
+        // Not while the window's panel is drawn call by call or composed, unless the still part
+        // holds the whole window too: one heavy frame at a time (a window that has just come up
+        // is drawn, then composed, then what is behind it).
         bool composesWindow = false;
-        WindowPlan(composesWindow);
-        const bool windowSettled = !composesWindow;
+        const bool windowHeld = WindowPlan(composesWindow) > 0 && !composesWindow;
+        const bool windowSettled = !hasWindow_ || windowHeld || still >= calls_.size();
         if (mayHold_ && windowSettled && still >= kFewestHeldCalls && still > have)
             for (size_t i = 0; i < still; ++i) {
                 const Call& c = calls_[i];

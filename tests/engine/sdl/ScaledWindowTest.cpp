@@ -93,6 +93,24 @@ TEST(ScaledWindow, ScalingInMakesNoShapeOrLabelAgainAndComposesTheWindowOnce) {
     EXPECT_EQ(m.recorder->groupCompositions(), 2);
 }
 
+// The window open a while (longer than a picture is kept once its window is gone) shrinks away
+// from the picture its entrance made, without composing it again in the first frame of Back.
+TEST(ScaledWindow, AWindowSentBackAfterAWhileOpenShrinksFromItsEntrancesPicture) {
+    DummyWindow w(ScalingWindow);
+    if (!w.backend) return;
+    for (float k : {0.85f, 0.9f, 0.95f, 1.0f}) {
+        PanelOf(w)->localScale = {k, k, 1};
+        w.Frames(1);
+    }
+    w.Frames(60);
+    EXPECT_EQ(w.impl().recorder->groupCount(), 1u);
+    for (float k : {0.95f, 0.9f, 0.85f}) {
+        PanelOf(w)->localScale = {k, k, 1};
+        w.Frames(1);
+    }
+    EXPECT_EQ(w.impl().recorder->groupCompositions(), 1);
+}
+
 TEST(ScaledWindow, TheScaledPictureLandsWhereTheScaledWindowBelongsAndFadesAsOne) {
     DummyWindow w(ScalingWindow);
     if (!w.backend) return;
@@ -175,6 +193,9 @@ TEST(ScaledWindow, AFadingWindowShowsWhatWasBehindItAsTheFadeBegan) {
     both([](DummyWindow& w) { w.scene->FindByPath("Canvas/Panel")->SetActive(false); });
     EXPECT_FALSE(held.impl().recorder->holding());
     EXPECT_EQ(held.Pixels(), whole.Pixels());
+    // The window's picture goes soon after the window.
+    held.Frames(31);
+    EXPECT_EQ(held.impl().recorder->groupCount(), 0u);
 }
 
 // The picture is 4 x 2 pixels at (10, 20) of the drawing area; each case places it and reads
