@@ -268,7 +268,9 @@ size_t FrameRecorder::WindowPlan(bool& compose) const {
     size_t still = 0;
     const size_t common = std::min(n, lastWindowHashes_.size());
     while (still < common && windowHashes_[still] == lastWindowHashes_[still]) ++still;
-    if (still > (fits ? heldWindowCalls_ : 0)) {
+    // Not when the frame's still first part reaches into the window: holding that holds the
+    // window's still calls too (the run frozen behind the revive prompt).
+    if (still > (fits ? heldWindowCalls_ : 0) && !(mayHold_ && firstStill_ > windowFrom_)) {
         // Worth a texture the panel's size only when those calls cover the panel.
         double area = 0;
         for (size_t i = windowFrom_; i < windowFrom_ + still; ++i) {
@@ -616,21 +618,23 @@ void FrameRecorder::EndFrame() {
     }
     if (!recording_) return;
     HashWindow();
+    // The calls this frame begins with exactly as the last frame did.
+    size_t still = 0;
+    const size_t common = std::min(hashes_.size(), lastHashes_.size());
+    while (still < common && hashes_[still] == lastHashes_[still]) ++still;
+    firstStill_ = still;
     if (!direct_ && !DrawBehindScaling()) {
         const bool fits = HeldStillFits();
-        // The calls this frame begins with exactly as the last frame did.
-        size_t still = 0;
-        const size_t common = std::min(hashes_.size(), lastHashes_.size());
-        while (still < common && hashes_[still] == lastHashes_[still]) ++still;
         const size_t have = fits ? heldCalls_ : 0;
         // Worth a texture the size of the window only when its calls cover the window twice.
         double area = 0;
         // Not while the window's panel is drawn call by call or composed, unless the still part
-        // holds the whole window too: one heavy frame at a time (a window that has just come up
-        // is drawn, then composed, then what is behind it).
+        // reaches into the window (then it holds the window's still calls too): one heavy frame
+        // at a time (a window that has just come up is drawn, then composed, then what is
+        // behind it).
         bool composesWindow = false;
         const bool windowHeld = WindowPlan(composesWindow) > 0 && !composesWindow;
-        const bool windowSettled = !hasWindow_ || windowHeld || still >= calls_.size();
+        const bool windowSettled = !hasWindow_ || windowHeld || still > windowFrom_;
         if (mayHold_ && windowSettled && still >= kFewestHeldCalls && still > have)
             for (size_t i = 0; i < still; ++i) {
                 const Call& c = calls_[i];

@@ -203,6 +203,8 @@ class FrameRecorder {
     // fades (its alpha below one and changing), whether its picture was composed in this frame.
     bool groupThisFrame_ = false, groupFades_ = false, groupComposed_ = false;
     size_t groupFrom_ = 0;
+    // How many of the frame's first calls are as in the last frame.
+    size_t firstStill_ = 0;
 };
 
 // What the caches call around their textures (with no recorder, nothing but the destroying).
