@@ -89,16 +89,26 @@ void BM_SetChurn(benchmark::State& state) {
     Scene& scene = game.run->scene();
     auto* spawner = scene.Find<SpawnerBehaviour>();
     std::vector<Ref<GameObject>> placed;
+    placed.reserve(8);
     size_t next = 0;
+    long allocations = 0, objectsMade = 0;
     for (auto _ : state) {
         const Template* t = spawner->Level1Sets[next++ % spawner->Level1Sets.size()];
+        const size_t objectsBefore = scene.objects().size();
+        const long before = gAllocations.load();
         placed.push_back(scene.Instantiate(*t, spawner->transform()->position()));
+        allocations += gAllocations.load() - before;
+        objectsMade += static_cast<long>(scene.objects().size() - objectsBefore);
         if (placed.size() > 6) {
             scene.Destroy(placed.front().Get());
             placed.erase(placed.begin());
         }
         game.run->StepFrames(1);
     }
+    // What placing one set costs the heap: its objects, their components and their names.
+    const auto sets = static_cast<double>(state.iterations());
+    state.counters["allocs_per_set"] = static_cast<double>(allocations) / sets;
+    state.counters["objects_per_set"] = static_cast<double>(objectsMade) / sets;
 }
 BENCHMARK(BM_SetChurn)->Unit(benchmark::kMicrosecond);
 

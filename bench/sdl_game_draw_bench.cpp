@@ -148,6 +148,37 @@ struct GameOnScreen {
     }
 };
 
+const char* MomentName(Moment m) {
+    switch (m) {
+        case Moment::Title:
+            return "title";
+        case Moment::BusyRun:
+            return "busy-run";
+        case Moment::PauseWindow:
+            return "pause-window";
+        case Moment::QuestsWindow:
+            return "quests-window";
+        case Moment::UpgradesWindow:
+            return "upgrades-window";
+        case Moment::TurningWheel:
+            return "turning-wheel";
+    }
+    return "moment";
+}
+
+// With VELMORA_DRAW_BENCH_PICTURES set to a folder, the frames after the warm-up and 17 frames
+// later are written there (`title-540x960-a.png`, `...-b.png`), to compare what two builds draw.
+void WritePictures(GameOnScreen& game, Moment moment, bool holdStill, int w, int h) {
+    const char* folder = std::getenv("VELMORA_DRAW_BENCH_PICTURES");
+    if (!folder) return;
+    const std::string stem = std::string(folder) + "/" + MomentName(moment) +
+                             (holdStill ? "" : "-whole") + "-" + std::to_string(w) + "x" +
+                             std::to_string(h);
+    game.window->Capture(stem + "-a.png");
+    for (int i = 0; i < 17; ++i) game.Frame();
+    game.window->Capture(stem + "-b.png");
+}
+
 // `holdStill` false draws every call of every frame, as before the backend held still parts.
 void BM_GameFrame(benchmark::State& state, Moment moment, bool holdStill = true) {
     GameOnScreen game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), moment);
@@ -157,6 +188,8 @@ void BM_GameFrame(benchmark::State& state, Moment moment, bool holdStill = true)
     }
     game.window->impl().holdStillParts = holdStill;
     for (int i = 0; i < 30; ++i) game.Frame();  // warm the caches
+    WritePictures(game, moment, holdStill, static_cast<int>(state.range(0)),
+                  static_cast<int>(state.range(1)));
     long frames = 0, allocations = 0;
     std::vector<double> times;
     times.reserve(1 << 16);

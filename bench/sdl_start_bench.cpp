@@ -9,6 +9,10 @@
 //
 //   xvfb-run -a -s "-screen 0 1200x2000x24" ./build/release/bench/sdl_start_bench
 //       --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+//
+// The machine's load moves single starts by tens of milliseconds; with
+// --benchmark_enable_random_interleaving=true (and more repetitions) the game's and the bare
+// program's starts alternate, so that both see the same load.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -83,7 +87,7 @@ std::filesystem::path Scratch(const std::string& name) {
 
 void Measure(benchmark::State& state, const std::vector<std::string>& args,
              const std::function<void()>& before = {}) {
-    double peak = 0, exits = 0;
+    double peak = 0, exits = 0, starts = 0;
     long runs = 0;
     for (auto _ : state) {
         if (before) before();
@@ -95,10 +99,13 @@ void Measure(benchmark::State& state, const std::vector<std::string>& args,
         state.SetIterationTime(o.firstFrameSeconds);
         peak += o.peakMiB;
         exits += o.exitSeconds;
+        starts += o.firstFrameSeconds;
         ++runs;
     }
     state.counters["peak_MiB"] = runs ? peak / static_cast<double>(runs) : 0;
     state.counters["exit_ms"] = runs ? exits * 1e3 / static_cast<double>(runs) : 0;
+    // The whole run, start to end: the first frame and the exit after it.
+    state.counters["whole_ms"] = runs ? (starts + exits) * 1e3 / static_cast<double>(runs) : 0;
 }
 
 const std::string kGame = VELMORA_GAME_PROGRAM;

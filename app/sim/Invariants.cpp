@@ -1,7 +1,7 @@
 #include "app/sim/Invariants.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -44,6 +44,17 @@ bool IsPhase(const Flags& f) {
         if (p.paused == f.paused && p.cleared == f.cleared && p.reviving == f.reviving &&
             p.over == f.over && p.restarting == f.restarting)
             return true;
+    return false;
+}
+
+// Whether a shown button under the object takes presses. A walk that stops at the first: it runs
+// every frame a window is up.
+bool HasPressableButton(const GameObject& go) {
+    if (!go.activeInHierarchy()) return false;
+    for (const auto& c : go.components())
+        if (const Button* b = ComponentAs<const Button>(c.get()); b && b->interactable) return true;
+    for (const Transform* child : go.transform()->children())
+        if (HasPressableButton(*child->gameObject())) return true;
     return false;
 }
 
@@ -99,13 +110,13 @@ void Invariants::CheckLasting(Scene& scene, int64_t frame, SimReport& report) {
     auto* ses = scene.Find<SessionManager>(true);
     // The chocos the energy model holds are the ones the counter shows.
     if (ses->chocoText) {
-        // (Written into a buffer of its own: this runs every frame.)
+        // (Written into a buffer of its own, without a format to read: this runs every frame.)
         const std::string& shown = ses->chocoText->text;
         char buffer[32];
-        const int n =
-            std::snprintf(buffer, sizeof buffer, "%lld/%lld", static_cast<long long>(ses->choco),
-                          static_cast<long long>(ses->maxChoco));
-        const std::string_view want(buffer, static_cast<size_t>(std::max(n, 0)));
+        char* end = std::to_chars(buffer, buffer + 15, ses->choco).ptr;
+        *end++ = '/';
+        end = std::to_chars(end, buffer + sizeof buffer, ses->maxChoco).ptr;
+        const std::string_view want(buffer, static_cast<size_t>(end - buffer));
         if (shown != want && sessionFrames_ > 2)
             Breach(report, frame, "the choco counter shows " + shown + " for " + std::string(want));
     }
@@ -136,10 +147,16 @@ void Invariants::CheckLasting(Scene& scene, int64_t frame, SimReport& report) {
                "the level fell from " + std::to_string(lastLevel_) + " to " +
                    std::to_string(ses->gameMultiplier));
     lastLevel_ = std::max(lastLevel_, ses->gameMultiplier);
-    for (size_t i = 0; i < owned_.size() && i < ses->isWaferObtained.size(); ++i) {
-        if (owned_[i] && !ses->isWaferObtained[i])
+    // Read only, and written only when a wafer is new: bit by bit, the writes were most of it.
+    const std::vector<bool>& obtained = ses->isWaferObtained;
+    if (obtained == owned_) return;
+    for (size_t i = 0, n = std::min(owned_.size(), obtained.size()); i < n; ++i) {
+        const bool now = obtained[i];
+        if (owned_[i] == now) continue;
+        if (now)
+            owned_[i] = true;
+        else
             Breach(report, frame, "wafer " + std::to_string(i) + " was owned and is no more");
-        owned_[i] = owned_[i] || ses->isWaferObtained[i];
     }
 }
 
@@ -156,10 +173,7 @@ void Invariants::CheckWindows(Scene& scene, int64_t frame, SimReport& report) {
     // A window on top that blocks the screen has a control the player can press, or answers
     // the Back key itself.
     if (Window* top = stack->Top(); top && top->shade && top->shade->activeInHierarchy()) {
-        bool reachable = false;
-        for (Button* b : top->gameObject()->GetComponentsInChildren<Button>())
-            if (b->interactable && b->gameObject()->activeInHierarchy()) reachable = true;
-        if (!reachable) {
+        if (!HasPressableButton(*top->gameObject())) {
             if (++unreachableFrames_ == 90 * 10)
                 Breach(report, frame,
                        "the window " + top->gameObject()->name() +

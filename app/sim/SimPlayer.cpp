@@ -50,6 +50,21 @@ bool IsPickupTag(const std::string& tag) {
     return tag.rfind("C_", 0) == 0;
 }
 
+// The first shown button under the object, depth first, that takes presses and has one of the
+// names; found without collecting the buttons, as the player looks at a window every frame.
+GameObject* FirstPressable(GameObject& go, std::initializer_list<const char*> names) {
+    if (!go.activeInHierarchy()) return nullptr;
+    for (const auto& c : go.components()) {
+        const Button* b = ComponentAs<const Button>(c.get());
+        if (!b || !b->interactable) continue;
+        for (const char* n : names)
+            if (go.name() == n) return &go;
+    }
+    for (Transform* child : go.transform()->children())
+        if (GameObject* found = FirstPressable(*child->gameObject(), names)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 SimPlayer::SimPlayer(HeadlessRunner& run, const SimOptions& options, SimReport& report,
@@ -65,15 +80,10 @@ SimPlayer::SimPlayer(HeadlessRunner& run, const SimOptions& options, SimReport& 
 
 bool SimPlayer::Press(GameObject* window, std::initializer_list<const char*> names) {
     if (!Shown(window)) return false;
-    for (Button* b : window->GetComponentsInChildren<Button>()) {
-        if (!b->interactable || !b->gameObject()->activeInHierarchy()) continue;
-        for (const char* n : names)
-            if (b->gameObject()->name() == n) {
-                cooldown_ = 20;
-                return run_.Click(b->gameObject());
-            }
-    }
-    return false;
+    GameObject* named = FirstPressable(*window, names);
+    if (!named) return false;
+    cooldown_ = 20;
+    return run_.Click(named);
 }
 
 void SimPlayer::FinishRun(SessionManager& ses) {

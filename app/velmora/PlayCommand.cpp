@@ -1,6 +1,8 @@
 // Playing: the game (or the demo) in a window on the desktop backend, or on the headless backend
 // for a bounded run without a display.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -103,6 +105,25 @@ std::string DataFolder(const PlayOptions& o) {
     return dir;
 }
 
+// Ends the program once the screen has been let go, and with it everything the game keeps: the
+// window, the renderer and the sound device are the system's to close at the process's end.
+// Closing them here would only wait (SDL's sound thread sleeps out two buffers as the device
+// closes, 46 ms on a real one) and free memory the process is about to give back. A sanitizer
+// build tears everything down, so that its leak check sees the whole game.
+#if VELMORA_HAS_SDL
+int EndPromptly(int status) {
+#if defined(__SANITIZE_ADDRESS__)
+    return status;
+#else
+    spdlog::default_logger_raw()->flush();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
+}
+#endif
+
 int RunHeadless(const PlayOptions& o, uint64_t seed) {
     if (!o.screenshot.empty()) {
         std::cerr << "velmora: --screenshot needs a window; leave out --headless (use xvfb-run "
@@ -152,7 +173,8 @@ int RunWindow(const PlayOptions& o, uint64_t seed) {
         std::cerr << "velmora: " << message << "\n";
         return 1;
     }
-    Scene scene;
+    auto scenePtr = std::make_unique<Scene>();
+    Scene& scene = *scenePtr;
     backend->Attach(scene);
     ApplySafeArea(o, scene);
     scene.random().Seed(seed);
@@ -162,26 +184,31 @@ int RunWindow(const PlayOptions& o, uint64_t seed) {
     Engine engine(scene, *backend);
     scene.SetBuilder(std::move(builder));
     scene.Load();
+    int status = 0;
     if (o.screenshot.empty()) {
         engine.Run(o.frames);
-        return 0;
+    } else {
+        // The picture is of the game being played: Play is pressed once the title's menu is in.
+        ScreenshotPlay play;
+        for (long n = 0;
+             !scene.application().quitRequested() && scene.clock().realtimeSinceStartup < o.after &&
+             (o.frames <= 0 || n < o.frames);
+             ++n) {
+            engine.Frame();
+            play.AfterFrame(scene);
+            backend->WaitForNextFrame(scene);
+        }
+        if (backend->Capture(o.screenshot)) {
+            Log::Info("Wrote {}", o.screenshot);
+        } else {
+            std::cerr << "velmora: cannot write " << o.screenshot << "\n";
+            status = 1;
+        }
     }
-    // The picture is of the game being played: Play is pressed once the title's menu is in.
-    ScreenshotPlay play;
-    for (long n = 0;
-         !scene.application().quitRequested() && scene.clock().realtimeSinceStartup < o.after &&
-         (o.frames <= 0 || n < o.frames);
-         ++n) {
-        engine.Frame();
-        play.AfterFrame(scene);
-        backend->WaitForNextFrame(scene);
-    }
-    if (!backend->Capture(o.screenshot)) {
-        std::cerr << "velmora: cannot write " << o.screenshot << "\n";
-        return 1;
-    }
-    Log::Info("Wrote {}", o.screenshot);
-    return 0;
+    // Letting go of the screen writes what must last: the save's last record (durably, on the
+    // writer's thread), the game service's reports, and it stops the game's threads.
+    scenePtr.reset();
+    return EndPromptly(status);
 #else
     (void)o;
     (void)seed;

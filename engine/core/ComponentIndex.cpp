@@ -1,6 +1,8 @@
 #include "engine/core/ComponentIndex.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/CreationOrder.h"
 #include "engine/core/GameObject.h"
@@ -18,8 +20,22 @@ const std::vector<Component*>& ComponentIndex::Build(size_t slot,
     if (slot >= lists_.size()) lists_.resize(slot + 1);
     auto list = std::make_unique<List>();
     list->matches = matches;
-    for (Component* c : all)
-        if (matches(c)) list->members.push_back(c);
+    // One type check per class, not per component: a screen holds thousands of components of a
+    // few dozen classes, and each type asked about first at the start walked them all with a
+    // dynamic_cast (a failing one compares type names as strings).
+    std::unordered_map<const std::type_info*, bool> isOfType;
+    const std::type_info* lastClass = nullptr;
+    bool lastIs = false;
+    for (Component* c : all) {
+        const std::type_info* cls = &typeid(*c);
+        if (cls != lastClass) {
+            lastClass = cls;
+            auto [it, added] = isOfType.try_emplace(cls, false);
+            if (added) it->second = matches(c);
+            lastIs = it->second;
+        }
+        if (lastIs) list->members.push_back(c);
+    }
     lists_[slot] = std::move(list);
     built_.push_back(static_cast<uint32_t>(slot));
     return lists_[slot]->members;

@@ -56,6 +56,10 @@ struct Quat {
     constexpr Quat() = default;
     constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
     static constexpr Quat Identity() { return {}; }
+    // The same answer as == Identity(), without a branch per part: asked of every object placed.
+    constexpr bool IsIdentity() const {
+        return (x == 0.0f) & (y == 0.0f) & (z == 0.0f) & (w == 1.0f);
+    }
     // Degrees; applied about z first, then x, then y (the usual order for game objects).
     static Quat Euler(Vec3 degrees);
     static Quat Euler(float x, float y, float z) { return Euler(Vec3{x, y, z}); }

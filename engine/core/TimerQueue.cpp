@@ -21,17 +21,18 @@ void TimerQueue::Add(Component& owner, const std::string& name, float delay, flo
     Timer t{Ref<Component>(&owner), &owner, name, clock_.time + std::max(0.0f, delay),
             period < 0 ? -1.0 : std::max<double>(period, kMinPeriod), nextSeq_++,
             fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr};
+    earliestDue_ = std::min(earliestDue_, t.due);
     timers_.push_back(std::move(t));
 }
 
 void TimerQueue::Cancel(const Component& owner, const std::string& name) {
     for (auto& t : timers_)
-        if (t.ownerRaw == &owner && t.name == name) t.cancelled = true;
+        if (t.ownerRaw == &owner && t.name == name) t.cancelled = anyCancelled_ = true;
 }
 
 void TimerQueue::CancelAll(const Component& owner) {
     for (auto& t : timers_)
-        if (t.ownerRaw == &owner) t.cancelled = true;
+        if (t.ownerRaw == &owner) t.cancelled = anyCancelled_ = true;
 }
 
 bool TimerQueue::IsInvoking(const Component& owner, const std::string& name) const {
@@ -62,8 +63,9 @@ void TimerQueue::Fire(Timer& t) {
 
 void TimerQueue::Step() {
     if (stepping_) return;
-    stepping_ = true;
     const double now = clock_.time + kTolerance;
+    if (earliestDue_ > now && !anyCancelled_) return;
+    stepping_ = true;
     // Fire in order of due time (ties: the one added first). A pass collects what is due; a
     // repeating timer that is due again after firing (a long frame) goes round once more.
     for (int pass = 0; pass < kMaxFiresPerStep; ++pass) {
@@ -82,6 +84,9 @@ void TimerQueue::Step() {
     }
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
                   timers_.end());
+    anyCancelled_ = false;
+    earliestDue_ = std::numeric_limits<double>::infinity();
+    for (const Timer& t : timers_) earliestDue_ = std::min(earliestDue_, t.due);
     stepping_ = false;
 }
 

@@ -4,6 +4,7 @@
 // timers; the game's timed operations test the pause flag themselves.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ private:
     std::vector<std::pair<double, uint64_t>> due_;  // scratch, kept between frames
     uint64_t nextSeq_ = 0;
     bool stepping_ = false;
+    // No timer falls due before this, and whether any was cancelled since the last full pass: a
+    // frame with neither fires nothing and has nothing to clear, so it looks at no timer.
+    double earliestDue_ = std::numeric_limits<double>::infinity();
+    bool anyCancelled_ = false;
 };
 
 }  // namespace velmora

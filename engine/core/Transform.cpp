@@ -19,7 +19,7 @@ void Transform::SetRotation(Quat world) { localRotation = parent_ ? parent_->rot
 Vec3 Transform::TransformPoint(Vec3 local) const {
     // Most objects are not turned: the turn is skipped for them (it would leave the point as is).
     Vec3 scaled = Vec3::Scale(localScale, local);
-    Vec3 p = localPosition + (localRotation == Quat::Identity() ? scaled : localRotation * scaled);
+    Vec3 p = localPosition + (localRotation.IsIdentity() ? scaled : localRotation * scaled);
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 

@@ -46,30 +46,36 @@ void PhysicsWorld::Remove(Collider2D* c, bool ownerDestroyed) {
 
 // Where a collider is and its turn about z, from one walk up its object's hierarchy (the same
 // sums as Transform::TransformPoint). Most objects and all their parents are not turned at all;
-// their turn is then nought without working out the world rotation.
+// their turn is then nought without working out the world rotation. When one of them is turned
+// (a course's stick), the world rotation is that one's own: the others' are the identity, which
+// leaves a product as it is.
 void PhysicsWorld::Place(Collider2D& c) {
     if (!c.scaled_) {
         c.shapeScale_ = c.transform()->lossyScale();
         c.scaled_ = true;
     }
     Vec3 p{c.offset.x, c.offset.y, 0};
-    bool turned = false;
+    const Transform* turnedOne = nullptr;
+    int turned = 0;
     for (const Transform* t = c.transform(); t; t = t->parent()) {
         const Vec3 scaled = Vec3::Scale(t->localScale, p);
-        const bool still = t->localRotation == Quat::Identity();
-        turned = turned || !still;
-        p = t->localPosition + (still ? scaled : t->localRotation * scaled);
+        if (t->localRotation.IsIdentity()) {
+            p = t->localPosition + scaled;
+        } else {
+            turnedOne = t;
+            ++turned;
+            p = t->localPosition + t->localRotation * scaled;
+        }
     }
-    if (turned && Turn(c))
+    if (turned > 0 && Turn(c, turned == 1 ? turnedOne->localRotation : c.transform()->rotation()))
         c.shape_ = c.ShapeAt(p.xy(), c.turnCos_, c.turnSin_);
     else
         c.shape_ = c.ShapeAt(p.xy(), 1, 0);
 }
 
-bool PhysicsWorld::Turn(Collider2D& c) {
+bool PhysicsWorld::Turn(Collider2D& c, Quat q) {
     // Only the turn about z matters on the plane. A turned object keeps its turn for many frames
     // (the course's sticks, say): the angle is worked out again only when the rotation changes.
-    const Quat q = c.transform()->rotation();
     if (q.z == 0.0f) return false;
     if (q.z != c.turnZ_ || q.w != c.turnW_) {
         c.turnZ_ = q.z;

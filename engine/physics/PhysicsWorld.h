@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace velmora {
@@ -39,8 +40,9 @@ private:
     static bool Before(const Touch& x, const Touch& y);
 
     static void Place(Collider2D& c);
-    // Whether the collider is turned on the plane; its turn's cosine and sine are then up to date.
-    static bool Turn(Collider2D& c);
+    // Whether the collider, at world rotation q, is turned on the plane; its turn's cosine and
+    // sine are then up to date.
+    static bool Turn(Collider2D& c, Quat q);
     void SortByBottom();
     void FindTouching();
     void CollectChanges();

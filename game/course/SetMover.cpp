@@ -11,14 +11,15 @@ namespace velmora {
 
 namespace {
 
-// Walks the shown part of the hierarchy without collecting it: this runs every frame per set.
-bool AnyCollider(const GameObject& go) {
-    if (!go.activeInHierarchy()) return false;
+// Walks the shown part of the hierarchy without collecting it, to the first enabled collider.
+Collider2D* AnyCollider(const GameObject& go) {
+    if (!go.activeInHierarchy()) return nullptr;
     for (const auto& c : go.components())
-        if (c->enabled() && ComponentAs<const Collider2D>(c.get())) return true;
+        if (c->enabled())
+            if (auto* collider = ComponentAs<Collider2D>(c.get())) return collider;
     for (const Transform* child : go.transform()->children())
-        if (AnyCollider(*child->gameObject())) return true;
-    return false;
+        if (Collider2D* found = AnyCollider(*child->gameObject())) return found;
+    return nullptr;
 }
 
 }  // namespace
@@ -32,7 +33,15 @@ void SetMover::Start() {
 }
 
 bool SetMover::HasTouchableContent() const {
-    return AnyCollider(*gameObject());
+    // A shown object's ancestors are all shown, so the one kept still counts while it is enabled,
+    // shown and under this set.
+    if (const Collider2D* kept = touchable_.Get(); kept && kept->enabled() &&
+                                                   kept->gameObject()->activeInHierarchy() &&
+                                                   kept->transform()->IsChildOf(transform()))
+        return true;
+    Collider2D* found = AnyCollider(*gameObject());
+    touchable_ = Ref<Collider2D>(found);
+    return found != nullptr;
 }
 
 void SetMover::Update() {

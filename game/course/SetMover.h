@@ -10,6 +10,7 @@
 
 namespace velmora {
 
+class Collider2D;
 class GameManager;
 
 class SetMover : public Component {
@@ -25,6 +26,11 @@ class SetMover : public Component {
 
     // True while the set or one of its shown descendants has an enabled collider.
     bool HasTouchableContent() const;
+
+  private:
+    // The collider that last answered HasTouchableContent: it stays for many frames, so it is
+    // asked first, and the set's hierarchy is searched only once it is gone.
+    mutable Ref<Collider2D> touchable_;
 };
 
 }  // namespace velmora

@@ -14,9 +14,7 @@
 namespace velmora {
 
 BackgroundSaveWriter::BackgroundSaveWriter(SaveStore& store, Report report)
-    : store_(store), report_(std::move(report)) {
-    if (VELMORA_SAVE_THREAD) thread_ = std::thread([this] { Run(); });
-}
+    : store_(store), report_(std::move(report)) {}
 
 BackgroundSaveWriter::~BackgroundSaveWriter() {
     {
@@ -38,6 +36,8 @@ void BackgroundSaveWriter::Submit(std::vector<uint8_t>& bytes) {
         std::lock_guard lock(mutex_);
         waiting_.swap(bytes);
         hasWaiting_ = true;
+        // The thread starts with the first record: the game's start runs without it.
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     }
     wake_.notify_one();
 }

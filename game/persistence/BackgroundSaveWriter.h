@@ -53,7 +53,7 @@ class BackgroundSaveWriter {
     bool hasWaiting_ = false;
     bool busy_ = false;
     bool stop_ = false;
-    std::thread thread_;  // last: starts once everything above is ready
+    std::thread thread_;  // started by the first Submit, under mutex_
 };
 
 }  // namespace velmora

@@ -25,8 +25,14 @@ void NextChocoLabel::Update() {
     const ChocoTimeController* ctc = chocoTime_.Get();
     const SessionManager* ses = session_.Get();
     if (!label || !ctc || !ses) return;
-    std::string text = Describe(ctc->chocoTimerValue, ses->choco, ses->maxChoco);
-    if (label->text != text) label->text = std::move(text);
+    if (ctc->chocoTimerValue == shownSeconds_ && ses->choco == shownChocos_ &&
+        ses->maxChoco == shownMost_ && label->text == shown_)
+        return;
+    shownSeconds_ = ctc->chocoTimerValue;
+    shownChocos_ = ses->choco;
+    shownMost_ = ses->maxChoco;
+    shown_ = Describe(shownSeconds_, shownChocos_, shownMost_);
+    if (label->text != shown_) label->text = shown_;
 }
 
 }  // namespace velmora

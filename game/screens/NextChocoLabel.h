@@ -24,6 +24,10 @@ class NextChocoLabel : public Component {
   private:
     Ref<ChocoTimeController> chocoTime_;
     Ref<SessionManager> session_;
+    // What the label was last given and from what: the text is made again only when one of
+    // them changes (it changes once a second at most, and is asked every frame).
+    int32_t shownSeconds_ = -1, shownChocos_ = -1, shownMost_ = -1;
+    std::string shown_;
 };
 
 }  // namespace velmora

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-AdThread::AdThread() : worker_([this] { Run(); }) {}
+AdThread::AdThread() = default;
 
 AdThread::~AdThread() {
     Stop();
@@ -18,18 +18,22 @@ void AdThread::After(double seconds, std::function<void()> job) {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
         jobs_.push_back({Clock::now() + wait, nextOrder_++, std::move(job)});
+        // The thread starts with the first job: a network nobody asks keeps none.
+        if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
     }
     wake_.notify_one();
 }
 
 void AdThread::Stop() {
+    bool started = false;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         jobs_.clear();
+        started = worker_.joinable();
     }
     wake_.notify_one();
-    if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id()) worker_.join();
+    if (started && worker_.get_id() != std::this_thread::get_id()) worker_.join();
 }
 
 void AdThread::Run() {

@@ -1,7 +1,8 @@
 #pragma once
 // AdThread: a local ad network's own thread. Jobs wait their delay on the machine's steady clock
 // and run one at a time, earliest first (in the order asked for when due together), off the
-// game's main loop, as a phone's ad library calls back.
+// game's main loop, as a phone's ad library calls back. The thread starts with the first job, so
+// the game's start (its window opening while no other thread runs) does not pay for it.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -39,7 +40,7 @@ class AdThread : public AdDispatch {
     std::vector<Job> jobs_;
     uint64_t nextOrder_ = 0;
     bool stopping_ = false;
-    std::thread worker_;  // last: starts once everything above is ready
+    std::thread worker_;  // started by the first job, under mutex_
 };
 
 }  // namespace velmora

@@ -19,8 +19,7 @@ bool LocalGameService::ParseSignIn(const std::string& text, SignIn& out) {
     return true;
 }
 
-LocalGameService::LocalGameService(Settings settings)
-    : settings_(std::move(settings)), worker_([this] { Run(); }) {}
+LocalGameService::LocalGameService(Settings settings) : settings_(std::move(settings)) {}
 
 LocalGameService::~LocalGameService() {
     {
@@ -29,7 +28,7 @@ LocalGameService::~LocalGameService() {
         detached_ = true;
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 int64_t LocalGameService::Now() const {
@@ -136,6 +135,9 @@ void LocalGameService::Submit(Job job) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
+        // The worker (and the database it opens) starts with the first job, once the game is
+        // under way: the window opens before any thread of the game's runs.
+        if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
     }
     wake_.notify_all();
 }

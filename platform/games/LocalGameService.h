@@ -74,7 +74,7 @@ class LocalGameService : public GameService {
     std::condition_variable wake_, idle_;
     std::deque<Job> jobs_;
     bool busy_ = false, stop_ = false, detached_ = false;
-    std::thread worker_;  // last: starts once everything above is ready
+    std::thread worker_;  // started by the first job, under mutex_
 };
 
 }  // namespace velmora

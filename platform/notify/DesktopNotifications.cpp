@@ -59,6 +59,9 @@ void DesktopNotifications::Schedule(const LocalNotification& n) {
 
 void DesktopNotifications::CancelAll() {
     Log::Info("All {} pending reminders cancelled", pending_.size());
+    // The game cancels at every start: with nothing pending and nothing on file, that writes
+    // nothing (a durable write is a flush to the disk on the way to the first frame).
+    if (pending_.empty() && fileHoldsPending_) return;
     pending_.clear();
     earliest_ = DateTime::MaxValue();
     Write();
@@ -89,7 +92,10 @@ void DesktopNotifications::Load() {
     if (dataFolder_.empty()) return;
     const std::string path = listPath();
     DataFileRead file = ReadDataFile(path, kMaxListBytes);
-    if (file.status == DataFileRead::Status::Missing) return;
+    if (file.status == DataFileRead::Status::Missing) {
+        fileHoldsPending_ = true;  // none
+        return;
+    }
     if (file.status == DataFileRead::Status::OutOfReach) {
         Log::Warn("{}; the reminders in it are not shown", file.why);
         return;
@@ -105,6 +111,7 @@ void DesktopNotifications::Load() {
         earliest_ = DateTime::MaxValue();
         return;
     }
+    fileHoldsPending_ = true;
     if (!pending_.empty())
         Log::Info("{} reminders were still pending from the last time", pending_.size());
 }
@@ -151,7 +158,8 @@ bool DesktopNotifications::ReadList(const std::string& text, std::string& why) {
     return true;
 }
 
-void DesktopNotifications::Write() const {
+void DesktopNotifications::Write() {
+    fileHoldsPending_ = false;
     if (dataFolder_.empty()) return;
     nlohmann::json list = nlohmann::json::array();
     for (const LocalNotification& n : pending_) list.push_back(ToJson(n));
@@ -159,7 +167,9 @@ void DesktopNotifications::Write() const {
                                  2, ' ', false, nlohmann::json::error_handler_t::replace) +
                              "\n";
     std::string why;
-    if (!WritePrivateFile(listPath(), text, why))
+    if (WritePrivateFile(listPath(), text, why))
+        fileHoldsPending_ = true;
+    else
         Log::Warn("Cannot write the pending reminders to {}: {}", listPath(), why);
 }
 

@@ -33,7 +33,7 @@ class DesktopNotifications : public LocalNotifications {
     void Load();
     // Fills pending_ from the file's text; false with what is wrong in `why`.
     bool ReadList(const std::string& text, std::string& why);
-    void Write() const;
+    void Write();
     bool Registered(const std::string& id) const;
 
     std::string dataFolder_;
@@ -41,6 +41,7 @@ class DesktopNotifications : public LocalNotifications {
     std::vector<NotificationChannel> channels_;
     std::vector<LocalNotification> pending_;
     DateTime earliest_ = DateTime::MaxValue();  // so that a frame with nothing due costs nothing
+    bool fileHoldsPending_ = false;  // the file says what pending_ does (no file: nothing pending)
 };
 
 }  // namespace velmora

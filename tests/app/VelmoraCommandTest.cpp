@@ -11,6 +11,7 @@
 
 #include "game/persistence/Save.h"
 #include "game/persistence/SaveJson.h"
+#include "game/persistence/SaveReader.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/game/persistence/SaveTestSupport.h"
 
@@ -136,6 +137,26 @@ TEST(VelmoraStart, ADataFolderThatIsAFileIsRefusedWithItsReason) {
     const ProgramResult r = RunVelmora(
         {"--headless", "--frames", "2", "--assets", assets.folder.str(), "--data-dir", file});
     ExpectCleanRefusal(r, "cannot use the data folder " + file + ": is a file, not a folder");
+}
+
+// A game played in a window ends as soon as what it keeps is on disk: the first launch's save,
+// still gathering when its only frame was shown, is written (and reads back) before the program
+// ends, and the program ends with status 0 and nothing on standard error.
+TEST(VelmoraWindow, TheSaveStillGatheringAtTheLastFrameIsOnDiskWhenTheProgramEnds) {
+    for (long frames : {1, 40}) {  // one frame: the save is still gathering; 40: written during
+        SCOPED_TRACE(frames);
+        TempFolder data;
+        const ProgramResult r = RunProgram(
+            "/usr/bin/env", {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", VELMORA_PROGRAM,
+                             "--frames", std::to_string(frames), "--data-dir", data.str()});
+        if (r.status == 3) GTEST_SKIP() << "built without the desktop backend: " << r.err;
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        const fs::path save = data / "player.sdat";
+        ASSERT_TRUE(fs::exists(save));
+        const SaveDecodeResult decoded = DecodeSave(ReadBytes(save));
+        EXPECT_TRUE(decoded.save) << decoded.error;
+    }
 }
 
 class SaveTool : public ::testing::Test {

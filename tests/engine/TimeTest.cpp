@@ -49,6 +49,28 @@ TEST(Timers, NamedHandlersAnswerDelayedCallsAndCancelByName) {
     EXPECT_EQ(centre, 1);
 }
 
+TEST(Timers, ASoonerCallAddedBehindALaterOneFiresOnTime) {
+    // Frames with nothing due look at no timer: a new call must still be seen at its time,
+    // whether it comes in between frames or from another timer's call.
+    Fixture f;
+    std::vector<std::pair<std::string, double>> fired;
+    auto note = [&](const char* what) { fired.push_back({what, f.run.scene().clock().time}); };
+    f.host->Invoke("Late", 5, [&] { note("late"); });
+    f.run.StepSeconds(0.5);
+    f.host->Invoke("Soon", 0.3f, [&] {
+        note("soon");
+        f.host->Invoke("Chained", 0.2f, [&] { note("chained"); });
+    });
+    f.run.StepSeconds(6);
+    ASSERT_EQ(fired.size(), 3u);
+    EXPECT_EQ(fired[0].first, "soon");
+    EXPECT_NEAR(fired[0].second, 0.8, 1e-6);
+    EXPECT_EQ(fired[1].first, "chained");
+    EXPECT_NEAR(fired[1].second, 1.0, 1e-6);
+    EXPECT_EQ(fired[2].first, "late");
+    EXPECT_NEAR(fired[2].second, 5.0, 1e-6);
+}
+
 TEST(Timers, FollowTheTimeScaleAndCatchUpWithinAFrame) {
     Fixture f(0.1);
     int n = 0;

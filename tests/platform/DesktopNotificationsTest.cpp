@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -85,6 +86,21 @@ TEST(DesktopNotifications, ThePendingListIsAFileThatOutlastsTheGame) {
     EXPECT_EQ(again.pending()[0].fireTime, kNow + TimeSpan::FromSeconds(7 * 86400));
     again.CancelAll();
     EXPECT_TRUE(DesktopNotifications(f.str(), nullptr).pending().empty());
+}
+
+// The game cancels its reminders at every start: with none pending and none on file that is
+// no change, and nothing is written; a list the game cannot read is still replaced.
+TEST(DesktopNotifications, CancellingWhatIsNotThereWritesNothingButAnUnreadableListIsReplaced) {
+    TempFolder f;
+    const auto list = f / "reminders.json";
+    DesktopNotifications(f.str(), nullptr).CancelAll();
+    EXPECT_FALSE(std::filesystem::exists(list));
+    std::ofstream(list) << "{not json";
+    DesktopNotifications(f.str(), nullptr).CancelAll();
+    std::ifstream in(list);
+    const auto j = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(j.is_discarded());
+    EXPECT_TRUE(j["pending"].empty());
 }
 
 TEST(DesktopNotifications, AReminderForAnUnregisteredChannelIsDroppedAndLogged) {

@@ -12,7 +12,65 @@ uint8_t ColorByte(float v) {
 void Painter::SetClip(const SDL_Rect* clip) {
     hasClip_ = clip != nullptr;
     if (clip) clip_ = *clip;
+    SetDrawClip(clip);
+}
+
+void Painter::SetDrawClip(const SDL_Rect* clip) {
+    hasDrawClip_ = clip != nullptr;
+    if (clip) drawClip_ = *clip;
     recorder_.SetClip(clip);
+}
+
+void Painter::BeginBackdrop(int width, int height) {
+    if (allowFlat_ && !hasCover_) backdrop_.Begin(width, height);
+}
+
+void Painter::EndBackdrop() {
+    FlushBackdrop();
+    backdrop_.End();
+}
+
+void Painter::FlushBackdrop() {
+    if (!backdrop_.holdingFills()) return;
+    // The held rows span the drawing area, whatever the clip is now.
+    flushing_ = true;
+    recorder_.SetClip(nullptr);
+    backdrop_.TakeHeldFills([this](const SDL_Rect& r, Rgba8 c) { FillShown(r, c); });
+    recorder_.SetClip(hasDrawClip_ ? &drawClip_ : nullptr);
+    flushing_ = false;
+}
+
+SDL_Rect Painter::Reach(const SDL_FRect& d) const {
+    // Rounded outwards, a pixel more on each side than the renderer can touch.
+    SDL_Rect r{static_cast<int>(std::floor(d.x)) - 1, static_cast<int>(std::floor(d.y)) - 1,
+               static_cast<int>(std::ceil(d.w)) + 3, static_cast<int>(std::ceil(d.h)) + 3};
+    if (hasDrawClip_ && !SDL_IntersectRect(&r, &drawClip_, &r)) return SDL_Rect{0, 0, 0, 0};
+    return r;
+}
+
+void Painter::Put(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst) {
+    if (backdrop_.active() && !flushing_) {
+        FlushBackdrop();
+        backdrop_.Touched(Reach(dst));
+    }
+    recorder_.Copy(texture, src, dst);
+}
+
+void Painter::PutFill(const SDL_Rect& rect) {
+    if (backdrop_.active() && !flushing_) {
+        FlushBackdrop();
+        SDL_Rect r = rect;
+        if (!hasDrawClip_ || SDL_IntersectRect(&rect, &drawClip_, &r)) backdrop_.Touched(r);
+    }
+    recorder_.Fill(rect);
+}
+
+void Painter::PutFill(const SDL_FRect& rect) {
+    if (backdrop_.active() && !flushing_) {
+        FlushBackdrop();
+        backdrop_.Touched(Reach(rect));
+    }
+    recorder_.Fill(rect);
 }
 
 void Painter::SetCover(const SDL_Rect* cover) {
@@ -53,17 +111,17 @@ void Painter::CopyMask(const ShapeCache::Drawable& d, const PixelBox& box, Rgba8
         if (sw <= 0) return;
         SDL_Rect src{0, 0, sw, th};
         dst.w = static_cast<float>(sw);
-        recorder_.Copy(d.texture, &src, dst);
+        Put(d.texture, &src, dst);
         return;
     }
-    recorder_.Copy(d.texture, nullptr, dst);
+    Put(d.texture, nullptr, dst);
 }
 
 void Painter::FillOpaque(const SDL_FRect& r, Rgba8 c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     if (!hasCover_) {
-        recorder_.Fill(r);
+        PutFill(r);
         return;
     }
     // Whole pixels, as the renderer takes a fill, less the cover.
@@ -71,7 +129,7 @@ void Painter::FillOpaque(const SDL_FRect& r, Rgba8 c) {
                          std::max(static_cast<int>(r.w), 1), std::max(static_cast<int>(r.h), 1)};
     SDL_Rect pieces[4];
     const int n = Uncovered(whole, pieces);
-    for (int i = 0; i < n; ++i) recorder_.Fill(pieces[i]);
+    for (int i = 0; i < n; ++i) PutFill(pieces[i]);
 }
 
 void Painter::FillRect(const SDL_FRect& r, Rgba8 c) {
@@ -87,7 +145,16 @@ void Painter::FillRect(const SDL_FRect& r, Rgba8 c) {
     if (!SDL_IntersectRect(&whole, &area, &shown)) return;
     SDL_Rect pieces[4];
     const int n = Uncovered(shown, pieces);
-    for (int i = 0; i < n; ++i) FillShown(pieces[i], c);
+    for (int i = 0; i < n; ++i) {
+        // An opaque band across the whole backdrop is held back: a later one over the same rows
+        // (a sky band over the background) leaves it unseen there.
+        SDL_Rect drawn = pieces[i];
+        if (c.a == 255 && backdrop_.active() &&
+            (!hasDrawClip_ || SDL_IntersectRect(&pieces[i], &drawClip_, &drawn)) &&
+            backdrop_.HoldFill(drawn, c))
+            continue;
+        FillShown(pieces[i], c);
+    }
 }
 
 int Painter::Uncovered(const SDL_Rect& r, SDL_Rect out[4]) const {
@@ -128,7 +195,7 @@ void Painter::FillShown(const SDL_Rect& shown, Rgba8 c) {
         // Not baked yet: a fill, without blending (which the renderer does pixel by pixel).
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        recorder_.Fill(shown);
+        PutFill(shown);
         return;
     }
     if (c.a == 255) {
@@ -140,8 +207,10 @@ void Painter::FillShown(const SDL_Rect& shown, Rgba8 c) {
     for (int top = 0; top < h; top += strip)
         for (int left = 0; left < w; left += across) {
             int rows = std::min(strip, h - top), cols = std::min(across, w - left);
-            SDL_Rect src{0, 0, cols, rows}, dst{x + left, y + top, cols, rows};
-            recorder_.Copy(d.texture, &src, dst);
+            SDL_Rect src{0, 0, cols, rows};
+            Put(d.texture, &src,
+                SDL_FRect{static_cast<float>(x + left), static_cast<float>(y + top),
+                          static_cast<float>(cols), static_cast<float>(rows)});
         }
 }
 
@@ -199,7 +268,7 @@ bool Painter::DrawPanel(const PixelBox& box, int w, int h, int radius, Rgba8 c) 
     for (const auto& q : quadrants) {
         SDL_Rect src{q[0] * r, q[1] * r, r, r};
         SDL_FRect dst = at(q[0] * (w - r), q[1] * (h - r), r, r);
-        if (!Covered(dst)) recorder_.Copy(corner.texture, &src, dst);
+        if (!Covered(dst)) Put(corner.texture, &src, dst);
     }
     // Between the corners every pixel is covered whole: the bands above and below them, and the
     // full width between.
@@ -269,7 +338,7 @@ void Painter::DrawLook(std::string_view name, const PixelBox& box, Color tint, C
             SDL_FRect dst{box.cx + static_cast<float>(pic.left),
                           box.cy + static_cast<float>(pic.top), static_cast<float>(pic.width),
                           static_cast<float>(pic.height)};
-            recorder_.Copy(pic.texture, nullptr, dst);
+            Put(pic.texture, nullptr, dst);
             return;
         }
     }
@@ -287,6 +356,52 @@ void Painter::DrawLook(std::string_view name, const PixelBox& box, Color tint, C
     }
 }
 
+void Painter::DrawDot(const PixelBox& box, Color c) {
+    if (box.w < 0.5f || box.h < 0.5f) return;
+    const int w = std::max(1, static_cast<int>(std::lround(box.w)));
+    const int h = std::max(1, static_cast<int>(std::lround(box.h)));
+    const Rgba8 c8 = ToRgba8(c);
+    ShapeCache::Drawable d = shapes_.Get(Shape::Circle, w, h, 0, 0, c8);
+    if (!d.texture) return;
+    // Where the renderer puts the copy: its corner cut to whole pixels (towards zero).
+    const SDL_FRect dst{box.cx - static_cast<float>(d.width) * 0.5f,
+                        box.cy - static_cast<float>(d.height) * 0.5f, static_cast<float>(d.width),
+                        static_cast<float>(d.height)};
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    SDL_Rect at{x, y, d.width, d.height};
+    if (hasDrawClip_ && !SDL_IntersectRect(&at, &drawClip_, &at)) return;
+    if (!d.tinted) {  // fading: tinted at the copy, as any shape
+        CopyMask(d, box, c8, 1);
+        return;
+    }
+    dotPieces_.clear();
+    bool blended = false;
+    backdrop_.Pieces(at, [&](const SDL_Rect& piece, bool flat, Rgba8 under) {
+        blended = blended || !flat || dotPieces_.size() == dotPieces_.capacity();
+        if (!blended) dotPieces_.push_back({piece, under});
+    });
+    if (blended) {
+        // What it is blended over is drawn first; the pieces over one known colour are copied
+        // opaque all the same.
+        FlushBackdrop();
+        backdrop_.Pieces(at, [&](const SDL_Rect& piece, bool flat, Rgba8 under) {
+            SDL_Texture* t = flat ? shapes_.Over(Shape::Circle, w, h, 0, 0, c8, under) : nullptr;
+            const SDL_Rect src{piece.x - x, piece.y - y, piece.w, piece.h};
+            recorder_.Copy(t ? t : d.texture, &src, piece);
+        });
+        backdrop_.Touched(at);
+        return;
+    }
+    // Wholly over known colours: the fills still held back leave the dot's pieces out.
+    for (const DotPiece& p : dotPieces_) {
+        SDL_Texture* t = shapes_.Over(Shape::Circle, w, h, 0, 0, c8, p.under);
+        if (!t || !backdrop_.Keep(p.rect)) FlushBackdrop();
+        const SDL_Rect src{p.rect.x - x, p.rect.y - y, p.rect.w, p.rect.h};
+        recorder_.Copy(t ? t : d.texture, &src, p.rect);
+    }
+    backdrop_.Touched(at);
+}
+
 void Painter::DrawPattern(Shape pattern, const PixelBox& box, Color c, Vec2 offset, Vec2 scale) {
     if (c.a <= 0.002f || box.w < 1 || box.h < 1) return;
     SDL_Rect area{static_cast<int>(std::floor(box.cx - box.w * 0.5f)),
@@ -294,7 +409,7 @@ void Painter::DrawPattern(Shape pattern, const PixelBox& box, Color c, Vec2 offs
                   static_cast<int>(std::ceil(box.w)), static_cast<int>(std::ceil(box.h))};
     SDL_Rect clipped = area;
     if (hasClip_ && !SDL_IntersectRect(&area, &clip_, &clipped)) return;
-    recorder_.SetClip(&clipped);
+    SetDrawClip(&clipped);
     const float left = box.cx - box.w * 0.5f, top = box.cy - box.h * 0.5f;
     if (pattern == Shape::Stripes) {
         // Horizontal bands, eight to the box at scale 1; a growing y offset moves them down.
@@ -319,11 +434,21 @@ void Painter::DrawPattern(Shape pattern, const PixelBox& box, Color c, Vec2 offs
         int row = 0;
         for (float y = top - 2 * cellH + sy; y < top + box.h + cellH; y += cellH, ++row) {
             float stagger = (row % 2) ? cellW * 0.5f : 0.0f;
-            for (float x = left - cellW + sx + stagger; x < left + box.w + cellW; x += cellW)
-                DrawShape(Shape::Circle, {x + cellW * 0.5f, y + cellH * 0.5f, d, d}, c);
+            for (float x = left - cellW + sx + stagger; x < left + box.w + cellW; x += cellW) {
+                const PixelBox dot{x + cellW * 0.5f, y + cellH * 0.5f, d, d};
+                // A dot wholly outside the pattern's box (most of the sky's, which reaches past
+                // the screen) draws nothing.
+                if (dot.cx + d < clipped.x || dot.cx - d > clipped.x + clipped.w ||
+                    dot.cy + d < clipped.y || dot.cy - d > clipped.y + clipped.h)
+                    continue;
+                if (backdrop_.active())
+                    DrawDot(dot, c);
+                else
+                    DrawShape(Shape::Circle, dot, c);
+            }
         }
     }
-    recorder_.SetClip(hasClip_ ? &clip_ : nullptr);
+    SetDrawClip(hasClip_ ? &clip_ : nullptr);
 }
 
 }  // namespace velmora

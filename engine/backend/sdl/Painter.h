@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/backend/sdl/FlatBackdrop.h"
 #include "engine/backend/sdl/FrameRecorder.h"
 #include "engine/backend/sdl/LookCache.h"
 #include "engine/backend/sdl/Looks.h"
@@ -34,6 +35,7 @@ class Painter {
           recorder_(recorder ? *recorder : *ownRecorder_),
           looks_(renderer) {
         parts_.reserve(32);
+        dotPieces_.reserve(32);
         looks_.SetRecorder(recorder);
     }
 
@@ -59,17 +61,38 @@ class Painter {
     // inside the cover depends on nothing drawn before (the recorder is told so).
     void LiftCover();
 
+    // The world's backdrop is drawn between these two calls, on a drawing area `width` x
+    // `height` pixels: while no window's panel covers the world, full-width opaque fills are held
+    // back until something else is drawn and the sky's dots are copied opaque where they lie over
+    // rows of one known colour (FlatBackdrop). The picture is the same either way.
+    void BeginBackdrop(int width, int height);
+    void EndBackdrop();
+    // Off: the backdrop is drawn call by call (to compare pictures in checks).
+    void AllowFlatBackdrop(bool allow) { allowFlat_ = allow; }
+
     SDL_Renderer* renderer() const { return renderer_; }
     FrameRecorder& recorder() { return recorder_; }
     // A texture as it is (a label), its top left corner at `dst`'s.
-    void CopyTexture(SDL_Texture* texture, const SDL_FRect& dst) {
-        recorder_.Copy(texture, nullptr, dst);
-    }
+    void CopyTexture(SDL_Texture* texture, const SDL_FRect& dst) { Put(texture, nullptr, dst); }
     LookCache& looks() { return looks_; }
     // Called once a frame, after it is shown.
     void EndFrame() { looks_.EndFrame(); }
 
   private:
+    // Every copy and fill goes through these: the backdrop's held fills are drawn first, and what
+    // the call may touch is no longer known to be flat.
+    void Put(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst);
+    void PutFill(const SDL_Rect& rect);
+    void PutFill(const SDL_FRect& rect);
+    // Draws the backdrop's held fills.
+    void FlushBackdrop();
+    // The renderer's clip for the calls from here (the painter's own, or a pattern's box).
+    void SetDrawClip(const SDL_Rect* clip);
+    // The whole pixels a copy or fill to `dst` may touch, inside the clip.
+    SDL_Rect Reach(const SDL_FRect& dst) const;
+    // One of the sky's dots: copied opaque, from the dot blended over the colour under it, where
+    // that colour is known.
+    void DrawDot(const PixelBox& box, Color color);
     // Rows of the strip a see-through rectangle is copied from.
     static constexpr int kStripRows = 32, kStripColumns = 2048;
     // Rounded rectangles this large (in pixels) are drawn as four corners and the straight
@@ -106,6 +129,15 @@ class Painter {
     bool hasClip_ = false;
     SDL_Rect cover_{};
     bool hasCover_ = false;
+    SDL_Rect drawClip_{};
+    bool hasDrawClip_ = false;
+    FlatBackdrop backdrop_;
+    struct DotPiece {
+        SDL_Rect rect;
+        Rgba8 under;
+    };
+    std::vector<DotPiece> dotPieces_;  // a dot's pieces, all over known colours
+    bool allowFlat_ = true, flushing_ = false;
 };
 
 uint8_t ColorByte(float v);

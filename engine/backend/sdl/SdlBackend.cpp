@@ -71,6 +71,7 @@ void SdlBackend::Impl::Draw(Scene& scene) {
         colliders ? nullptr : ui->FindCover(scene, box.width, box.height, cover);
     const GameObject* coverOwner = coverPanels ? window : nullptr;
     painter->SetCover(coverOwner ? &cover : nullptr);
+    painter->AllowFlatBackdrop(flatBackdrop);
     // The collider overlay draws straight to the window, between the world and the interface.
     const bool record = !colliders;
     if (record)
@@ -155,6 +156,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, Failure& failure,
     impl->recorder->SetTargetFormat(SDL_GetWindowPixelFormat(impl->window));
     impl->shapes = std::make_unique<ShapeCache>(impl->renderer);
     impl->shapes->SetRecorder(impl->recorder.get());
+    impl->shapes->SetWindowFormat(SDL_GetWindowPixelFormat(impl->window));
     impl->text = std::make_unique<TextCache>(impl->renderer);
     impl->text->SetRecorder(impl->recorder.get());
     if (!impl->text->Open(regular, bold, message)) {
@@ -166,11 +168,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, Failure& failure,
     impl->ui = std::make_unique<UiDrawer>(*impl->painter, *impl->text);
     if (o.showColliders) impl->colliders = std::make_unique<ColliderOverlay>(impl->renderer);
     impl->audio = std::make_unique<SdlAudio>();
-    if (o.sound) {
-        std::string note;
-        impl->audio->Open(note);
-        Log::Info("Sound: {}", note);
-    }
+    impl->soundDue = o.sound;
     SDL_StartTextInput();
     impl->Refit();
     impl->lastFrameCall = impl->frameStart = SDL_GetPerformanceCounter();
@@ -211,6 +209,14 @@ void SdlBackend::Present(Scene& scene) {
     SDL_RenderPresent(m.renderer);
     if (!m.lastScene) Log::Info("First frame shown");
     m.lastScene = &scene;
+    // The sound device opens once the first frame is up: a sound server answers in its own time
+    // (tens of milliseconds), and its thread joins the game's only after the window has opened.
+    if (m.soundDue) {
+        m.soundDue = false;
+        std::string note;
+        m.audio->Open(note);
+        Log::Info("Sound: {}", note);
+    }
     // Sound after the picture: the first frame is not held back by the first sounds being made.
     m.audio->Update(scene);
     m.text->EndFrame();

@@ -25,7 +25,8 @@ class SdlBackend : public Backend {
     };
     enum class Failure { None, NoDisplay, NoFont, Other };
 
-    // Opens the window, renderer, font and sound; null with the failure and a message otherwise.
+    // Opens the window, renderer and font (the sound device follows the first frame shown); null
+    // with the failure and a message otherwise.
     static std::unique_ptr<SdlBackend> Open(const Options& options, Failure& failure,
                                             std::string& message);
     ~SdlBackend() override;

@@ -38,6 +38,7 @@ struct SdlBackend::Impl {
     std::unique_ptr<UiDrawer> ui;
     std::unique_ptr<ColliderOverlay> colliders;  // only with Options::showColliders
     std::unique_ptr<SdlAudio> audio;
+    bool soundDue = false;  // the device opens after the first frame shown
     SdlInput input;
     Scene* lastScene = nullptr;
     Uint64 lastFrameCall = 0;
@@ -48,6 +49,9 @@ struct SdlBackend::Impl {
     // Compose what a modal window's frame begins with once, while it holds still, and copy it
     // (off only to compare pictures in checks).
     bool holdStillParts = true;
+    // Draw the world's backdrop with what is known of it (FlatBackdrop; off only to compare
+    // pictures in checks).
+    bool flatBackdrop = true;
 
     // Reads the window's size and fits the drawing area to it.
     void Refit();

@@ -42,6 +42,8 @@ ShapeCache::~ShapeCache() {
         if (m.white) RetireTexture(recorder_, m.white);
     for (auto& [key, t] : tinted_)
         if (t.texture) RetireTexture(recorder_, t.texture);
+    for (auto& [key, t] : over_)
+        if (t.texture) RetireTexture(recorder_, t.texture);
 }
 
 size_t ShapeCache::whiteCount() const {
@@ -57,6 +59,11 @@ size_t ShapeCache::bytes() const {
         n += m.coverage.capacity() + (m.white ? pixels * 4 : 0);
     }
     for (const auto& [key, t] : tinted_) {
+        auto m = masks_.find(key.mask);
+        if (m != masks_.end())
+            n += static_cast<size_t>(m->second.width) * static_cast<size_t>(m->second.height) * 4;
+    }
+    for (const auto& [key, t] : over_) {
         auto m = masks_.find(key.mask);
         if (m != masks_.end())
             n += static_cast<size_t>(m->second.width) * static_cast<size_t>(m->second.height) * 4;
@@ -109,25 +116,75 @@ const std::vector<uint8_t>& ShapeCache::Coverage(Mask_& m, uint64_t key) {
 
 SDL_Texture* ShapeCache::MakeTexture(Mask_& m, uint64_t key, Rgba8 c) {
     const std::vector<uint8_t>& coverage = Coverage(m, key);
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, m.width, m.height);
+    const bool opaque = c.a == 255 && std::all_of(coverage.begin(), coverage.end(),
+                                                  [](uint8_t v) { return v == 255; });
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, opaque ? opaqueFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888},
+                          SDL_TEXTUREACCESS_STATIC, m.width, m.height);
     if (!t) return nullptr;
-    const uint32_t rgb = c.Packed() & 0x00FFFFFFu;
     const size_t rowPixels = static_cast<size_t>(m.width);
     const int rowsAtOnce = static_cast<int>(std::max<size_t>(1, kUploadPixels / rowPixels));
     pixels_.resize(std::min(coverage.size(), rowPixels * static_cast<size_t>(rowsAtOnce)));
     for (int top = 0; top < m.height; top += rowsAtOnce) {
         const int rows = std::min(rowsAtOnce, m.height - top);
         const uint8_t* from = coverage.data() + static_cast<size_t>(top) * rowPixels;
-        // The alpha the renderer's tint would give: coverage times the colour's alpha, truncated.
-        for (size_t i = 0; i < rowPixels * static_cast<size_t>(rows); ++i)
-            pixels_[i] = ((static_cast<uint32_t>(from[i]) * c.a / 255u) << 24) | rgb;
+        Colour(from, rowPixels * static_cast<size_t>(rows), c, pixels_.data());
         SDL_Rect band{0, top, m.width, rows};
         SDL_UpdateTexture(t, &band, pixels_.data(), m.width * 4);
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     StampTexture(recorder_, t);
     return t;
+}
+
+void ShapeCache::Colour(const uint8_t* coverage, size_t count, Rgba8 c, uint32_t* pixels) {
+    const uint32_t rgb = c.Packed() & 0x00FFFFFFu;
+    // The alpha the renderer's tint would give: coverage times the colour's alpha, truncated.
+    for (size_t i = 0; i < count; ++i)
+        pixels[i] = ((static_cast<uint32_t>(coverage[i]) * c.a / 255u) << 24) | rgb;
+}
+
+SDL_Texture* ShapeCache::MakeOver(Mask_& m, uint64_t key, Rgba8 c, Rgba8 under) {
+    const std::vector<uint8_t>& coverage = Coverage(m, key);
+    const size_t pixels = static_cast<size_t>(m.width) * static_cast<size_t>(m.height);
+    if (coverage.size() < pixels) return nullptr;
+    // The shape and the colour under it side by side, blended by the blitter the software
+    // renderer copies with.
+    std::vector<uint32_t> shape(pixels), picture(pixels, under.Packed() | 0xFF000000u);
+    Colour(coverage.data(), pixels, c, shape.data());
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(shape.data(), m.width, m.height, 32,
+                                                           m.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* onto = SDL_CreateRGBSurfaceWithFormatFrom(picture.data(), m.width, m.height, 32,
+                                                           m.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    bool blended = from && onto && SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND) == 0 &&
+                   SDL_BlitSurface(from, nullptr, onto, nullptr) == 0;
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(onto);
+    if (!blended) return nullptr;
+    for (uint32_t& p : picture) p |= 0xFF000000u;  // copied as it is: opaque
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_STATIC, m.width, m.height);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, picture.data(), m.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    StampTexture(recorder_, t);
+    return t;
+}
+
+SDL_Texture* ShapeCache::Over(Shape shape, int w, int h, int radius, int degrees, Rgba8 color,
+                              Rgba8 under) {
+    uint64_t key = 0;
+    Mask_* m = Find(shape, w, h, radius, degrees, key);
+    if (!m) return nullptr;
+    const OverKey k{key, color.Packed(), under.Packed()};
+    auto it = over_.find(k);
+    if (it == over_.end()) {
+        SDL_Texture* t = MakeOver(*m, key, color, under);
+        if (!t) return nullptr;
+        it = over_.emplace(k, Tinted{t, frame_, frame_}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
 }
 
 SDL_Texture* ShapeCache::White(Mask_& m, uint64_t key) {
@@ -242,6 +299,15 @@ void ShapeCache::EndFrame() {
         if (frame_ - t.lastUsed > kIdleFrames) {
             if (t.texture) RetireTexture(recorder_, t.texture);
             it = tinted_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = over_.begin(); it != over_.end();) {
+        const Tinted& t = it->second;
+        if (frame_ - t.lastUsed > kIdleFrames) {
+            if (t.texture) RetireTexture(recorder_, t.texture);
+            it = over_.erase(it);
         } else {
             ++it;
         }

@@ -33,6 +33,15 @@ class ShapeCache {
   public:
     // The frame's recorder, told when a texture's pixels change or it goes.
     void SetRecorder(FrameRecorder* recorder) { recorder_ = recorder; }
+    // The window's pixel format. When it is four bytes of red, green and blue without alpha, a
+    // texture whose every pixel is opaque (a rectangle's strip in an opaque colour, a dot blended
+    // over its background) is made in it: the software renderer copies such a texture to the
+    // window as it is, row by row, at about half the cost of converting every pixel of one with
+    // alpha.
+    void SetWindowFormat(Uint32 format) {
+        opaqueFormat_ =
+            format == SDL_PIXELFORMAT_RGB888 ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+    }
     explicit ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {
         masks_.reserve(512);
         tinted_.reserve(512);
@@ -57,12 +66,19 @@ class ShapeCache {
     Drawable Get(Shape shape, int width, int height, int cornerRadius, int degrees, Rgba8 color);
     // The white mask alone (tinted at every copy).
     SDL_Texture* Mask(Shape shape, int width, int height, int cornerRadius, int degrees = 0);
+    // The shape in `color` already blended over the opaque colour `under`: an opaque texture
+    // (copied without blending) whose pixels are those the blended copy over `under` would leave,
+    // as the software renderer's own blitter makes them. For a shape whose colour holds still
+    // (one `Get` gives baked); null when it cannot be made.
+    SDL_Texture* Over(Shape shape, int width, int height, int cornerRadius, int degrees,
+                      Rgba8 color, Rgba8 under);
 
     // Called once a frame: lets go of coverage no longer being made into textures, of white masks
     // nothing fades with any more, and of masks and colours unused for a few seconds.
     void EndFrame();
     size_t size() const { return masks_.size(); }
     size_t tintedCount() const { return tinted_.size(); }
+    size_t overCount() const { return over_.size(); }
     size_t whiteCount() const;
     // Bytes held: textures (four a pixel) and kept coverage (one a pixel).
     size_t bytes() const;
@@ -91,6 +107,16 @@ class ShapeCache {
             return std::hash<uint64_t>()(k.mask * 0x9E3779B97F4A7C15ull ^ k.color);
         }
     };
+    struct OverKey {
+        uint64_t mask;
+        uint32_t color, under;
+        bool operator==(const OverKey&) const = default;
+    };
+    struct OverHash {
+        size_t operator()(const OverKey& k) const {
+            return TintHash()({k.mask, k.color}) * 31 ^ k.under;
+        }
+    };
     SDL_Texture* White(Mask_& m, uint64_t key);
     // Lets go of the mask's textures made in an earlier frame and not drawn since.
     void DropFirstColours(uint64_t mask);
@@ -102,10 +128,14 @@ class ShapeCache {
     // The mask's coverage, rasterised again if it was let go.
     const std::vector<uint8_t>& Coverage(Mask_& m, uint64_t key);
     SDL_Texture* MakeTexture(Mask_& m, uint64_t key, Rgba8 color);
+    SDL_Texture* MakeOver(Mask_& m, uint64_t key, Rgba8 color, Rgba8 under);
+    // `count` pixels of the mask's texture in `color` from its coverage.
+    static void Colour(const uint8_t* coverage, size_t count, Rgba8 color, uint32_t* pixels);
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Mask_> masks_;
     std::unordered_map<TintKey, Tinted, TintHash> tinted_;
+    std::unordered_map<OverKey, Tinted, OverHash> over_;
     static constexpr long kSteadyFrames = 8;
     struct Sighting {
         TintKey key{~0ull, 0};
@@ -122,6 +152,7 @@ class ShapeCache {
     std::vector<uint32_t> pixels_;    // a few rows of a texture on their way to it
     long frame_ = 0;
     long rasterizations_ = 0;
+    Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
 };
 
 }  // namespace velmora

@@ -18,6 +18,12 @@ Camera* WorldDrawer::MainCamera(Scene& scene) {
 }
 
 void WorldDrawer::Draw(Scene& scene, int width, int height) {
+    painter_.BeginBackdrop(width, height);
+    DrawWorld(scene, width, height);
+    painter_.EndBackdrop();
+}
+
+void WorldDrawer::DrawWorld(Scene& scene, int width, int height) {
     Camera* cam = MainCamera(scene);
     Color light = Color::White();
     if (auto* l = scene.Find<Light>(); l && l->enabled()) {

@@ -32,6 +32,7 @@ class WorldDrawer {
         const SpriteRenderer* sprite;
         const ParticleBurst* burst;
     };
+    void DrawWorld(Scene& scene, int width, int height);
     void DrawSprite(const SpriteRenderer& s, const Camera& cam, int width, int height, Color light);
     void DrawBurst(const ParticleBurst& b, const Camera& cam, int width, int height, Color light);
     // The highlight of a metallic material over its sprite.

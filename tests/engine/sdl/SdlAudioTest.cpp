@@ -51,6 +51,8 @@ TEST(SdlAudio, AClipPlaysForItsLengthAtTheSourcesPitch) {
     DummyWindow w(band.Builder());
     ASSERT_TRUE(w.backend);
     const SdlAudio& audio = *w.impl().audio;
+    EXPECT_FALSE(audio.isOpen()) << "the sound device waits for the first frame shown";
+    w.Frames(1);
     ASSERT_TRUE(audio.isOpen());
     struct Case {
         float pitch;

@@ -49,6 +49,12 @@ TEST(CourseSet, ASetWithNothingLeftToTouchLeaves) {
          [](GameObject& s) {
              for (auto* c : s.GetComponentsInChildren<BoxCollider2D>()) c->SetEnabled(false);
          }},
+        {"the last chip taken out of the set",
+         [](GameObject& s) {
+             auto colliders = s.GetComponentsInChildren<BoxCollider2D>();
+             for (size_t i = 1; i < colliders.size(); ++i) colliders[i]->SetEnabled(false);
+             colliders.front()->transform()->SetParent(nullptr);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -26,6 +26,10 @@ TEST(BackgroundSaveWriter, ABurstOfSavesWritesTheFirstAndTheNewestAndFlushWaitsF
     SaveStore store(folder.str(), slow);
     std::atomic<int> reports{0}, failures{0};
     {
+        BackgroundSaveWriter idle(store, nullptr);  // no record: no thread, and nothing waits
+        idle.Flush();
+    }
+    {
         BackgroundSaveWriter writer(store, [&](const SaveStore::WriteResult& r) {
             ++reports;
             if (!r.ok) ++failures;

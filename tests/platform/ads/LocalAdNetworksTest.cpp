@@ -252,6 +252,7 @@ TEST(LocalAdNetworks, AVideoPlaysOnTheScreensPlayerWhichSaysWhetherItWasWatched)
 }
 
 TEST(AdThread, JobsRunInTheOrderTheyAreDueAndNoneAfterStop) {
+    { AdThread neverAsked; }  // its thread starts with the first job: none, and it stops at once
     AdThread thread;
     std::mutex m;
     std::vector<int> ran;

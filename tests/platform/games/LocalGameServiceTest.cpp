@@ -176,6 +176,16 @@ TEST(LocalGameService, SignInAnswersAsTheSettingsSay) {
     EXPECT_FALSE(LocalGameService::ParseSignIn("maybe", parsed));
 }
 
+TEST(LocalGameService, AServiceNeverAskedAnythingOpensNoDatabase) {
+    TempFolder f;
+    {
+        LocalGameService unused(LocalGameService::Settings{
+            .databasePath = (f / "gameservice.db").string(), .leaderboards = {kRegular}});
+        unused.Flush();
+    }
+    EXPECT_FALSE(std::filesystem::exists(f / "gameservice.db"));
+}
+
 TEST(LocalGameService, ADamagedDatabaseIsSetAsideAndANewOneBegins) {
     TempFolder f;
     const auto db = f / "gameservice.db";
