@@ -142,9 +142,12 @@ struct GameOnScreen {
         if (!ses().magnetState) ses().MagnetOn(true);
         if (!ses().superspeedState) ses().SuperSpeedModeOn(true);
     }
+    long drawAllocations = 0;  // heap allocations while drawing, of all frames so far
     void Frame() {
         run->StepFrames(1);
+        const long before = gAllocations.load();
         window->Present(run->scene());
+        drawAllocations += gAllocations.load() - before;
     }
 };
 
@@ -191,6 +194,7 @@ void BM_GameFrame(benchmark::State& state, Moment moment, bool holdStill = true)
     WritePictures(game, moment, holdStill, static_cast<int>(state.range(0)),
                   static_cast<int>(state.range(1)));
     long frames = 0, allocations = 0;
+    const long drawAllocationsBefore = game.drawAllocations;
     std::vector<double> times;
     times.reserve(1 << 16);
     const long shapesBefore = game.window->shapeRasterizations(),
@@ -211,6 +215,10 @@ void BM_GameFrame(benchmark::State& state, Moment moment, bool holdStill = true)
     FrameCounters(state, times);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(frames);
+    // Of those, the ones made while the frame was drawn.
+    state.counters["draw_allocs_per_frame"] =
+        static_cast<double>(game.drawAllocations - drawAllocationsBefore) /
+        static_cast<double>(frames);
     state.counters["objects"] = static_cast<double>(game.run->scene().objects().size());
     state.counters["shapes_per_frame"] =
         static_cast<double>(game.window->shapeRasterizations() - shapesBefore) /

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -205,8 +206,57 @@ void BM_GameTitleThreeSecondsWithTimeServer(benchmark::State& state) {
                                   state));
 }
 
+// The bare window and the game's later launch, offline and with the time server, one start of
+// each in turn, so that the machine's load falls on all three alike: the medians, and the game's
+// as multiples of the bare window's. Time: the game's offline start. --benchmark_filter=InTurn
+// runs it alone.
+void BM_StartsInTurn(benchmark::State& state) {
+    std::filesystem::path offline = Scratch("turn-offline"), served = Scratch("turn-served");
+    const std::vector<std::string> bare = {kBare, "1"};
+    const std::vector<std::string> game = {
+        kGame, "--frames", "1", "--data-dir", offline.string(), "--log-level", "info", "--offline"};
+    const std::vector<std::string> withServer = WithTimeServer(
+        {kGame, "--frames", "1", "--data-dir", served.string(), "--log-level", "info"}, state);
+    Run(game, "First frame shown");  // the first launches leave their saves behind
+    Run(withServer, "First frame shown");
+    struct Series {
+        std::vector<double> start, exit, whole;
+    } series[3];
+    const std::vector<std::string>* programs[3] = {&bare, &game, &withServer};
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i) {
+            const Outcome o = Run(*programs[i], "First frame shown");
+            if (o.firstFrameSeconds < 0 || o.status != 0) {
+                state.SkipWithError("a program did not show a frame (is there a display?)");
+                return;
+            }
+            series[i].start.push_back(o.firstFrameSeconds * 1e3);
+            series[i].exit.push_back(o.exitSeconds * 1e3);
+            series[i].whole.push_back((o.firstFrameSeconds + o.exitSeconds) * 1e3);
+            if (i == 1) state.SetIterationTime(o.firstFrameSeconds);
+        }
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const char* names[3] = {"bare", "offline", "served"};
+    const double bareStart = median(series[0].start), bareWhole = median(series[0].whole);
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = names[i];
+        state.counters[n + "_ms"] = median(series[i].start);
+        state.counters[n + "_exit_ms"] = median(series[i].exit);
+        state.counters[n + "_whole_ms"] = median(series[i].whole);
+        if (i > 0) {
+            state.counters[n + "_x"] = median(series[i].start) / bareStart;
+            state.counters[n + "_whole_x"] = median(series[i].whole) / bareWhole;
+        }
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_StartsInTurn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BareWindowStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_GameFirstLaunch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_GameLaterLaunch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

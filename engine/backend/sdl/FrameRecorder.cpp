@@ -268,7 +268,9 @@ size_t FrameRecorder::WindowPlan(bool& compose) const {
     size_t still = 0;
     const size_t common = std::min(n, lastWindowHashes_.size());
     while (still < common && windowHashes_[still] == lastWindowHashes_[still]) ++still;
-    if (still > (fits ? heldWindowCalls_ : 0)) {
+    // Not when the frame's still first part reaches into the window: holding that holds the
+    // window's still calls too (the run frozen behind the revive prompt).
+    if (still > (fits ? heldWindowCalls_ : 0) && !(mayHold_ && firstStill_ > windowFrom_)) {
         // Worth a texture the panel's size only when those calls cover the panel.
         double area = 0;
         for (size_t i = windowFrom_; i < windowFrom_ + still; ++i) {
@@ -508,7 +510,17 @@ void FrameRecorder::EndGroup(float pivotX, float pivotY, float scaleX, float sca
         group->owner = groupOwner_;
     }
     group->lastFrame = group->lastScaled = frame_;
-    if (alpha != 255 && recording_) groupFades_ = true;
+    // Fading, and on the move: a part shown still at another scale or see-through (one that
+    // stays so) never holds what is behind it.
+    const bool moved = group->placed[0] != pivotX || group->placed[1] != pivotY ||
+                       group->placed[2] != scaleX || group->placed[3] != scaleY ||
+                       group->placedAlpha != alpha;
+    group->placed[0] = pivotX;
+    group->placed[1] = pivotY;
+    group->placed[2] = scaleX;
+    group->placed[3] = scaleY;
+    group->placedAlpha = alpha;
+    if (alpha != 255 && moved && recording_) groupFades_ = true;
     const long composedBefore = groupCompositions_;
     if (groupTarget_) {  // composed along the way
         if (SDL_SetRenderTarget(renderer_, groupTarget_) == 0) {
@@ -573,11 +585,15 @@ bool FrameRecorder::DrawBehindScaling() {
         return false;
     }
     const bool fits = behind_ && held_ && heldWidth_ == width_ && heldHeight_ == height_;
+    if (!groupFades_) {
+        if (behind_) Release();
+        return false;
+    }
     if (!fits) {
         // Composed once the part fades: with no cover then, everything behind it is drawn, and
         // it holds whatever the part shows of it while it shrinks. Not in the frame its picture
         // was composed, so no frame composes twice.
-        if (!groupFades_ || groupComposed_ || hasWindow_) return false;
+        if (groupComposed_ || hasWindow_) return false;
         Compose(groupFrom_);
         if (!held_ || heldCalls_ != groupFrom_) return false;
         behind_ = true;
@@ -602,20 +618,23 @@ void FrameRecorder::EndFrame() {
     }
     if (!recording_) return;
     HashWindow();
+    // The calls this frame begins with exactly as the last frame did.
+    size_t still = 0;
+    const size_t common = std::min(hashes_.size(), lastHashes_.size());
+    while (still < common && hashes_[still] == lastHashes_[still]) ++still;
+    firstStill_ = still;
     if (!direct_ && !DrawBehindScaling()) {
         const bool fits = HeldStillFits();
-        // The calls this frame begins with exactly as the last frame did.
-        size_t still = 0;
-        const size_t common = std::min(hashes_.size(), lastHashes_.size());
-        while (still < common && hashes_[still] == lastHashes_[still]) ++still;
         const size_t have = fits ? heldCalls_ : 0;
         // Worth a texture the size of the window only when its calls cover the window twice.
         double area = 0;
-        // Not while the window's panel is drawn call by call or composed: one composition a
-        // frame (a window that has just come up is composed first, then what is behind it).
+        // Not while the window's panel is drawn call by call or composed, unless the still part
+        // reaches into the window (then it holds the window's still calls too): one heavy frame
+        // at a time (a window that has just come up is drawn, then composed, then what is
+        // behind it).
         bool composesWindow = false;
-        WindowPlan(composesWindow);
-        const bool windowSettled = !composesWindow;
+        const bool windowHeld = WindowPlan(composesWindow) > 0 && !composesWindow;
+        const bool windowSettled = !hasWindow_ || windowHeld || still > windowFrom_;
         if (mayHold_ && windowSettled && still >= kFewestHeldCalls && still > have)
             for (size_t i = 0; i < still; ++i) {
                 const Call& c = calls_[i];

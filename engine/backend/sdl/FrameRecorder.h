@@ -185,9 +185,11 @@ class FrameRecorder {
     struct Group {
         const void* owner = nullptr;
         uint64_t hash = 0;
-        long lastFrame = 0;   // shown, scaled or at its own size
-        long lastScaled = 0;  // shown scaled
-        Target target;        // composed on
+        long lastFrame = 0;              // shown, scaled or at its own size
+        long lastScaled = 0;             // shown scaled
+        float placed[4] = {0, 0, 0, 0};  // the pivot and scale it was last shown at
+        uint8_t placedAlpha = 0;         // and its alpha then
+        Target target;                   // composed on
         ScaledPicture picture;
     };
     std::vector<std::unique_ptr<Group>> groups_;
@@ -198,9 +200,11 @@ class FrameRecorder {
     SDL_Rect groupArea_{};
     long frame_ = 0, groupCompositions_ = 0;
     // This frame's scaling part: where its calls would have begun among the frame's, whether it
-    // fades, whether its picture was composed in this frame.
+    // fades (its alpha below one and changing), whether its picture was composed in this frame.
     bool groupThisFrame_ = false, groupFades_ = false, groupComposed_ = false;
     size_t groupFrom_ = 0;
+    // How many of the frame's first calls are as in the last frame.
+    size_t firstStill_ = 0;
 };
 
 // What the caches call around their textures (with no recorder, nothing but the destroying).

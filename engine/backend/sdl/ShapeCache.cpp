@@ -37,6 +37,46 @@ int RadiusOf(uint64_t key) {
 }
 }  // namespace
 
+template <typename Map>
+void ShapeCache::Prefill(Map& map, Spares<Map>& spares) {
+    spares.nodes.reserve(Spares<Map>::kMost);
+    typename Map::key_type key{};
+    for (size_t i = 0; i < Spares<Map>::kMost; ++i)
+        spares.nodes.push_back(map.extract(map.emplace(key, typename Map::mapped_type{}).first));
+}
+
+template <typename Map>
+typename Map::iterator ShapeCache::Erase(Map& map, typename Map::iterator it, Spares<Map>& spares) {
+    if (spares.nodes.size() >= Spares<Map>::kMost) return map.erase(it);
+    if (spares.nodes.capacity() == 0) spares.nodes.reserve(Spares<Map>::kMost);
+    auto next = std::next(it);
+    spares.nodes.push_back(map.extract(it));
+    return next;
+}
+
+template <typename Map>
+typename Map::iterator ShapeCache::Add(Map& map, const typename Map::key_type& key,
+                                       typename Map::mapped_type value, Spares<Map>& spares) {
+    if (spares.nodes.empty()) return map.emplace(key, std::move(value)).first;
+    auto node = std::move(spares.nodes.back());
+    spares.nodes.pop_back();
+    node.key() = key;
+    node.mapped() = std::move(value);
+    return map.insert(std::move(node)).position;
+}
+
+ShapeCache::ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    masks_.reserve(512);
+    tinted_.reserve(512);
+    holding_.reserve(512);
+    newlyMade_.reserve(512);
+    newMasks_.reserve(512);
+    // Entries ready for the first shapes seen, so that a screen's first frames and the new
+    // sizes of a growing shape take no allocation.
+    Prefill(masks_, spareMasks_);
+    Prefill(tinted_, spareTinted_);
+}
+
 ShapeCache::~ShapeCache() {
     for (auto& [key, m] : masks_)
         if (m.white) RetireTexture(recorder_, m.white);
@@ -85,7 +125,13 @@ ShapeCache::Mask_* ShapeCache::Find(Shape shape, int& w, int& h, int radius, int
     key = (static_cast<uint64_t>(shape) << 50) | (static_cast<uint64_t>(degrees) << 41) |
           (static_cast<uint64_t>(w) << 28) | (static_cast<uint64_t>(h) << 15) |
           static_cast<uint64_t>(radius);
-    auto [it, added] = masks_.try_emplace(key);
+    auto it = masks_.find(key);
+    const bool added = it == masks_.end();
+    if (added) {
+        it = Add(masks_, key, Mask_{}, spareMasks_);
+        it->second.made = frame_;
+        newMasks_.push_back(key);
+    }
     Mask_& m = it->second;
     if (m.lastUsed != frame_) {
         m.drawnBefore = m.lastUsed;
@@ -103,7 +149,18 @@ const std::vector<uint8_t>& ShapeCache::Coverage(Mask_& m, uint64_t key) {
     m.coverageUsed = frame_;
     if (m.coverage.empty()) {
         if (m.coverage.capacity() == 0 && !spareCoverage_.empty()) {
-            m.coverage.swap(spareCoverage_.back());
+            // The smallest spare that holds the mask, else the largest.
+            int w = 0, h = 0;
+            TurnedSize(WidthOf(key), HeightOf(key), static_cast<float>(DegreesOf(key)), w, h);
+            const size_t need = static_cast<size_t>(w) * static_cast<size_t>(h);
+            size_t pick = 0;
+            for (size_t i = 1; i < spareCoverage_.size(); ++i) {
+                const size_t have = spareCoverage_[i].capacity(),
+                             best = spareCoverage_[pick].capacity();
+                if (best < need ? have > best : (have >= need && have < best)) pick = i;
+            }
+            m.coverage.swap(spareCoverage_[pick]);
+            spareCoverage_[pick].swap(spareCoverage_.back());
             spareCoverage_.pop_back();
         }
         RasterShape(ShapeOf(key), WidthOf(key), HeightOf(key), static_cast<float>(RadiusOf(key)),
@@ -181,7 +238,7 @@ SDL_Texture* ShapeCache::Over(Shape shape, int w, int h, int radius, int degrees
     if (it == over_.end()) {
         SDL_Texture* t = MakeOver(*m, key, color, under);
         if (!t) return nullptr;
-        it = over_.emplace(k, Tinted{t, frame_, frame_}).first;
+        it = Add(over_, k, Tinted{t, frame_, frame_}, spareOver_);
     }
     it->second.lastUsed = frame_;
     return it->second.texture;
@@ -223,7 +280,7 @@ ShapeCache::Drawable ShapeCache::Get(Shape shape, int w, int h, int radius, int 
         const bool fresh = m->drawnBefore < frame_ - 1;
         if (HeldSteady(tk) || fresh) {
             if (SDL_Texture* t = MakeTexture(*m, key, color)) {
-                it = tinted_.emplace(tk, Tinted{t, frame_, frame_}).first;
+                it = Add(tinted_, tk, Tinted{t, frame_, frame_}, spareTinted_);
                 newlyMade_.push_back(tk);
             }
         }
@@ -250,14 +307,17 @@ void ShapeCache::DropFirstColours(uint64_t mask) {
             continue;
         }
         RetireTexture(recorder_, it->second.texture);
-        tinted_.erase(it);
+        Erase(tinted_, it, spareTinted_);
         newlyMade_[i] = newlyMade_.back();
         newlyMade_.pop_back();
     }
 }
 
 void ShapeCache::LetCoverageGo(std::vector<uint8_t>& coverage) {
-    if (spareCoverage_.size() < kSpareCoverage && coverage.capacity() <= kSpareCoverageBytes) {
+    size_t held = coverage.capacity();
+    for (const std::vector<uint8_t>& spare : spareCoverage_) held += spare.capacity();
+    if (spareCoverage_.size() < kSpareCoverage && coverage.capacity() <= kSpareCoverageBytes &&
+        held <= kSpareCoverageTotal) {
         if (spareCoverage_.capacity() == 0) spareCoverage_.reserve(kSpareCoverage);
         coverage.clear();
         spareCoverage_.push_back(std::move(coverage));
@@ -287,10 +347,25 @@ void ShapeCache::EndFrame() {
         }
         if (it != tinted_.end() && it->second.lastUsed == it->second.made) {
             RetireTexture(recorder_, it->second.texture);
-            tinted_.erase(it);
+            Erase(tinted_, it, spareTinted_);
         }
         newlyMade_[i] = newlyMade_.back();
         newlyMade_.pop_back();
+    }
+    // Masks made a few frames ago and drawn in that frame only (the sizes a growing shape passes
+    // through) go with their textures; a mask drawn again stays.
+    for (size_t i = 0; i < newMasks_.size();) {
+        auto it = masks_.find(newMasks_[i]);
+        if (it != masks_.end() && frame_ - it->second.made < kOnceIdleFrames) {
+            ++i;
+            continue;
+        }
+        if (it != masks_.end() && it->second.lastUsed == it->second.made && !it->second.white) {
+            LetCoverageGo(it->second.coverage);
+            Erase(masks_, it, spareMasks_);
+        }
+        newMasks_[i] = newMasks_.back();
+        newMasks_.pop_back();
     }
     ++frame_;
     if (frame_ % 15 != 0) return;
@@ -298,7 +373,7 @@ void ShapeCache::EndFrame() {
         const Tinted& t = it->second;
         if (frame_ - t.lastUsed > kIdleFrames) {
             if (t.texture) RetireTexture(recorder_, t.texture);
-            it = tinted_.erase(it);
+            it = Erase(tinted_, it, spareTinted_);
         } else {
             ++it;
         }
@@ -307,7 +382,7 @@ void ShapeCache::EndFrame() {
         const Tinted& t = it->second;
         if (frame_ - t.lastUsed > kIdleFrames) {
             if (t.texture) RetireTexture(recorder_, t.texture);
-            it = over_.erase(it);
+            it = Erase(over_, it, spareOver_);
         } else {
             ++it;
         }
@@ -319,10 +394,13 @@ void ShapeCache::EndFrame() {
             RetireTexture(recorder_, m.white);
             m.white = nullptr;
         }
-        if (trim && frame_ - m.lastUsed > kIdleFrames)
-            it = masks_.erase(it);
-        else
+        if (trim && frame_ - m.lastUsed > kIdleFrames) {
+            if (m.white) RetireTexture(recorder_, m.white);
+            LetCoverageGo(m.coverage);
+            it = Erase(masks_, it, spareMasks_);
+        } else {
             ++it;
+        }
     }
 }
 

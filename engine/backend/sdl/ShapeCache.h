@@ -42,12 +42,7 @@ class ShapeCache {
         opaqueFormat_ =
             format == SDL_PIXELFORMAT_RGB888 ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
     }
-    explicit ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {
-        masks_.reserve(512);
-        tinted_.reserve(512);
-        holding_.reserve(512);
-        newlyMade_.reserve(512);
-    }
+    explicit ShapeCache(SDL_Renderer* renderer);
     ~ShapeCache();
     ShapeCache(const ShapeCache&) = delete;
     ShapeCache& operator=(const ShapeCache&) = delete;
@@ -90,7 +85,7 @@ class ShapeCache {
         std::vector<uint8_t> coverage;  // empty once no texture is being made from it
         int width = 0, height = 0;
         SDL_Texture* white = nullptr;  // made when a copy tinted on the way is asked for
-        long lastUsed = -2, whiteUsed = 0, coverageUsed = 0;
+        long lastUsed = -2, whiteUsed = 0, coverageUsed = 0, made = 0;
         long drawnBefore = -2;  // the last frame before this one that drew it
     };
     struct Tinted {
@@ -142,13 +137,33 @@ class ShapeCache {
         long first = -2, last = -2;  // frames of the first and latest sighting of a run of them
     };
     std::vector<Sighting> sightings_ = std::vector<Sighting>(1024);
+    // Entries let go keep their node for the next entry made: a shape that grows or shrinks
+    // every frame (the magnet's field breathing) is a new mask and texture every frame or two,
+    // and each would otherwise be an allocation.
+    template <typename Map>
+    struct Spares {
+        std::vector<typename Map::node_type> nodes;
+        static constexpr size_t kMost = 64;
+    };
+    template <typename Map>
+    static void Prefill(Map& map, Spares<Map>& spares);
+    template <typename Map>
+    static typename Map::iterator Erase(Map& map, typename Map::iterator it, Spares<Map>& spares);
+    template <typename Map>
+    static typename Map::iterator Add(Map& map, const typename Map::key_type& key,
+                                      typename Map::mapped_type value, Spares<Map>& spares);
+    Spares<std::unordered_map<uint64_t, Mask_>> spareMasks_;
+    Spares<std::unordered_map<TintKey, Tinted, TintHash>> spareTinted_;
+    Spares<std::unordered_map<OverKey, Tinted, OverHash>> spareOver_;
     std::vector<uint64_t> holding_;  // masks whose coverage is kept
     // Coverage let go, kept for the next shapes made: a shape that grows or shrinks a little
     // every frame (a pickup pulled in) is a new mask every frame or two.
     std::vector<std::vector<uint8_t>> spareCoverage_;
-    static constexpr size_t kSpareCoverage = 8, kSpareCoverageBytes = 64 * 1024;
+    static constexpr size_t kSpareCoverage = 8, kSpareCoverageBytes = 256 * 1024,
+                            kSpareCoverageTotal = 512 * 1024;
     void LetCoverageGo(std::vector<uint8_t>& coverage);
     std::vector<TintKey> newlyMade_;  // textures of the last few frames
+    std::vector<uint64_t> newMasks_;  // masks of the last few frames
     std::vector<uint32_t> pixels_;    // a few rows of a texture on their way to it
     long frame_ = 0;
     long rasterizations_ = 0;

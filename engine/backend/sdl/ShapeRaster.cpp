@@ -48,17 +48,35 @@ float PolygonDistance(float px, float py, const std::array<P, N>& v) {
 
 // Coverage of every pixel of an outW x outH mask whose centre is the shape's centre; `cs`, `sn`
 // turn each pixel back into the shape's own frame (y down, turned counter-clockwise on screen).
+// `mirrored`: the distance is the same at (x, y), (-x, y) and (x, -y) (an upright circle, ring or
+// box): one quarter is measured and mirrored into the others, the same to the last bit, since the
+// pixel centres of mirrored pixels are each other's negation.
 template <class F>
-void Fill(int outW, int outH, float cs, float sn, std::vector<uint8_t>& out, F&& distance) {
+void Fill(int outW, int outH, float cs, float sn, std::vector<uint8_t>& out, bool mirrored,
+          F&& distance) {
     out.resize(static_cast<size_t>(outW) * static_cast<size_t>(outH));
-    for (int y = 0; y < outH; ++y)
-        for (int x = 0; x < outW; ++x) {
-            float px = x + 0.5f - outW * 0.5f, py = y + 0.5f - outH * 0.5f;
-            float d = distance(px * cs - py * sn, px * sn + py * cs);
-            float c = std::clamp(0.5f - d, 0.0f, 1.0f);
-            out[static_cast<size_t>(y) * static_cast<size_t>(outW) + static_cast<size_t>(x)] =
-                static_cast<uint8_t>(c * 255.0f + 0.5f);
+    const size_t stride = static_cast<size_t>(outW);
+    auto coverage = [&](int x, int y) {
+        float px = x + 0.5f - outW * 0.5f, py = y + 0.5f - outH * 0.5f;
+        float d = distance(px * cs - py * sn, px * sn + py * cs);
+        float c = std::clamp(0.5f - d, 0.0f, 1.0f);
+        return static_cast<uint8_t>(c * 255.0f + 0.5f);
+    };
+    if (!mirrored) {
+        for (int y = 0; y < outH; ++y)
+            for (int x = 0; x < outW; ++x)
+                out[static_cast<size_t>(y) * stride + static_cast<size_t>(x)] = coverage(x, y);
+        return;
+    }
+    for (int y = 0; y < (outH + 1) / 2; ++y) {
+        uint8_t* top = out.data() + static_cast<size_t>(y) * stride;
+        uint8_t* bottom = out.data() + static_cast<size_t>(outH - 1 - y) * stride;
+        for (int x = 0; x < (outW + 1) / 2; ++x) {
+            const uint8_t c = coverage(x, y);
+            const size_t left = static_cast<size_t>(x), right = static_cast<size_t>(outW - 1 - x);
+            top[left] = top[right] = bottom[left] = bottom[right] = c;
         }
+    }
 }
 
 }  // namespace
@@ -99,39 +117,40 @@ void RasterShape(Shape shape, int w, int h, float cornerRadius, float angle, int
     TurnedSize(w, h, angle, outW, outH);
     const float a = angle * kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
     const float hx = w * 0.5f, hy = h * 0.5f;
+    const bool upright = angle == 0.0f;
     switch (shape) {
         case Shape::RoundedRect: {
             float r = std::clamp(cornerRadius, 0.0f, std::min(hx, hy));
-            Fill(outW, outH, cs, sn, out,
+            Fill(outW, outH, cs, sn, out, upright,
                  [&](float x, float y) { return BoxDistance(x, y, hx - r, hy - r) - r; });
             return;
         }
         case Shape::Capsule: {
             float r = std::min(hx, hy);
-            Fill(outW, outH, cs, sn, out,
+            Fill(outW, outH, cs, sn, out, upright,
                  [&](float x, float y) { return BoxDistance(x, y, hx - r, hy - r) - r; });
             return;
         }
         case Shape::Circle:
-            Fill(outW, outH, cs, sn, out,
+            Fill(outW, outH, cs, sn, out, upright,
                  [&](float x, float y) { return EllipseDistance(x, y, hx, hy); });
             return;
         case Shape::Ring: {
             float t = RingThickness(w, h);
-            Fill(outW, outH, cs, sn, out, [&](float x, float y) {
+            Fill(outW, outH, cs, sn, out, upright, [&](float x, float y) {
                 return std::fabs(EllipseDistance(x, y, hx - t * 0.5f, hy - t * 0.5f)) - t * 0.5f;
             });
             return;
         }
         case Shape::Triangle: {  // pointing up
             std::array<P, 3> v{{{0, -hy}, {hx, hy}, {-hx, hy}}};
-            Fill(outW, outH, cs, sn, out,
+            Fill(outW, outH, cs, sn, out, false,
                  [&](float x, float y) { return PolygonDistance(x, y, v); });
             return;
         }
         case Shape::Diamond: {
             std::array<P, 4> v{{{0, -hy}, {hx, 0}, {0, hy}, {-hx, 0}}};
-            Fill(outW, outH, cs, sn, out,
+            Fill(outW, outH, cs, sn, out, false,
                  [&](float x, float y) { return PolygonDistance(x, y, v); });
             return;
         }
@@ -142,12 +161,12 @@ void RasterShape(Shape shape, int w, int h, float cornerRadius, float angle, int
                 float a = -kPi / 2 + static_cast<float>(i) * kPi / 5;
                 v[i] = {std::cos(a) * r * hx, std::sin(a) * r * hy + hy * 0.1f};
             }
-            Fill(outW, outH, cs, sn, out,
+            Fill(outW, outH, cs, sn, out, false,
                  [&](float x, float y) { return PolygonDistance(x, y, v); });
             return;
         }
         default:
-            Fill(outW, outH, cs, sn, out,
+            Fill(outW, outH, cs, sn, out, upright,
                  [&](float x, float y) { return BoxDistance(x, y, hx, hy); });
             return;
     }

@@ -110,6 +110,26 @@ TEST(DrawCaches, AShapeLetGoAfterAWhileIsMadeAgainTheSameWhenDrawnAgain) {
     EXPECT_EQ(MaxDifference(canvas.Pixels(), first), 0) << "made again, the same picture";
 }
 
+TEST(DrawCaches, AShapeGrowingEveryFrameKeepsOnlyItsLastSizesAndAShapeHeldKeepsItsOwn) {
+    Canvas canvas;
+    ASSERT_NE(canvas.renderer, nullptr) << SDL_GetError();
+    ShapeCache shapes(canvas.renderer);
+    const Rgba8 red{224, 72, 62, 180};
+    // A ring opening over a second, a new size in every frame, beside a star that holds still.
+    for (int frame = 0; frame < 90; ++frame) {
+        const int side = 40 + frame;
+        ASSERT_NE(shapes.Get(Shape::Ring, side, side, 0, 0, red).texture, nullptr);
+        ASSERT_NE(shapes.Get(Shape::Star, 30, 30, 0, 0, red).texture, nullptr);
+        shapes.EndFrame();
+    }
+    EXPECT_LE(shapes.size(), 6u) << "the sizes drawn once are let go";
+    EXPECT_LE(shapes.tintedCount(), 6u);
+    const long made = shapes.rasterizations();
+    ShapeCache::Drawable star = shapes.Get(Shape::Star, 30, 30, 0, 0, red);
+    EXPECT_TRUE(star.tinted);
+    EXPECT_EQ(shapes.rasterizations(), made) << "the star held still keeps its mask";
+}
+
 TEST(DrawCaches, AFadeDrawsFromTheWhiteMaskAndItsEndIsBakedLikeAFreshShape) {
     Canvas canvas;
     ASSERT_NE(canvas.renderer, nullptr) << SDL_GetError();

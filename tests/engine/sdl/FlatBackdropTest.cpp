@@ -207,10 +207,9 @@ TEST(FlatBackdrop, TheTitleAndARunLookTheSameToThePixel) {
     EXPECT_GT(w.window.impl().shapes->overCount(), 0u) << "the dots were copied opaque";
     w.ses().isTutorialCompleted = true;
     w.gm().OnPlayButtonClick();
-    // The window's frames last as long as they take to draw, so the opening is waited for by the
-    // clock, not by a count of frames: a fast build draws 20 × 90 frames in a few seconds.
-    const double playAt = w.window.scene->clock().realtimeSinceStartup;
-    while (!w.gm().openingsCleared && w.window.scene->clock().realtimeSinceStartup < playAt + 20)
+    // The frames follow the clock, not a count: a fast build's frames are short.
+    const double giveUp = w.window.scene->clock().realtimeSinceStartup + 20;
+    while (!w.gm().openingsCleared && w.window.scene->clock().realtimeSinceStartup < giveUp)
         w.window.Frames(1);
     ASSERT_TRUE(w.gm().openingsCleared);
     w.ses().magnetLevel = 5;

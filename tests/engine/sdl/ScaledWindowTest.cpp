@@ -93,6 +93,24 @@ TEST(ScaledWindow, ScalingInMakesNoShapeOrLabelAgainAndComposesTheWindowOnce) {
     EXPECT_EQ(m.recorder->groupCompositions(), 2);
 }
 
+// The window open a while (longer than a picture is kept once its window is gone) shrinks away
+// from the picture its entrance made, without composing it again in the first frame of Back.
+TEST(ScaledWindow, AWindowSentBackAfterAWhileOpenShrinksFromItsEntrancesPicture) {
+    DummyWindow w(ScalingWindow);
+    if (!w.backend) return;
+    for (float k : {0.85f, 0.9f, 0.95f, 1.0f}) {
+        PanelOf(w)->localScale = {k, k, 1};
+        w.Frames(1);
+    }
+    w.Frames(60);
+    EXPECT_EQ(w.impl().recorder->groupCount(), 1u);
+    for (float k : {0.95f, 0.9f, 0.85f}) {
+        PanelOf(w)->localScale = {k, k, 1};
+        w.Frames(1);
+    }
+    EXPECT_EQ(w.impl().recorder->groupCompositions(), 1);
+}
+
 TEST(ScaledWindow, TheScaledPictureLandsWhereTheScaledWindowBelongsAndFadesAsOne) {
     DummyWindow w(ScalingWindow);
     if (!w.backend) return;
@@ -138,8 +156,9 @@ TEST(ScaledWindow, AtItsFullSizeAgainTheWindowIsTheSameAsOneThatNeverScaled) {
 }
 
 // Sent Back, a window shrinks and fades over what was behind it as the fade began, held in one
-// texture: the same to the pixel as drawing every call, and let go once the window is gone.
-TEST(ScaledWindow, AFadingWindowShowsWhatWasBehindItAsTheFadeBeganAndLetsItGoAfter) {
+// texture: the same to the pixel as drawing every call, and let go once the window stops
+// fading or is gone.
+TEST(ScaledWindow, AFadingWindowShowsWhatWasBehindItAsTheFadeBegan) {
     DummyWindow held(ScalingWindow), whole(ScalingWindow);
     if (!held.backend || !whole.backend) return;
     whole.impl().holdStillParts = false;
@@ -165,11 +184,18 @@ TEST(ScaledWindow, AFadingWindowShowsWhatWasBehindItAsTheFadeBeganAndLetsItGoAft
     held.scene->FindByPath("Canvas/Shade")->GetComponent<Image>()->color.a = 0.8f;
     both(fade(0.9f, 0.4f));
     EXPECT_EQ(held.Pixels(), whole.Pixels());
-    // Gone: what is behind shows as it is now.
+    // Held still, see-through at another size: what is behind shows as it is now.
     whole.scene->FindByPath("Canvas/Shade")->GetComponent<Image>()->color.a = 0.8f;
+    both(fade(0.9f, 0.4f));
+    EXPECT_FALSE(held.impl().recorder->holdingBehind());
+    EXPECT_EQ(held.Pixels(), whole.Pixels());
+    // Gone: the same, and nothing is held.
     both([](DummyWindow& w) { w.scene->FindByPath("Canvas/Panel")->SetActive(false); });
     EXPECT_FALSE(held.impl().recorder->holding());
     EXPECT_EQ(held.Pixels(), whole.Pixels());
+    // The window's picture goes soon after the window.
+    held.Frames(31);
+    EXPECT_EQ(held.impl().recorder->groupCount(), 0u);
 }
 
 // The picture is 4 x 2 pixels at (10, 20) of the drawing area; each case places it and reads
