@@ -111,7 +111,8 @@ LookCache::Picture LookCache::Compose(std::span<const Part> parts) {
         if (p.shape == Shape::Rect && p.degrees % 180 == 0) {
             m.width = std::min(std::max(static_cast<int>(p.boxWidth), 1), kMaxSide);
             m.height = std::min(std::max(static_cast<int>(p.boxHeight), 1), kMaxSide);
-            m.coverage.assign(static_cast<size_t>(m.width) * static_cast<size_t>(m.height), 255);
+            Grow(m.coverage, static_cast<size_t>(m.width) * static_cast<size_t>(m.height));
+            std::fill(m.coverage.begin(), m.coverage.end(), uint8_t{255});
             m.left = static_cast<int>(std::floor(p.cx - p.boxWidth * 0.5f));
             m.top = static_cast<int>(std::floor(p.cy - p.boxHeight * 0.5f));
         } else {
@@ -145,8 +146,8 @@ LookCache::Picture LookCache::Compose(std::span<const Part> parts) {
     // over a background blends to what the parts copied one by one would.
     std::vector<float>& acc = acc_;
     std::vector<uint32_t>& row = row_;
-    acc.resize(static_cast<size_t>(w) * 4);
-    row.resize(static_cast<size_t>(w));
+    Grow(acc, static_cast<size_t>(w) * 4);
+    Grow(row, static_cast<size_t>(w));
     for (int y = 0; y < h; ++y) {
         std::fill(acc.begin(), acc.end(), 0.0f);
         for (size_t i = 0; i < parts.size(); ++i) {

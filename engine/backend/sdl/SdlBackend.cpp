@@ -71,7 +71,9 @@ void SdlBackend::Impl::Draw(Scene& scene) {
         colliders ? nullptr : ui->FindCover(scene, box.width, box.height, cover);
     const GameObject* coverOwner = coverPanels ? window : nullptr;
     painter->SetCover(coverOwner ? &cover : nullptr);
-    painter->AllowFlatBackdrop(flatBackdrop);
+    // Only the software renderer pays for blending by the pixel (and blends as the opaque dots
+    // were made).
+    painter->AllowFlatBackdrop(flatBackdrop && software);
     // The collider overlay draws straight to the window, between the world and the interface.
     const bool record = !colliders;
     if (record)
@@ -156,7 +158,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, Failure& failure,
     impl->recorder->SetTargetFormat(SDL_GetWindowPixelFormat(impl->window));
     impl->shapes = std::make_unique<ShapeCache>(impl->renderer);
     impl->shapes->SetRecorder(impl->recorder.get());
-    impl->shapes->SetWindowFormat(SDL_GetWindowPixelFormat(impl->window));
+    if (impl->software) impl->shapes->SetWindowFormat(SDL_GetWindowPixelFormat(impl->window));
     impl->text = std::make_unique<TextCache>(impl->renderer);
     impl->text->SetRecorder(impl->recorder.get());
     if (!impl->text->Open(regular, bold, message)) {

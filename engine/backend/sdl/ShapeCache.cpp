@@ -314,6 +314,7 @@ void ShapeCache::DropFirstColours(uint64_t mask) {
 }
 
 void ShapeCache::LetCoverageGo(std::vector<uint8_t>& coverage) {
+    if (coverage.capacity() == 0) return;
     size_t held = coverage.capacity();
     for (const std::vector<uint8_t>& spare : spareCoverage_) held += spare.capacity();
     if (spareCoverage_.size() < kSpareCoverage && coverage.capacity() <= kSpareCoverageBytes &&

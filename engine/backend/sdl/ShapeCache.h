@@ -143,7 +143,7 @@ class ShapeCache {
     template <typename Map>
     struct Spares {
         std::vector<typename Map::node_type> nodes;
-        static constexpr size_t kMost = 64;
+        static constexpr size_t kMost = 256;
     };
     template <typename Map>
     static void Prefill(Map& map, Spares<Map>& spares);
@@ -159,7 +159,7 @@ class ShapeCache {
     // Coverage let go, kept for the next shapes made: a shape that grows or shrinks a little
     // every frame (a pickup pulled in) is a new mask every frame or two.
     std::vector<std::vector<uint8_t>> spareCoverage_;
-    static constexpr size_t kSpareCoverage = 8, kSpareCoverageBytes = 256 * 1024,
+    static constexpr size_t kSpareCoverage = 16, kSpareCoverageBytes = 256 * 1024,
                             kSpareCoverageTotal = 512 * 1024;
     void LetCoverageGo(std::vector<uint8_t>& coverage);
     std::vector<TintKey> newlyMade_;  // textures of the last few frames

@@ -54,7 +54,7 @@ float PolygonDistance(float px, float py, const std::array<P, N>& v) {
 template <class F>
 void Fill(int outW, int outH, float cs, float sn, std::vector<uint8_t>& out, bool mirrored,
           F&& distance) {
-    out.resize(static_cast<size_t>(outW) * static_cast<size_t>(outH));
+    Grow(out, static_cast<size_t>(outW) * static_cast<size_t>(outH));
     const size_t stride = static_cast<size_t>(outW);
     auto coverage = [&](int x, int y) {
         float px = x + 0.5f - outW * 0.5f, py = y + 0.5f - outH * 0.5f;

@@ -25,4 +25,13 @@ void TurnedSize(int width, int height, float angle, int& outWidth, int& outHeigh
 // Thickness of a ring's band for a ring of that size, in pixels.
 float RingThickness(int width, int height);
 
+// `buffer` resized to `size`, with room for a quarter more when it must grow: a shape growing a
+// little every frame (a pickup coming up, the magnet's field opening) fits its next sizes into
+// the buffer of the last one without an allocation each.
+template <typename T>
+void Grow(std::vector<T>& buffer, size_t size) {
+    if (buffer.capacity() < size) buffer.reserve(size + size / 4);
+    buffer.resize(size);
+}
+
 }  // namespace velmora

@@ -175,7 +175,12 @@ struct GameWindow {
                        folder.str()};
     GameManager& gm() { return *window.scene->Find<GameManager>(true); }
     SessionManager& ses() { return *window.scene->Find<SessionManager>(true); }
-    void Seconds(double s) { window.Frames(static_cast<int>(s * 90)); }
+    // Frames until `s` seconds of game time have passed: the window's frames take the time they
+    // really took, a few milliseconds each in an optimised build.
+    void Seconds(double s) {
+        const double until = window.scene->clock().time + s;
+        for (int i = 0; i < 100000 && window.scene->clock().time < until; ++i) window.Frames(1);
+    }
     void PutDailyRewardAway() {
         if (GameObject* container = gm().dailyRewardWindow.Get())
             if (auto* daily = container->GetComponent<DailyRewardsController>())
@@ -207,9 +212,9 @@ TEST(FlatBackdrop, TheTitleAndARunLookTheSameToThePixel) {
     EXPECT_GT(w.window.impl().shapes->overCount(), 0u) << "the dots were copied opaque";
     w.ses().isTutorialCompleted = true;
     w.gm().OnPlayButtonClick();
-    // The frames follow the clock, not a count: a fast build's frames are short.
-    const double giveUp = w.window.scene->clock().realtimeSinceStartup + 20;
-    while (!w.gm().openingsCleared && w.window.scene->clock().realtimeSinceStartup < giveUp)
+    const double until = w.window.scene->clock().time + 20;
+    for (int i = 0; i < 100000 && !w.gm().openingsCleared && w.window.scene->clock().time < until;
+         ++i)
         w.window.Frames(1);
     ASSERT_TRUE(w.gm().openingsCleared);
     w.ses().magnetLevel = 5;
