@@ -80,8 +80,12 @@ void BM_BusyRunFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
     state.counters["objects"] = static_cast<double>(game.run->scene().objects().size());
+    // Nobody steers: once the wafer has crashed the frames are no longer a run's (1 if so).
+    state.counters["run_over"] = game.gm().isGameOver || game.gm().isReviving ? 1 : 0;
 }
-BENCHMARK(BM_BusyRunFrame)->Unit(benchmark::kMicrosecond);
+// Ten seconds of the run: left to run as long as the timer likes, the wafer crashed early on and
+// most frames measured were the game over's.
+BENCHMARK(BM_BusyRunFrame)->Unit(benchmark::kMicrosecond)->Iterations(900);
 
 void BM_SetChurn(benchmark::State& state) {
     RunningGame game;

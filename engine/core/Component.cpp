@@ -62,9 +62,9 @@ void Component::InvokeRepeating(const std::string& name, float firstDelay, float
 void Component::InvokeRepeating(const std::string& name, float firstDelay, float period, std::function<void()> fn) {
     scene().timers().Add(*this, name, firstDelay, period, std::move(fn));
 }
-void Component::CancelInvoke(const std::string& name) { scene().timers().Cancel(*this, name); }
+void Component::CancelInvoke(std::string_view name) { scene().timers().Cancel(*this, name); }
 void Component::CancelInvoke() { scene().timers().CancelAll(*this); }
-bool Component::IsInvoking(const std::string& name) const { return scene().timers().IsInvoking(*this, name); }
+bool Component::IsInvoking(std::string_view name) const { return scene().timers().IsInvoking(*this, name); }
 
 RoutineId Component::StartRoutine(Routine routine) {
     // Like any engine, a routine cannot start on a hidden object.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -63,9 +64,10 @@ public:
     void Invoke(const std::string& name, float delay, std::function<void()> fn);
     void InvokeRepeating(const std::string& name, float firstDelay, float period);
     void InvokeRepeating(const std::string& name, float firstDelay, float period, std::function<void()> fn);
-    void CancelInvoke(const std::string& name);
+    // Names are looked up as views, so a long name passed as it is written makes no copy.
+    void CancelInvoke(std::string_view name);
     void CancelInvoke();
-    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking(std::string_view name) const;
 
     // Step routines; they end when the object is deactivated or destroyed.
     RoutineId StartRoutine(Routine routine);

@@ -3,6 +3,7 @@
 // shown and hidden with SetActive; the scene owns them.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -22,7 +23,9 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     std::string tag = "Untagged";
-    bool CompareTag(const std::string& t) const { return tag == t; }
+    // A view: a tag longer than a string holds in place (a spawn point's) is not copied to the
+    // heap to be compared.
+    bool CompareTag(std::string_view t) const { return tag == t; }
 
     Transform* transform() { return &transform_; }
     const Transform* transform() const { return &transform_; }

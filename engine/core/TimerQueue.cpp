@@ -25,7 +25,7 @@ void TimerQueue::Add(Component& owner, const std::string& name, float delay, flo
     timers_.push_back(std::move(t));
 }
 
-void TimerQueue::Cancel(const Component& owner, const std::string& name) {
+void TimerQueue::Cancel(const Component& owner, std::string_view name) {
     for (auto& t : timers_)
         if (t.ownerRaw == &owner && t.name == name) t.cancelled = anyCancelled_ = true;
 }
@@ -35,7 +35,7 @@ void TimerQueue::CancelAll(const Component& owner) {
         if (t.ownerRaw == &owner) t.cancelled = anyCancelled_ = true;
 }
 
-bool TimerQueue::IsInvoking(const Component& owner, const std::string& name) const {
+bool TimerQueue::IsInvoking(const Component& owner, std::string_view name) const {
     for (auto& t : timers_)
         if (!t.cancelled && t.ownerRaw == &owner && t.name == name) return true;
     return false;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -24,9 +25,9 @@ public:
 
     // period < 0: once.
     void Add(Component& owner, const std::string& name, float delay, float period, std::function<void()> fn);
-    void Cancel(const Component& owner, const std::string& name);
+    void Cancel(const Component& owner, std::string_view name);
     void CancelAll(const Component& owner);
-    bool IsInvoking(const Component& owner, const std::string& name) const;
+    bool IsInvoking(const Component& owner, std::string_view name) const;
     // Fires every due timer in order of due time; a repeating timer catches up on missed periods.
     void Step();
     size_t count() const { return timers_.size(); }
