@@ -230,6 +230,10 @@ void BM_GameFrame(benchmark::State& state, Moment moment, bool holdStill = true)
     // Whether a still first part, or a still window's panel, is copied from a composed texture.
     state.counters["held"] = game.window->impl().recorder->holding() ? 1 : 0;
     state.counters["held_window"] = game.window->impl().recorder->holdingWindow() ? 1 : 0;
+    // Whether the still first part is held only around the window's panel, and the bytes held.
+    state.counters["held_around"] = game.window->impl().recorder->holdingAroundWindow() ? 1 : 0;
+    state.counters["held_MiB"] =
+        static_cast<double>(game.window->impl().recorder->heldBytes()) / (1024.0 * 1024.0);
     // Pictures kept of parts that scale (a window popping in, a pulsing counter).
     state.counters["scaled_parts"] =
         static_cast<double>(game.window->impl().recorder->groupCount());

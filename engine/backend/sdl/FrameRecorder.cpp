@@ -68,10 +68,22 @@ void FrameRecorder::SetTargetFormat(Uint32 format) {
 }
 
 void FrameRecorder::Release() {
-    if (held_) SDL_DestroyTexture(held_);
-    held_ = nullptr;
+    for (Piece& piece : held_) {
+        if (piece.texture) SDL_DestroyTexture(piece.texture);
+        piece = Piece{};
+    }
+    heldPieces_ = 0;
+    heldAround_ = false;
     heldCalls_ = 0;
     behind_ = false;
+}
+
+size_t FrameRecorder::heldBytes() const {
+    size_t bytes = 0;
+    for (int i = 0; i < heldPieces_; ++i)
+        bytes += static_cast<size_t>(held_[i].rect.w) * static_cast<size_t>(held_[i].rect.h) * 4;
+    if (window_) bytes += static_cast<size_t>(heldPanel_.w) * static_cast<size_t>(heldPanel_.h) * 4;
+    return bytes;
 }
 
 void FrameRecorder::BeginFrame(int width, int height, bool mayHold, bool mayHoldBehind) {
@@ -211,8 +223,11 @@ void FrameRecorder::DrawWithin(const Call& c, const SDL_Rect& to, int dx, int dy
         moved.rect.y += dy;
         if (!SDL_HasIntersection(&moved.rect, &clip)) return;
     } else {
-        moved.dst.x += static_cast<float>(dx);
-        moved.dst.y += static_cast<float>(dy);
+        // The software renderer takes a copy's or fill's place by cutting its fraction off
+        // (towards zero): cut first and moved after, it lands on the same pixels as drawn in
+        // place, also where the move takes it below zero.
+        moved.dst.x = static_cast<float>(static_cast<int>(c.dst.x) + dx);
+        moved.dst.y = static_cast<float>(static_cast<int>(c.dst.y) + dy);
         // The pixels a copy or fill can touch, rounded outwards.
         const SDL_Rect reach{static_cast<int>(moved.dst.x) - 1, static_cast<int>(moved.dst.y) - 1,
                              static_cast<int>(moved.dst.w) + 3, static_cast<int>(moved.dst.h) + 3};
@@ -345,25 +360,32 @@ void FrameRecorder::Retiring(SDL_Texture* texture) {
 }
 
 bool FrameRecorder::HeldStillFits() const {
-    return held_ && heldCalls_ > 0 && heldCalls_ <= hashes_.size() &&
+    // Held around a panel: only under that window's panel, drawn after the held calls.
+    if (heldAround_ &&
+        (!hasWindow_ || windowFrom_ < heldCalls_ || !SameRect(panel_, heldAroundPanel_)))
+        return false;
+    return heldPieces_ > 0 && heldCalls_ > 0 && heldCalls_ <= hashes_.size() &&
            hashes_[heldCalls_ - 1] == heldHash_ && heldWidth_ == width_ && heldHeight_ == height_;
 }
 
 void FrameRecorder::CopyHeld() {
     Call none{};
     ApplyClip(none);
-    SDL_SetTextureBlendMode(held_, SDL_BLENDMODE_NONE);
-    SDL_Rect whole{0, 0, width_, height_};
-    SDL_RenderCopy(renderer_, held_, nullptr, &whole);
+    for (int i = 0; i < heldPieces_; ++i) {
+        SDL_SetTextureBlendMode(held_[i].texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, held_[i].texture, nullptr, &held_[i].rect);
+    }
     ++heldCopies_;
     unusedFrames_ = 0;
 }
 
 void FrameRecorder::Flush() {
-    // The window's calls are not all known yet: it is drawn call by call.
+    // The window's calls are not all known yet: it is drawn call by call (over the held part,
+    // which it still covers).
+    const bool fits = HeldStillFits();
     hasWindow_ = false;
     lastWindowHashes_.clear();
-    if (HeldStillFits()) {
+    if (fits) {
         CopyHeld();
         DrawKept(heldCalls_);
     } else {
@@ -372,27 +394,66 @@ void FrameRecorder::Flush() {
     direct_ = true;
 }
 
-void FrameRecorder::Compose(size_t calls) {
-    if (!held_ || heldWidth_ != width_ || heldHeight_ != height_) {
+void FrameRecorder::Compose(size_t calls, bool aroundWindow) {
+    Piece want[4];
+    int wanted = 0;
+    if (aroundWindow) {
+        const SDL_Rect& p = panel_;
+        const SDL_Rect around[4] = {{0, 0, width_, p.y},
+                                    {0, p.y + p.h, width_, height_ - p.y - p.h},
+                                    {0, p.y, p.x, p.h},
+                                    {p.x + p.w, p.y, width_ - p.x - p.w, p.h}};
+        for (const SDL_Rect& band : around)
+            if (band.w > 0 && band.h > 0) want[wanted++].rect = band;
+    } else {
+        want[wanted++].rect = SDL_Rect{0, 0, width_, height_};
+    }
+    // The textures kept where the pieces keep their sizes (the same panel, or the whole area).
+    bool same = wanted == heldPieces_ && heldWidth_ == width_ && heldHeight_ == height_;
+    for (int i = 0; same && i < wanted; ++i)
+        same = held_[i].rect.w == want[i].rect.w && held_[i].rect.h == want[i].rect.h;
+    if (!same) {
         Release();
-        held_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width_, height_);
-        if (!held_) return;
+        for (int i = 0; i < wanted; ++i) {
+            want[i].texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET,
+                                                want[i].rect.w, want[i].rect.h);
+            if (!want[i].texture) {
+                for (int j = 0; j < i; ++j) SDL_DestroyTexture(want[j].texture);
+                return;
+            }
+            held_[i] = want[i];
+        }
+        heldPieces_ = wanted;
         heldWidth_ = width_;
         heldHeight_ = height_;
     }
-    if (SDL_SetRenderTarget(renderer_, held_) != 0) {
-        Release();
-        return;
+    behind_ = false;
+    for (int i = 0; i < heldPieces_; ++i) {
+        held_[i].rect = want[i].rect;
+        if (SDL_SetRenderTarget(renderer_, held_[i].texture) != 0) {
+            Release();
+            SDL_SetRenderTarget(renderer_, nullptr);
+            clipKnown_ = false;
+            return;
+        }
+        // Whatever the first calls leave uncovered is black, as on a cleared window.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        clipKnown_ = false;
+        const SDL_Rect& r = held_[i].rect;
+        if (!aroundWindow) {
+            for (size_t c = 0; c < calls; ++c) Draw(calls_[c]);
+        } else {
+            const SDL_Rect whole{0, 0, r.w, r.h};
+            for (size_t c = 0; c < calls; ++c) DrawWithin(calls_[c], whole, -r.x, -r.y);
+        }
     }
-    // Whatever the first calls leave uncovered is black, as on a cleared window.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    clipKnown_ = false;
-    for (size_t i = 0; i < calls; ++i) Draw(calls_[i]);
     // Back to the window: SDL puts its viewport and clip back.
     SDL_SetRenderTarget(renderer_, nullptr);
     clipKnown_ = false;
+    heldAround_ = aroundWindow;
+    heldAroundPanel_ = panel_;
     heldCalls_ = calls;
     heldHash_ = hashes_[calls - 1];
 }
@@ -584,7 +645,7 @@ bool FrameRecorder::DrawBehindScaling() {
         if (behind_) Release();
         return false;
     }
-    const bool fits = behind_ && held_ && heldWidth_ == width_ && heldHeight_ == height_;
+    const bool fits = behind_ && heldPieces_ > 0 && heldWidth_ == width_ && heldHeight_ == height_;
     if (!groupFades_) {
         if (behind_) Release();
         return false;
@@ -595,7 +656,7 @@ bool FrameRecorder::DrawBehindScaling() {
         // was composed, so no frame composes twice.
         if (groupComposed_ || hasWindow_) return false;
         Compose(groupFrom_);
-        if (!held_ || heldCalls_ != groupFrom_) return false;
+        if (heldPieces_ == 0 || heldCalls_ != groupFrom_) return false;
         behind_ = true;
     }
     CopyHeld();
@@ -626,8 +687,13 @@ void FrameRecorder::EndFrame() {
     if (!direct_ && !DrawBehindScaling()) {
         const bool fits = HeldStillFits();
         const size_t have = fits ? heldCalls_ : 0;
-        // Worth a texture the size of the window only when its calls cover the window twice.
+        // Worth holding only when its calls cover what it copies twice over: the window, or
+        // (a part that ends before the window's opaque panel, held only around it) the window
+        // less the panel.
         double area = 0;
+        const bool around = hasWindow_ && still <= windowFrom_;
+        const double copied = static_cast<double>(width_) * height_ -
+                              (around ? static_cast<double>(panel_.w) * panel_.h : 0.0);
         // Not while the window's panel is drawn call by call or composed, unless the still part
         // reaches into the window (then it holds the window's still calls too): one heavy frame
         // at a time (a window that has just come up is drawn, then composed, then what is
@@ -641,9 +707,9 @@ void FrameRecorder::EndFrame() {
                 area += c.kind == Kind::Fill ? static_cast<double>(c.rect.w) * c.rect.h
                                              : static_cast<double>(c.dst.w) * c.dst.h;
             }
-        if (area >= 2.0 * width_ * height_) {
-            Compose(still);
-            if (held_ && heldCalls_ == still) {
+        if (area > 0 && area >= 2.0 * copied) {
+            Compose(still, around);
+            if (heldPieces_ > 0 && heldCalls_ == still) {
                 CopyHeld();
                 DrawKept(still);
             } else {
@@ -658,7 +724,8 @@ void FrameRecorder::EndFrame() {
     }
     recording_ = false;
     // Not copied (the window has gone, or what is under it moves): its memory goes.
-    if (held_ && !behind_ && (!mayHold_ || ++unusedFrames_ > kUnusedFramesKept)) Release();
+    if (heldPieces_ > 0 && !behind_ && (!mayHold_ || ++unusedFrames_ > kUnusedFramesKept))
+        Release();
     if (window_ && (!mayHold_ || ++unusedWindowFrames_ > kUnusedFramesKept)) ReleaseWindow();
     std::swap(lastWindowHashes_, windowHashes_);
     windowHashes_.clear();

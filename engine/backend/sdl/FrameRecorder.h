@@ -78,9 +78,13 @@ class FrameRecorder {
     void Retiring(SDL_Texture* texture);
 
     // Whether a composed first part is kept, and how often it was copied (tests, benchmark).
-    bool holding() const { return held_ != nullptr; }
+    bool holding() const { return heldPieces_ > 0; }
+    // Whether it is kept only around the window's panel (the panel covers the rest).
+    bool holdingAroundWindow() const { return heldPieces_ > 0 && heldAround_; }
     // Whether what is behind a fading part is shown as it was when the fade began.
-    bool holdingBehind() const { return held_ != nullptr && behind_; }
+    bool holdingBehind() const { return heldPieces_ > 0 && behind_; }
+    // Bytes of the textures composed and kept (tests, benchmark).
+    size_t heldBytes() const;
     bool holdingWindow() const { return window_ != nullptr; }
     long heldCopies() const { return heldCopies_; }
     long windowCopies() const { return windowCopies_; }
@@ -123,8 +127,9 @@ class FrameRecorder {
     void Release();
     bool HeldStillFits() const;
     void CopyHeld();
-    // Draws the first `calls` calls into the held texture.
-    void Compose(size_t calls);
+    // Draws the first `calls` calls into the held textures: the whole drawing area, or, when
+    // `aroundWindow`, only what shows around the window's panel, which the window covers.
+    void Compose(size_t calls, bool aroundWindow = false);
     // The group's calls so far are drawn into a texture the size of the drawing area, and the
     // rest as they come (a texture they use is about to change).
     void StartGroupTarget();
@@ -149,8 +154,18 @@ class FrameRecorder {
     int width_ = 0, height_ = 0;
     uint64_t nextStamp_ = 1;
     Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
-    // The composed first part: how many calls, the running hash after them, the texture.
-    SDL_Texture* held_ = nullptr;
+    // The composed first part: how many calls, the running hash after them, and its pieces, each
+    // a texture and where it goes: the whole drawing area, or the bands around the window's
+    // panel (`heldAround_`, composed for that panel), whose inside the window covers. A window
+    // over most of the screen then holds a quarter of the pixels it used to.
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect rect{};
+    };
+    Piece held_[4];
+    int heldPieces_ = 0;
+    bool heldAround_ = false;
+    SDL_Rect heldAroundPanel_{};
     size_t heldCalls_ = 0;
     uint64_t heldHash_ = 0;
     int heldWidth_ = 0, heldHeight_ = 0;
