@@ -493,6 +493,58 @@ void FrameRecorder::BeginGroup(const void* owner) {
     }
 }
 
+bool FrameRecorder::HasPicture(const void* owner) const {
+    for (const auto& g : groups_)
+        if (g->owner == owner) return !g->picture.empty() && g->hash != 0;
+    return false;
+}
+
+void FrameRecorder::PartAtRest(const void* owner) {
+    if (!recording_ || inGroup_ || restThisFrame_) return;
+    restOwner_ = owner;
+    restOpen_ = restThisFrame_ = true;
+    restFrom_ = calls_.size();
+}
+
+void FrameRecorder::PartAtRestEnds() {
+    if (!restOpen_) return;
+    restOpen_ = false;
+    restEnd_ = calls_.size();
+}
+
+void FrameRecorder::WindowFromPicture() {
+    if (!restThisFrame_ || restOpen_ || !hasWindow_ || !mayHold_ || direct_ ||
+        windowFrom_ < restFrom_ || restEnd_ <= windowFrom_ || panel_.w <= 0 || panel_.h <= 0)
+        return;
+    if (format_ != SDL_PIXELFORMAT_RGB888 && format_ != SDL_PIXELFORMAT_ARGB8888) return;
+    // Already held as it is.
+    bool compose = false;
+    if (WindowPlan(compose) > 0 && !compose) return;
+    const Group* group = nullptr;
+    for (const auto& g : groups_)
+        if (g->owner == restOwner_) group = g.get();
+    if (!group || group->picture.empty() || group->hash == 0) return;
+    // The part's calls this frame, hashed as its picture's were.
+    uint64_t h = 0x6A09E667F3BCC908ull;
+    for (size_t i = restFrom_; i < restEnd_; ++i) h = Hash(calls_[i], h);
+    if (h != group->hash) return;
+    const SDL_Rect& p = panel_;
+    if (!window_ || heldPanel_.w != p.w || heldPanel_.h != p.h) {
+        ReleaseWindow();
+        window_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, p.w, p.h);
+        if (!window_) return;
+    }
+    if (!group->picture.CopyOpaque(window_, p)) {
+        ReleaseWindow();
+        return;
+    }
+    const size_t calls = restEnd_ - windowFrom_;
+    heldPanel_ = p;
+    heldWindowCalls_ = calls;
+    heldWindowHash_ = windowHashes_[calls - 1];
+    ++windowsFromPictures_;
+}
+
 void FrameRecorder::KeepGroup(const void* owner) {
     for (auto& g : groups_)
         if (g->owner == owner) g->lastFrame = frame_;
@@ -679,6 +731,8 @@ void FrameRecorder::EndFrame() {
     }
     if (!recording_) return;
     HashWindow();
+    WindowFromPicture();
+    restThisFrame_ = restOpen_ = false;
     // The calls this frame begins with exactly as the last frame did.
     size_t still = 0;
     const size_t common = std::min(hashes_.size(), lastHashes_.size());

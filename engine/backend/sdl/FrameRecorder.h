@@ -67,6 +67,13 @@ class FrameRecorder {
     // The part of `owner` is shown at its own size this frame (a window open and still): its
     // picture is kept, so the window sent Back shrinks from it without composing it again.
     void KeepGroup(const void* owner);
+    // Whether `owner` has a picture kept from its scaling (a window that has just popped in).
+    bool HasPicture(const void* owner) const;
+    // The calls from PartAtRest to PartAtRestEnds draw the part of `owner` at its own size (a
+    // window whose entrance has ended): when they are the calls its picture was composed from,
+    // the window's held panel is taken from that picture instead of being composed again.
+    void PartAtRest(const void* owner);
+    void PartAtRestEnds();
     // How many scaling parts are kept, and how often one was composed (tests, benchmark).
     size_t groupCount() const { return groups_.size(); }
     long groupCompositions() const { return groupCompositions_; }
@@ -87,6 +94,8 @@ class FrameRecorder {
     size_t heldBytes() const;
     bool holdingWindow() const { return window_ != nullptr; }
     long heldCopies() const { return heldCopies_; }
+    // How often a window's held panel was taken from its picture (tests, benchmark).
+    long windowsFromPictures() const { return windowsFromPictures_; }
     long windowCopies() const { return windowCopies_; }
 
   private:
@@ -119,6 +128,9 @@ class FrameRecorder {
     // Draws the window's first `calls` calls inside its panel into its held texture.
     void ComposeWindow(size_t calls);
     void ReleaseWindow();
+    // The window's held panel taken from the picture of the part at rest, when that picture is
+    // what its calls draw there.
+    void WindowFromPicture();
     void ApplyClip(const Call& c);
     static uint64_t Hash(const Call& c, uint64_t seed);
     // Draws the calls kept so far and draws every later call of the frame at once.
@@ -220,6 +232,11 @@ class FrameRecorder {
     size_t groupFrom_ = 0;
     // How many of the frame's first calls are as in the last frame.
     size_t firstStill_ = 0;
+    // The part at rest this frame: its owner and its calls.
+    const void* restOwner_ = nullptr;
+    bool restOpen_ = false, restThisFrame_ = false;
+    size_t restFrom_ = 0, restEnd_ = 0;
+    long windowsFromPictures_ = 0;
 };
 
 // What the caches call around their textures (with no recorder, nothing but the destroying).

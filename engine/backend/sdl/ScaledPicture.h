@@ -43,6 +43,10 @@ class ScaledPicture {
     // nothing would show.
     SDL_Texture* Place(SDL_Renderer* renderer, float pivotX, float pivotY, float scaleX,
                        float scaleY, uint8_t alpha, SDL_Rect& shown);
+    // Writes the picture's pixels of `area` (drawing-area pixels, inside the picture, every one
+    // of them opaque) into `texture`, which is that size and four bytes a pixel with the colour
+    // in the low three. False when it cannot.
+    bool CopyOpaque(SDL_Texture* texture, const SDL_Rect& area) const;
     bool empty() const { return width_ <= 0; }
     // Nothing is shown until the next capture.
     void Forget() { width_ = 0; }
