@@ -12,6 +12,7 @@
 //   xvfb-run -a -s "-screen 0 1200x2000x24" ./build/release/bench/sdl_game_draw_bench
 //       --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -262,10 +263,20 @@ void BM_WindowTransition(benchmark::State& state, Transition transition) {
             const auto t = std::chrono::steady_clock::now();
             game.Frame();
             const double s = Seconds(t);
-            // VELMORA_FRAME_TRACE=1 prints each frame's time, to see which frames of it are slow.
-            if (trace)
-                std::fprintf(stderr, "frame %zu %.2f ms compositions %ld\n", times.size(), s * 1e3,
-                             game.window->impl().recorder->groupCompositions());
+            // VELMORA_FRAME_TRACE=1 prints each frame's time, to see which frames of it are slow,
+            // with the pages first touched in it (fresh memory: a new texture the size of a
+            // window costs milliseconds) and the shapes and labels rasterised so far.
+            if (trace) {
+                static long lastFaults = 0;
+                rusage ru{};
+                getrusage(RUSAGE_SELF, &ru);
+                std::fprintf(
+                    stderr, "frame %zu %.2f ms compositions %ld faults %ld shapes %ld text %ld\n",
+                    times.size(), s * 1e3, game.window->impl().recorder->groupCompositions(),
+                    ru.ru_minflt - lastFaults, game.window->shapeRasterizations(),
+                    game.window->textRasterizations());
+                lastFaults = ru.ru_minflt;
+            }
             times.push_back(s);
             if (s > 1.0 / 90.0) ++over;
         }

@@ -13,8 +13,9 @@ constexpr size_t kFewestHeldCalls = 8;
 constexpr int kUnusedFramesKept = 30;
 // A scaling part's picture is kept while its window is shown (the window sent Back shrinks from
 // the picture its entrance made: memory freshly taken for a picture the size of a window costs
-// more than drawing it) and goes this many frames after the window is last drawn; the textures
-// it is composed on and placed through go this many frames after it last scaled.
+// more than drawing it) and goes, with the texture it is placed through, this many frames after
+// the window is last drawn; the texture it is composed on goes this many frames after it last
+// scaled.
 constexpr long kUnusedGroupFrames = 30;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
@@ -53,7 +54,20 @@ FrameRecorder::~FrameRecorder() {
 void FrameRecorder::ReleaseWindow() {
     if (window_) SDL_DestroyTexture(window_);
     window_ = nullptr;
+    windowWidth_ = windowHeight_ = 0;
     heldWindowCalls_ = 0;
+}
+
+SDL_Texture* FrameRecorder::WindowTexture(int w, int h) {
+    if (window_ && windowWidth_ >= w && windowHeight_ >= h) return window_;
+    ReleaseWindow();
+    window_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (window_) {
+        windowWidth_ = w;
+        windowHeight_ = h;
+    }
+    unusedWindowFrames_ = 0;
+    return window_;
 }
 
 void FrameRecorder::WindowStarts(const SDL_Rect& panel) {
@@ -82,7 +96,7 @@ size_t FrameRecorder::heldBytes() const {
     size_t bytes = 0;
     for (int i = 0; i < heldPieces_; ++i)
         bytes += static_cast<size_t>(held_[i].rect.w) * static_cast<size_t>(held_[i].rect.h) * 4;
-    if (window_) bytes += static_cast<size_t>(heldPanel_.w) * static_cast<size_t>(heldPanel_.h) * 4;
+    bytes += static_cast<size_t>(windowWidth_) * static_cast<size_t>(windowHeight_) * 4;
     return bytes;
 }
 
@@ -240,11 +254,8 @@ void FrameRecorder::DrawWithin(const Call& c, const SDL_Rect& to, int dx, int dy
 
 void FrameRecorder::ComposeWindow(size_t calls) {
     const SDL_Rect& p = panel_;
-    if (!window_ || heldPanel_.w != p.w || heldPanel_.h != p.h) {
-        ReleaseWindow();
-        window_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, p.w, p.h);
-        if (!window_) return;
-    }
+    heldWindowCalls_ = 0;
+    if (!WindowTexture(p.w, p.h)) return;
     if (SDL_SetRenderTarget(renderer_, window_) != 0) {
         ReleaseWindow();
         return;
@@ -312,7 +323,8 @@ bool FrameRecorder::DrawWindow() {
     Call none{};
     ApplyClip(none);
     SDL_SetTextureBlendMode(window_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, window_, nullptr, &panel_);
+    const SDL_Rect inside{0, 0, panel_.w, panel_.h};
+    SDL_RenderCopy(renderer_, window_, &inside, &panel_);
     ++windowCopies_;
     // Around the panel: the bands above and below it, and beside it.
     const SDL_Rect& p = panel_;
@@ -529,11 +541,8 @@ void FrameRecorder::WindowFromPicture() {
     for (size_t i = restFrom_; i < restEnd_; ++i) h = Hash(calls_[i], h);
     if (h != group->hash) return;
     const SDL_Rect& p = panel_;
-    if (!window_ || heldPanel_.w != p.w || heldPanel_.h != p.h) {
-        ReleaseWindow();
-        window_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, p.w, p.h);
-        if (!window_) return;
-    }
+    heldWindowCalls_ = 0;
+    if (!WindowTexture(p.w, p.h)) return;
     if (!group->picture.CopyOpaque(window_, p)) {
         ReleaseWindow();
         return;
@@ -660,7 +669,17 @@ void FrameRecorder::EndGroup(float pivotX, float pivotY, float scaleX, float sca
         RestoreClip();
     }
     groupCalls_.clear();
-    if (groupCompositions_ != composedBefore && recording_) groupComposed_ = true;
+    if (groupCompositions_ != composedBefore && recording_) {
+        groupComposed_ = true;
+        // The texture the window's panel will be held in once its entrance ends is made now,
+        // in the frame that composes anyway, the picture's size (it holds the panel): its fresh
+        // memory is touched here, not in the frame the entrance ends. Not for a window fading
+        // away.
+        if (mayHold_ && alpha == 255 && !group->picture.empty()) {
+            const SDL_Rect area = group->picture.area();
+            WindowTexture(area.w, area.h);
+        }
+    }
     SDL_Rect shown{};
     if (SDL_Texture* t =
             group->picture.Place(renderer_, pivotX, pivotY, scaleX, scaleY, alpha, shown)) {
@@ -723,10 +742,10 @@ void FrameRecorder::EndFrame() {
             groups_.erase(groups_.begin() + static_cast<long>(i));
             continue;
         }
-        if (frame_ - g.lastScaled > kUnusedGroupFrames) {
-            g.picture.DropTexture();
-            g.target.Drop();
-        }
+        // The texture it is placed through stays with the picture: the window sent Back
+        // shrinks through it from its first frame, and one made then is fresh memory the size of
+        // the window to touch in that frame.
+        if (frame_ - g.lastScaled > kUnusedGroupFrames) g.target.Drop();
         ++i;
     }
     if (!recording_) return;

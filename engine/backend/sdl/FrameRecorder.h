@@ -128,6 +128,8 @@ class FrameRecorder {
     // Draws the window's first `calls` calls inside its panel into its held texture.
     void ComposeWindow(size_t calls);
     void ReleaseWindow();
+    // The texture the window's panel is held in, at least `w` x `h` (its top left is used).
+    SDL_Texture* WindowTexture(int w, int h);
     // The window's held panel taken from the picture of the part at rest, when that picture is
     // what its calls draw there.
     void WindowFromPicture();
@@ -194,6 +196,7 @@ class FrameRecorder {
     uint64_t heldWindowHash_ = 0;
     size_t heldWindowCalls_ = 0;
     SDL_Texture* window_ = nullptr;
+    int windowWidth_ = 0, windowHeight_ = 0;
     int unusedWindowFrames_ = 0;
     long heldCopies_ = 0, windowCopies_ = 0;
     // The scaling parts: each one's picture and the hash of the calls it was composed from.

@@ -115,7 +115,8 @@ bool ScaledPicture::CopyOpaque(SDL_Texture* texture, const SDL_Rect& area) const
     const size_t stride = static_cast<size_t>(width_) + 2;
     const uint32_t* from = pixels_.data() + static_cast<size_t>(area.y - top_ + 1) * stride +
                            static_cast<size_t>(area.x - left_ + 1);
-    return SDL_UpdateTexture(texture, nullptr, from, static_cast<int>(stride * 4)) == 0;
+    const SDL_Rect to{0, 0, area.w, area.h};
+    return SDL_UpdateTexture(texture, &to, from, static_cast<int>(stride * 4)) == 0;
 }
 
 SDL_Texture* ScaledPicture::Place(SDL_Renderer* renderer, float pivotX, float pivotY, float scaleX,
