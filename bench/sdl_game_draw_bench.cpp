@@ -277,6 +277,16 @@ void BM_WindowTransition(benchmark::State& state, Transition transition) {
                     game.window->textRasterizations());
                 lastFaults = ru.ru_minflt;
             }
+            // With VELMORA_DRAW_BENCH_PICTURES set, the first transition's frames as the window
+            // comes in, stands open, goes and has gone (`upgrades-1080x1920-05.png`, ...).
+            if (const char* folder = std::getenv("VELMORA_DRAW_BENCH_PICTURES"))
+                for (int at : {3, 10, 30, 62, 70, 80, 100})
+                    if (times.size() == static_cast<size_t>(at))
+                        game.window->Capture(
+                            std::string(folder) + "/" +
+                            (transition == Transition::RevivePrompt ? "revive-" : "upgrades-") +
+                            std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)) +
+                            "-" + (at < 10 ? "0" : "") + std::to_string(at) + ".png");
             times.push_back(s);
             if (s > 1.0 / 90.0) ++over;
         }
