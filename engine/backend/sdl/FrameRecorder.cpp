@@ -554,6 +554,13 @@ void FrameRecorder::WindowFromPicture() {
     ++windowsFromPictures_;
 }
 
+void FrameRecorder::HiddenPart(const void* owner) {
+    (void)owner;
+    if (!recording_ || inGroup_ || groupThisFrame_ || !behind_ || heldPieces_ == 0) return;
+    groupThisFrame_ = groupFades_ = true;
+    groupFrom_ = calls_.size();
+}
+
 void FrameRecorder::KeepGroup(const void* owner) {
     for (auto& g : groups_)
         if (g->owner == owner) g->lastFrame = frame_;

@@ -64,6 +64,10 @@ class FrameRecorder {
     // certain, copied without blending.
     void EndGroup(float pivotX, float pivotY, float scaleX, float scaleY, uint8_t alpha,
                   const SDL_Rect* opaque = nullptr);
+    // The scaling part of `owner` has faded out this frame (nothing of it is drawn): while what
+    // was behind it as its fade began is held, this last frame of the fade shows that too, so
+    // the scene and the shade are not drawn whole in it for a window no longer seen.
+    void HiddenPart(const void* owner);
     // The part of `owner` is shown at its own size this frame (a window open and still): its
     // picture is kept, so the window sent Back shrinks from it without composing it again.
     void KeepGroup(const void* owner);

@@ -337,7 +337,10 @@ void UiDrawer::BeginScaledPart(GameObject& go, float alpha) {
         }
         painter_.LiftCover();
     }
-    if (!part_.hidden) painter_.recorder().BeginGroup(&go);
+    if (!part_.hidden)
+        painter_.recorder().BeginGroup(&go);
+    else
+        painter_.recorder().HiddenPart(&go);
 }
 
 void UiDrawer::EndPartAtRest() {

@@ -194,6 +194,12 @@ TEST(ScaledWindow, AFadingWindowShowsWhatWasBehindItAsTheFadeBegan) {
     both(fade(0.9f, 0.4f));
     EXPECT_FALSE(held.impl().recorder->holdingBehind());
     EXPECT_EQ(held.Pixels(), whole.Pixels());
+    // Fading again, and faded out in the fade's last frame: what was behind as the fade began
+    // still shows, held, rather than drawn whole for a window no longer seen.
+    both(fade(0.85f, 0.3f));
+    both(fade(0.8f, 0.0f));
+    EXPECT_TRUE(held.impl().recorder->holdingBehind());
+    EXPECT_EQ(held.Pixels(), whole.Pixels());
     // Gone: the same, and nothing is held.
     both([](DummyWindow& w) { w.scene->FindByPath("Canvas/Panel")->SetActive(false); });
     EXPECT_FALSE(held.impl().recorder->holding());
