@@ -7,8 +7,12 @@
 // offline and, as it is played, with its time server on this machine (`velmora-timeserver`,
 // started once for the run).
 //
-//   xvfb-run -a -s "-screen 0 1200x2000x24" ./build/release/bench/sdl_start_bench
+//   xvfb-run -a -s "-screen 0 1200x2000x24 -noreset" ./build/release/bench/sdl_start_bench
 //       --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+//
+// -noreset matters: an X server resets itself once its last client has gone, as a desktop's never
+// does, and a program started while it resets waits for it (30-40 ms here), which hides most of
+// the difference between the programs started back to back.
 //
 // The machine's load moves single starts by tens of milliseconds; with
 // --benchmark_enable_random_interleaving=true (and more repetitions) the game's and the bare
