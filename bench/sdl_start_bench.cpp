@@ -7,8 +7,12 @@
 // offline and, as it is played, with its time server on this machine (`velmora-timeserver`,
 // started once for the run).
 //
-//   xvfb-run -a -s "-screen 0 1200x2000x24" ./build/release/bench/sdl_start_bench
+//   xvfb-run -a -s "-screen 0 1200x2000x24 -noreset" ./build/release/bench/sdl_start_bench
 //       --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+//
+// -noreset matters: an X server resets itself once its last client has gone, as a desktop's never
+// does, and a program started while it resets waits for it (30-40 ms here), which hides most of
+// the difference between the programs started back to back.
 //
 // The machine's load moves single starts by tens of milliseconds; with
 // --benchmark_enable_random_interleaving=true (and more repetitions) the game's and the bare
@@ -209,23 +213,39 @@ void BM_GameTitleThreeSecondsWithTimeServer(benchmark::State& state) {
 // The bare window and the game's later launch, offline and with the time server, one start of
 // each in turn, so that the machine's load falls on all three alike: the medians, and the game's
 // as multiples of the bare window's. Time: the game's offline start. --benchmark_filter=InTurn
-// runs it alone.
+// runs it alone. With VELMORA_START_BENCH_BEFORE naming another build of the game (the build
+// before a change), its two starts take their turns too ("before_offline", "before_served").
 void BM_StartsInTurn(benchmark::State& state) {
-    std::filesystem::path offline = Scratch("turn-offline"), served = Scratch("turn-served");
+    const char* beforeProgram = std::getenv("VELMORA_START_BENCH_BEFORE");
+    const bool withBefore = beforeProgram && *beforeProgram;
     const std::vector<std::string> bare = {kBare, "1"};
-    const std::vector<std::string> game = {
-        kGame, "--frames", "1", "--data-dir", offline.string(), "--log-level", "info", "--offline"};
-    const std::vector<std::string> withServer = WithTimeServer(
-        {kGame, "--frames", "1", "--data-dir", served.string(), "--log-level", "info"}, state);
-    Run(game, "First frame shown");  // the first launches leave their saves behind
-    Run(withServer, "First frame shown");
+    auto later = [&state](const std::string& program, const std::string& folder, bool served) {
+        std::vector<std::string> args = {
+            program,       "--frames", "1", "--data-dir", Scratch(folder).string(),
+            "--log-level", "info"};
+        if (!served) {
+            args.push_back("--offline");
+            return args;
+        }
+        return WithTimeServer(std::move(args), state);
+    };
+    std::vector<std::vector<std::string>> programs = {bare, later(kGame, "turn-offline", false),
+                                                      later(kGame, "turn-served", true)};
+    std::vector<std::string> names = {"bare", "offline", "served"};
+    if (withBefore) {
+        programs.push_back(later(beforeProgram, "turn-before-offline", false));
+        programs.push_back(later(beforeProgram, "turn-before-served", true));
+        names.insert(names.end(), {"before_offline", "before_served"});
+    }
+    // The first launches leave their saves behind.
+    for (size_t i = 1; i < programs.size(); ++i) Run(programs[i], "First frame shown");
     struct Series {
         std::vector<double> start, exit, whole;
-    } series[3];
-    const std::vector<std::string>* programs[3] = {&bare, &game, &withServer};
+    };
+    std::vector<Series> series(programs.size());
     for (auto _ : state) {
-        for (int i = 0; i < 3; ++i) {
-            const Outcome o = Run(*programs[i], "First frame shown");
+        for (size_t i = 0; i < programs.size(); ++i) {
+            const Outcome o = Run(programs[i], "First frame shown");
             if (o.firstFrameSeconds < 0 || o.status != 0) {
                 state.SkipWithError("a program did not show a frame (is there a display?)");
                 return;
@@ -240,15 +260,16 @@ void BM_StartsInTurn(benchmark::State& state) {
         std::sort(v.begin(), v.end());
         return v.empty() ? 0.0 : v[v.size() / 2];
     };
-    const char* names[3] = {"bare", "offline", "served"};
-    const double bareStart = median(series[0].start), bareWhole = median(series[0].whole);
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = names[i];
+    const double bareStart = median(series[0].start), bareWhole = median(series[0].whole),
+                 bareExit = median(series[0].exit);
+    for (size_t i = 0; i < programs.size(); ++i) {
+        const std::string& n = names[i];
         state.counters[n + "_ms"] = median(series[i].start);
         state.counters[n + "_exit_ms"] = median(series[i].exit);
         state.counters[n + "_whole_ms"] = median(series[i].whole);
         if (i > 0) {
             state.counters[n + "_x"] = median(series[i].start) / bareStart;
+            state.counters[n + "_exit_x"] = median(series[i].exit) / bareExit;
             state.counters[n + "_whole_x"] = median(series[i].whole) / bareWhole;
         }
     }

@@ -105,16 +105,20 @@ std::string DataFolder(const PlayOptions& o) {
     return dir;
 }
 
-// Ends the program once the screen has been let go, and with it everything the game keeps: the
-// window, the renderer and the sound device are the system's to close at the process's end.
-// Closing them here would only wait (SDL's sound thread sleeps out two buffers as the device
-// closes, 46 ms on a real one) and free memory the process is about to give back. A sanitizer
-// build tears everything down, so that its leak check sees the whole game.
+// Ends the program once the game has finished what must last (Scene::SendApplicationQuit: the
+// save's last record written durably, the game service's reports in its records). The screen and
+// everything it holds, the window, the renderer and the sound device are the system's to let go
+// at the process's end: tearing the screen down only frees memory the process is about to give
+// back and joins threads that have nothing left to do, and closing the sound device only waits
+// (SDL's sound thread sleeps out two buffers as the device closes, 46 ms on a real one). A
+// sanitizer build tears everything down, so that its leak check sees the whole game.
 #if VELMORA_HAS_SDL
-int EndPromptly(int status) {
+int EndPromptly(int status, std::unique_ptr<Scene>& screen) {
 #if defined(__SANITIZE_ADDRESS__)
+    screen.reset();
     return status;
 #else
+    (void)screen;
     spdlog::default_logger_raw()->flush();
     std::cout.flush();
     std::cerr.flush();
@@ -205,10 +209,8 @@ int RunWindow(const PlayOptions& o, uint64_t seed) {
             status = 1;
         }
     }
-    // Letting go of the screen writes what must last: the save's last record (durably, on the
-    // writer's thread), the game service's reports, and it stops the game's threads.
-    scenePtr.reset();
-    return EndPromptly(status);
+    scene.SendApplicationQuit();
+    return EndPromptly(status, scenePtr);
 #else
     (void)o;
     (void)seed;

@@ -52,6 +52,9 @@ class Component : public Object {
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    // The game is about to end: what must last is finished now (written, handed over and
+    // waited for), since the process may end without the screen being torn down after it.
+    virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 
     // Named handlers: the names that timers, animation events and messages call.

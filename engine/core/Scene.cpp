@@ -242,6 +242,11 @@ void Scene::SendApplicationFocus(bool focused) {
         if (components_[i]->live_) components_[i]->OnApplicationFocus(focused);
 }
 
+void Scene::SendApplicationQuit() {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->live_) components_[i]->OnApplicationQuit();
+}
+
 void Scene::Tick(double realSeconds) {
     // 1. Clock, input, focus, widget presses.
     clock_.Advance(realSeconds);

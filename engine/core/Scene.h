@@ -127,6 +127,8 @@ class Scene {
     void Tick(double realSeconds);
     // Delivers focus lost or regained to every live component.
     void SendApplicationFocus(bool focused);
+    // Tells every live component that the game is about to end (OnApplicationQuit).
+    void SendApplicationQuit();
 
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }

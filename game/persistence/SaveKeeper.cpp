@@ -126,6 +126,11 @@ void SaveKeeper::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) Flush();
 }
 
+void SaveKeeper::OnApplicationQuit() {
+    // The record still gathering goes to disk, and the writer is done with it, before the end.
+    Flush();
+}
+
 void SaveKeeper::OnDestroy() {
     Flush();
 }

@@ -67,6 +67,7 @@ class SaveKeeper : public Component {
 
     void Update() override;
     void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
   private:

@@ -114,6 +114,8 @@ SaveStore::LoadResult SaveStore::Load() {
     std::string why;
     const ReadOutcome main = ReadRecord(path_, save, why);
     if (main == ReadOutcome::Read) {
+        onDisk_ = buffer_;
+        onDiskKnown_ = true;
         ApplyLoadRules(save);
         result.status = LoadStatus::Loaded;
         result.save = std::move(save);
@@ -231,6 +233,14 @@ SaveStore::WriteResult SaveStore::Write(const Save& save) {
 SaveStore::WriteResult SaveStore::WriteEncoded(std::span<const uint8_t> bytes) {
     WriteResult refused;
     if (!MayReplace(refused)) return refused;
+    // A record the file already holds, byte for byte (a launch writes back what it read when
+    // nothing changed), is saved as it stands: writing it again would only flush the same bytes
+    // to the device twice. The file is asked for, so that one removed meanwhile is written anew.
+    if (onDiskKnown_ && std::equal(bytes.begin(), bytes.end(), onDisk_.begin(), onDisk_.end()) &&
+        files_->Exists(path_))
+        return {true, {}, 0};
+    // Until this save is through, the file holds either record.
+    onDiskKnown_ = false;
 
     const std::string temp = TempPath();
     if (FileResult r = files_->WriteSynced(temp, bytes); !r.Ok()) {
@@ -249,6 +259,8 @@ SaveStore::WriteResult SaveStore::WriteEncoded(std::span<const uint8_t> bytes) {
         // again.
         return Fail(r.error, r.code);
     }
+    onDisk_.assign(bytes.begin(), bytes.end());
+    onDiskKnown_ = true;
     return {true, {}, 0};
 }
 

@@ -13,7 +13,8 @@
 // device, gives the current file the second name player.sdat.bak, renames the new one over
 // player.sdat, then flushes the folder: after the first save player.sdat always exists, holding
 // the last finished save or the one before it. A failed save leaves the files as they were and
-// the next save simply tries again.
+// the next save simply tries again. A save of the very bytes the file holds (as this store read or
+// wrote them) succeeds without touching the disk.
 //
 // A missing player.sdat means the player removed it: a fresh start. A file that was read and does
 // not decode, or is not a regular file at all, is damaged: it is moved aside as
@@ -109,6 +110,10 @@ class SaveStore {
     // (saves first try again to move it), or one that may not be opened.
     enum class Block { None, Damaged, OutOfReach };
     Block blocked_ = Block::None;
+    // The bytes player.sdat holds, as this store last read or wrote them; unknown after a save
+    // that did not get through.
+    std::vector<uint8_t> onDisk_;
+    bool onDiskKnown_ = false;
 };
 
 }  // namespace velmora

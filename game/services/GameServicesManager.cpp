@@ -31,6 +31,11 @@ void GameServicesManager::Start() {
     }
 }
 
+void GameServicesManager::OnApplicationQuit() {
+    // The reports handed to the service are in its records before the game ends.
+    if (service_ && scene().IsKeptSingle(*this)) service_->Detach();
+}
+
 void GameServicesManager::OnDestroy() {
     if (service_ && scene().IsKeptSingle(*this)) service_->Detach();
 }

@@ -48,6 +48,7 @@ class GameServicesManager : public Component {
 
     void Awake() override;
     void Start() override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
   private:

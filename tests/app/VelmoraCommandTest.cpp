@@ -141,21 +141,27 @@ TEST(VelmoraStart, ADataFolderThatIsAFileIsRefusedWithItsReason) {
 
 // A game played in a window ends as soon as what it keeps is on disk: the first launch's save,
 // still gathering when its only frame was shown, is written (and reads back) before the program
-// ends, and the program ends with status 0 and nothing on standard error.
+// ends, the game service's records are there, and the program ends with status 0 and nothing on
+// standard error; so for a later launch, which finds them there.
 TEST(VelmoraWindow, TheSaveStillGatheringAtTheLastFrameIsOnDiskWhenTheProgramEnds) {
     for (long frames : {1, 40}) {  // one frame: the save is still gathering; 40: written during
         SCOPED_TRACE(frames);
         TempFolder data;
-        const ProgramResult r = RunProgram(
-            "/usr/bin/env", {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", VELMORA_PROGRAM,
-                             "--frames", std::to_string(frames), "--data-dir", data.str()});
-        if (r.status == 3) GTEST_SKIP() << "built without the desktop backend: " << r.err;
-        EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.err, "");
         const fs::path save = data / "player.sdat";
-        ASSERT_TRUE(fs::exists(save));
-        const SaveDecodeResult decoded = DecodeSave(ReadBytes(save));
-        EXPECT_TRUE(decoded.save) << decoded.error;
+        for (int launch = 0; launch < 2; ++launch) {
+            SCOPED_TRACE(launch);
+            const ProgramResult r = RunProgram(
+                "/usr/bin/env", {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", VELMORA_PROGRAM,
+                                 "--frames", std::to_string(frames), "--data-dir", data.str()});
+            if (r.status == 3) GTEST_SKIP() << "built without the desktop backend: " << r.err;
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.err, "");
+            ASSERT_TRUE(fs::exists(save));
+            const SaveDecodeResult decoded = DecodeSave(ReadBytes(save));
+            EXPECT_TRUE(decoded.save) << decoded.error;
+            const std::vector<uint8_t> records = ReadBytes(data / "gameservice.db");
+            EXPECT_EQ(std::string(records.begin(), records.end()).substr(0, 15), "SQLite format 3");
+        }
     }
 }
 

@@ -123,6 +123,20 @@ TEST(SaveKeeper, ClosingTheGameWritesWhatWasKept) {
     EXPECT_EQ(r.save->savedCupcake, 17);
 }
 
+// A game in a window may end without its screen being torn down: once it is told it ends, what
+// was kept is on disk, with the screen still standing.
+TEST(SaveKeeper, WhatWasKeptIsOnDiskOnceTheGameIsToldItEnds) {
+    test::TempFolder folder;
+    GameHarness game({.dataFolder = folder.str()});
+    game.Settle();
+    game.FlushSaves();
+    game.ses().CupcakeAdjust(7);  // still gathering
+    game.scene().SendApplicationQuit();
+    const SaveDecodeResult r = DecodeSave(test::ReadBytes(folder.path() / "player.sdat"));
+    ASSERT_TRUE(r.save);
+    EXPECT_EQ(r.save->savedCupcake, 17);
+}
+
 TEST(SaveKeeper, APipeAtTheSavePathNeitherHoldsTheStartNorIsSavedInto) {
     test::TempFolder folder;
     const std::string path = (folder / "player.sdat").string();

@@ -11,6 +11,7 @@
 #include "game/persistence/FaultySaveFiles.h"
 #include "game/persistence/SaveReader.h"
 #include "game/persistence/SaveStore.h"
+#include "game/persistence/SaveWriter.h"
 #include "tests/game/persistence/SaveTestSupport.h"
 
 namespace velmora {
@@ -94,8 +95,47 @@ TEST_F(SaveStoreTest, TwoSavesWithoutAChangeGiveTheSameBytesAndThePreviousIsKept
     const auto before = ReadBytes(Main());
     ASSERT_TRUE(store.Write(SampleSave(2)).ok);
     EXPECT_EQ(ReadBytes(Main()), before);
-    EXPECT_EQ(ReadBytes(Backup()), before);
+    EXPECT_EQ(WapplesIn(Backup()), 1);
     EXPECT_EQ(Files(), (std::vector<std::string>{"player.sdat", "player.sdat.bak"}));
+}
+
+// A save of the very record the file holds, as read at the start or written last, is done
+// without touching the disk; one that differs, or finds the file gone, is written as ever.
+TEST_F(SaveStoreTest, ASaveOfWhatTheFileHoldsChangesNothingOnDisk) {
+    ASSERT_TRUE(Store().Write(SampleSave(1)).ok);
+    ASSERT_TRUE(Store().Write(SampleSave(2)).ok);
+    PosixSaveFiles real;
+    auto files = std::make_shared<FaultySaveFiles>(real);
+    SaveStore store = Store(files);
+    const SaveStore::LoadResult loaded = store.Load();
+    ASSERT_TRUE(loaded.save);
+    std::vector<uint8_t> bytes;
+    EncodeSave(*loaded.save, bytes);
+    ASSERT_EQ(bytes, ReadBytes(Main()));
+    const int changesAtLoad = files->Changes();
+
+    EXPECT_TRUE(store.WriteEncoded(bytes).ok);  // what was read
+    EXPECT_EQ(files->Changes(), changesAtLoad);
+    ASSERT_TRUE(store.Write(SampleSave(3)).ok);
+    EXPECT_GT(files->Changes(), changesAtLoad);
+    const int changesAfterWrite = files->Changes();
+    EXPECT_TRUE(store.Write(SampleSave(3)).ok);  // what was written last
+    EXPECT_EQ(files->Changes(), changesAfterWrite);
+    EXPECT_EQ(WapplesIn(Main()), 3);
+    EXPECT_EQ(WapplesIn(Backup()), 2);
+
+    fs::remove(Main());
+    EXPECT_TRUE(store.Write(SampleSave(3)).ok);
+    EXPECT_EQ(WapplesIn(Main()), 3);
+
+    // After a save that failed, the file may hold either record: the next one is written.
+    files->failEveryNthWrite = 1;
+    EXPECT_FALSE(store.Write(SampleSave(4)).ok);
+    files->failEveryNthWrite = 0;
+    const int changesAfterFailure = files->Changes();
+    EXPECT_TRUE(store.Write(SampleSave(3)).ok);
+    EXPECT_GT(files->Changes(), changesAfterFailure);
+    EXPECT_EQ(WapplesIn(Main()), 3);
 }
 
 // What a damaged file looks like does not matter: each is kept aside and the backup is used.
