@@ -555,8 +555,12 @@ void FrameRecorder::WindowFromPicture() {
 }
 
 void FrameRecorder::HiddenPart(const void* owner) {
-    (void)owner;
     if (!recording_ || inGroup_ || groupThisFrame_ || !behind_ || heldPieces_ == 0) return;
+    // Only the part that was fading: a part faded out that was not shown before holds nothing.
+    bool fading = false;
+    for (const auto& g : groups_)
+        fading = fading || (g->owner == owner && g->lastFrame == frame_ - 1);
+    if (!fading) return;
     groupThisFrame_ = groupFades_ = true;
     groupFrom_ = calls_.size();
 }
