@@ -430,7 +430,7 @@ void FrameRecorder::Compose(size_t calls, bool aroundWindow) {
             want[i].texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET,
                                                 want[i].rect.w, want[i].rect.h);
             if (!want[i].texture) {
-                for (int j = 0; j < i; ++j) SDL_DestroyTexture(want[j].texture);
+                Release();  // the pieces made so far
                 return;
             }
             held_[i] = want[i];
