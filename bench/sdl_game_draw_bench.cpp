@@ -12,6 +12,7 @@
 //   xvfb-run -a -s "-screen 0 1200x2000x24" ./build/release/bench/sdl_game_draw_bench
 //       --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -230,6 +231,10 @@ void BM_GameFrame(benchmark::State& state, Moment moment, bool holdStill = true)
     // Whether a still first part, or a still window's panel, is copied from a composed texture.
     state.counters["held"] = game.window->impl().recorder->holding() ? 1 : 0;
     state.counters["held_window"] = game.window->impl().recorder->holdingWindow() ? 1 : 0;
+    // Whether the still first part is held only around the window's panel, and the bytes held.
+    state.counters["held_around"] = game.window->impl().recorder->holdingAroundWindow() ? 1 : 0;
+    state.counters["held_MiB"] =
+        static_cast<double>(game.window->impl().recorder->heldBytes()) / (1024.0 * 1024.0);
     // Pictures kept of parts that scale (a window popping in, a pulsing counter).
     state.counters["scaled_parts"] =
         static_cast<double>(game.window->impl().recorder->groupCount());
@@ -258,10 +263,30 @@ void BM_WindowTransition(benchmark::State& state, Transition transition) {
             const auto t = std::chrono::steady_clock::now();
             game.Frame();
             const double s = Seconds(t);
-            // VELMORA_FRAME_TRACE=1 prints each frame's time, to see which frames of it are slow.
-            if (trace)
-                std::fprintf(stderr, "frame %zu %.2f ms compositions %ld\n", times.size(), s * 1e3,
-                             game.window->impl().recorder->groupCompositions());
+            // VELMORA_FRAME_TRACE=1 prints each frame's time, to see which frames of it are slow,
+            // with the pages first touched in it (fresh memory: a new texture the size of a
+            // window costs milliseconds) and the shapes and labels rasterised so far.
+            if (trace) {
+                static long lastFaults = 0;
+                rusage ru{};
+                getrusage(RUSAGE_SELF, &ru);
+                std::fprintf(
+                    stderr, "frame %zu %.2f ms compositions %ld faults %ld shapes %ld text %ld\n",
+                    times.size(), s * 1e3, game.window->impl().recorder->groupCompositions(),
+                    ru.ru_minflt - lastFaults, game.window->shapeRasterizations(),
+                    game.window->textRasterizations());
+                lastFaults = ru.ru_minflt;
+            }
+            // With VELMORA_DRAW_BENCH_PICTURES set, the first transition's frames as the window
+            // comes in, stands open, goes and has gone (`upgrades-1080x1920-05.png`, ...).
+            if (const char* folder = std::getenv("VELMORA_DRAW_BENCH_PICTURES"))
+                for (int at : {3, 10, 30, 62, 70, 80, 100})
+                    if (times.size() == static_cast<size_t>(at))
+                        game.window->Capture(
+                            std::string(folder) + "/" +
+                            (transition == Transition::RevivePrompt ? "revive-" : "upgrades-") +
+                            std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)) +
+                            "-" + (at < 10 ? "0" : "") + std::to_string(at) + ".png");
             times.push_back(s);
             if (s > 1.0 / 90.0) ++over;
         }

@@ -50,6 +50,11 @@ void Build(GameObject& root, const CourseSet& set, float originX,
         gateRows[2] = &gates->sticks2;
         gateRows[3] = &gates->sticks3;
     }
+    // Every cell that is not empty is one child of the set: room for them at once.
+    size_t cells = 0;
+    for (const auto& row : set.rows)
+        for (CourseCell cell : row) cells += cell == CourseCell::Empty ? 0 : 1;
+    root.transform()->ReserveChildren(cells);
     for (size_t r = 0; r < set.rows.size(); ++r) {
         for (size_t lane = 0; lane < kCourseLanes; ++lane) {
             CourseCell cell = set.rows[r][lane];

@@ -1,5 +1,6 @@
 // The quests window: one panel per level, each with its three quests (what they ask, a bar and
-// "progress/target"), a celebration for the level-up and the close button.
+// "progress/target"), a celebration for the level-up and the close button. The level panels are
+// made as they are first shown.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -96,6 +97,9 @@ void QuestRow(UiKit& ui, GameObject* panel, QuestsPerLevel& quests, int32_t slot
 
 GameObject* LevelPanel(UiKit& ui, GameObject* parent, int32_t level, const QuestBook& book) {
     GameObject* panel = ui.Node("Level" + std::to_string(level), parent, {0, 0}, kPanelSize);
+    // Hidden before its parts are added: a panel made while the window is open must not start
+    // (and evaluate the run) before it is filled and shown.
+    panel->SetActive(false);
     ui.Label("Heading", panel, {0, 560}, {800, 100}, "LEVEL " + std::to_string(level), 72,
              palette::Choco);
     if (QuestBook::HasQuests(level)) {
@@ -113,7 +117,6 @@ GameObject* LevelPanel(UiKit& ui, GameObject* parent, int32_t level, const Quest
     }
     auto* anim = panel->AddComponent<Animator>();
     SetUpPanelClips(*anim);
-    panel->SetActive(false);
     return panel;
 }
 
@@ -126,9 +129,12 @@ void BuildQuestsWindow(WindowKit& kit) {
     GameObject* p = WindowKit::PanelOf(qc);
     qc->sliderSpeed = book.sliderSpeed;
     GameObject* levels = ui.Node("Levels", p, {0, -40}, kPanelSize);
+    // A level's panel is made when it is first shown (the player's level, the next one at a
+    // level-up): the thirty panels made at the start were a third of the windows' memory.
     qc->questLevel.assign(quests::kTopLevel + 1, nullptr);
-    for (int32_t level = 1; level <= quests::kTopLevel; ++level)
-        qc->questLevel[level] = LevelPanel(ui, levels, level, book);
+    qc->makePanel = [ui, levels, &book](int32_t level) mutable {
+        return LevelPanel(ui, levels, level, book);
+    };
     qc->particleEffect = Celebration(ui, p, {0, 80});
     Button* close = ui.MakeButton("Continue", p, {0, -660}, {460, 140}, "CONTINUE", palette::Mint,
                                   [qc] { qc->QuestClose(); });

@@ -25,7 +25,7 @@ class AudioSystem;
 class Collider2D;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -58,15 +58,16 @@ public:
     virtual void OnDestroy() {}
 
     // Named handlers: the names that timers, animation events and messages call.
-    void Handle(std::string name, std::function<void()> fn);
-    bool HasHandler(const std::string& name) const;
-    bool CallHandler(const std::string& name);
+    void Handle(std::string_view name, std::function<void()> fn);
+    bool HasHandler(std::string_view name) const;
+    bool CallHandler(std::string_view name);
 
     // Timers on game time. The name is the handle they are cancelled by.
-    void Invoke(const std::string& name, float delay);
-    void Invoke(const std::string& name, float delay, std::function<void()> fn);
-    void InvokeRepeating(const std::string& name, float firstDelay, float period);
-    void InvokeRepeating(const std::string& name, float firstDelay, float period, std::function<void()> fn);
+    void Invoke(std::string_view name, float delay);
+    void Invoke(std::string_view name, float delay, std::function<void()> fn);
+    void InvokeRepeating(std::string_view name, float firstDelay, float period);
+    void InvokeRepeating(std::string_view name, float firstDelay, float period,
+                         std::function<void()> fn);
     // Names are looked up as views, so a long name passed as it is written makes no copy.
     void CancelInvoke(std::string_view name);
     void CancelInvoke();
@@ -85,7 +86,7 @@ public:
     Random& random() const;
     AudioSystem& audio() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 
@@ -94,10 +95,11 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;  // OnEnable called and OnDisable not yet
-    bool updates_ = true;       // has an Update of its own, so the frame calls it
+    bool live_ = false;          // OnEnable called and OnDisable not yet
+    bool updates_ = true;        // has an Update of its own, so the frame calls it
     bool waitingStart_ = false;  // in the scene's list of components to start
-    std::vector<std::pair<std::string, std::function<void()>>> handlers_;
+    // By name, each a view of the program's one copy of it (InternName).
+    std::vector<std::pair<std::string_view, std::function<void()>>> handlers_;
 };
 
 }  // namespace velmora

@@ -4,7 +4,10 @@
 
 namespace velmora {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
+    // Most objects get two to four components: room for them at once, not grown one by one.
+    components_.reserve(4);
+}
 
 GameObject::~GameObject() = default;
 
@@ -44,7 +47,8 @@ void GameObject::RefreshActiveInHierarchy() {
         }
     }
     // Children follow; by index, since a callback may add children.
-    for (size_t i = 0; i < transform_.children().size(); ++i) transform_.children()[i]->gameObject()->RefreshActiveInHierarchy();
+    for (size_t i = 0; i < transform_.children().size(); ++i)
+        transform_.children()[i]->gameObject()->RefreshActiveInHierarchy();
 }
 
 bool GameObject::SendMessage(const std::string& handler) {
@@ -59,7 +63,8 @@ GameObject* GameObject::FindChild(const std::string& path) const {
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const GameObject* next = nullptr;
         for (Transform* c : cur->transform_.children())
             if (c->gameObject()->name() == part) {

@@ -2,6 +2,8 @@
 // Small value types for positions, rotations, colours and rectangles.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace velmora {
@@ -18,8 +20,15 @@ struct Vec2 {
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr bool operator==(const Vec2&) const = default;
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+    // Always inlined: the size-optimised game code called it for two comparisons.
+    [[gnu::always_inline]] constexpr bool operator==(const Vec2& o) const {
+        return x == o.x && y == o.y;
+    }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
     float Length() const { return std::sqrt(x * x + y * y); }
     static constexpr Vec2 Lerp2(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };
@@ -35,8 +44,18 @@ struct Vec3 {
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
     constexpr bool operator==(const Vec3&) const = default;
-    Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    Vec3& operator+=(Vec3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vec3& operator-=(Vec3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
     constexpr Vec2 xy() const { return {x, y}; }
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
     static constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
@@ -56,9 +75,17 @@ struct Quat {
     constexpr Quat() = default;
     constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
     static constexpr Quat Identity() { return {}; }
-    // The same answer as == Identity(), without a branch per part: asked of every object placed.
-    constexpr bool IsIdentity() const {
-        return (x == 0.0f) & (y == 0.0f) & (z == 0.0f) & (w == 1.0f);
+    // The same answer as == Identity(), asked of every level of every collider placed, on the
+    // parts' bits: x, y and z are zero of either sign and w is exactly one (the one bit pattern
+    // that equals 1), in a few integer steps without a branch.
+    bool IsIdentity() const {
+        uint64_t xy, zw;
+        std::memcpy(&xy, &x, sizeof xy);
+        std::memcpy(&zw, &z, sizeof zw);
+        constexpr uint64_t kSignsOff = 0x7fffffff7fffffffull;
+        constexpr uint64_t kOneAndZero = uint64_t{0x3f800000}
+                                         << 32;  // w = 1 over z = 0 (little-endian)
+        return ((xy & kSignsOff) | ((zw ^ kOneAndZero) & ~uint64_t{0x80000000})) == 0;
     }
     // Degrees; applied about z first, then x, then y (the usual order for game objects).
     static Quat Euler(Vec3 degrees);
@@ -79,7 +106,8 @@ struct Color {
     constexpr Color() = default;
     constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
     static constexpr Color Hex(unsigned rgb, float a = 1) {
-        return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, a};
+        return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f,
+                a};
     }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
@@ -100,12 +128,18 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
-inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
-inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp(float v, float lo, float hi) {
+    return std::min(std::max(v, lo), hi);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline bool Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::epsilon() * 8);
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                       std::numeric_limits<float>::epsilon() * 8);
 }
 
 }  // namespace velmora

@@ -28,7 +28,8 @@ class ObjectRegistry {
   public:
     static ObjectHandle Register(Object* object);
     static void Unregister(ObjectHandle handle);
-    static Object* Resolve(ObjectHandle handle) {
+    // Always inlined: every Ref check is this, and a call costs more than the look.
+    [[gnu::always_inline]] static Object* Resolve(ObjectHandle handle) {
         if (handle.generation == 0 || handle.index >= slots().size()) return nullptr;
         const Slot& s = slots()[handle.index];
         return s.generation == handle.generation ? s.object : nullptr;

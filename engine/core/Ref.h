@@ -7,14 +7,18 @@ namespace velmora {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : ptr_(target), handle_(target ? static_cast<const Object*>(target)->handle() : ObjectHandle{}) {}
+    Ref(T* target)
+        : ptr_(target),
+          handle_(target ? static_cast<const Object*>(target)->handle() : ObjectHandle{}) {}
     template <class U>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
-    T* Get() const { return ObjectRegistry::Resolve(handle_) ? ptr_ : nullptr; }
+    [[gnu::always_inline]] T* Get() const {
+        return ObjectRegistry::Resolve(handle_) ? ptr_ : nullptr;
+    }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -24,7 +28,7 @@ public:
     // True when this ever named an object (that may since have been destroyed).
     bool WasSet() const { return handle_.generation != 0; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     ObjectHandle handle_;
 };

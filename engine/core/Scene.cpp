@@ -58,14 +58,18 @@ GameObject* Scene::Instantiate(const Template& t, Vec3 position, Quat rotation, 
     return go;
 }
 
-void Scene::Build(const std::function<void()>& fn) {
-    ++buildDepth_;
-    fn();
+void Scene::EndBuild() {
     if (--buildDepth_ > 0) return;
     std::vector<Ref<GameObject>> built;
+    if (!spareBuilt_.empty()) {
+        built.swap(spareBuilt_.back());
+        spareBuilt_.pop_back();
+    }
     built.swap(buildObjects_);
     for (auto& ref : built)
         if (GameObject* go = ref.Get(); go && go->activeInHierarchy()) Wake(*go);
+    built.clear();
+    spareBuilt_.push_back(std::move(built));
 }
 
 void Scene::Wake(GameObject& go) {
@@ -174,10 +178,13 @@ bool Scene::Contains(const Component* component) const {
 }
 
 void Scene::RegisterAnimator(Animator* a) {
-    if (std::find(animators_.begin(), animators_.end(), a) == animators_.end()) animators_.push_back(a);
+    if (std::find(animators_.begin(), animators_.end(), a) == animators_.end())
+        animators_.push_back(a);
 }
 
-void Scene::UnregisterAnimator(Animator* a) { animators_.erase(std::remove(animators_.begin(), animators_.end(), a), animators_.end()); }
+void Scene::UnregisterAnimator(Animator* a) {
+    animators_.erase(std::remove(animators_.begin(), animators_.end(), a), animators_.end());
+}
 
 void Scene::Register(Component& c) {
     c.order_ = nextOrder_++;
@@ -190,8 +197,9 @@ void Scene::BecameLive(Component& c) {
     c.waitingStart_ = true;
     startQueue_.push_back(&c);
     if (startPass_)
-        std::push_heap(startQueue_.begin(), startQueue_.end(),
-                       [](const Component* a, const Component* b) { return a->order_ > b->order_; });
+        std::push_heap(
+            startQueue_.begin(), startQueue_.end(),
+            [](const Component* a, const Component* b) { return a->order_ > b->order_; });
 }
 
 void Scene::StartNewComponents() {
@@ -223,8 +231,9 @@ void Scene::StartNewComponents() {
     size_t before = updaters_.size();
     updaters_.insert(updaters_.end(), startedUpdaters_.begin(), startedUpdaters_.end());
     startedUpdaters_.clear();
-    std::inplace_merge(updaters_.begin(), updaters_.begin() + static_cast<long>(before), updaters_.end(),
-                       [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+    std::inplace_merge(
+        updaters_.begin(), updaters_.begin() + static_cast<long>(before), updaters_.end(),
+        [](const Component* a, const Component* b) { return a->order_ < b->order_; });
 }
 
 void Scene::SendApplicationFocus(bool focused) {
@@ -262,7 +271,8 @@ void Scene::Tick(double realSeconds) {
     // 5-7. Timers, routines, animators.
     timers_.Step();
     routines_.Step();
-    for (size_t i = 0; i < animators_.size(); ++i) animators_[i]->Tick(clock_.deltaTime, clock_.unscaledDeltaTime);
+    for (size_t i = 0; i < animators_.size(); ++i)
+        animators_[i]->Tick(clock_.deltaTime, clock_.unscaledDeltaTime);
     audio_.Advance(clock_.unscaledDeltaTime);
 
     // 8. End of frame.
@@ -282,7 +292,8 @@ void Scene::DestroyNow(GameObject& go) {
         go.activeInHierarchy_ = false;
         Sleep(go);
     }
-    for (size_t i = 0; i < go.transform()->children().size(); ++i) DestroyNow(*go.transform()->children()[i]->gameObject());
+    for (size_t i = 0; i < go.transform()->children().size(); ++i)
+        DestroyNow(*go.transform()->children()[i]->gameObject());
     for (size_t i = 0; i < go.components_.size(); ++i) {
         Component* c = go.components_[i].get();
         timers_.CancelAll(*c);
@@ -301,19 +312,23 @@ void Scene::Sweep() {
     // Every object marked for destruction, and so every component whose object goes, is known:
     // the lists (all in creation order) drop exactly those, found by their creation numbers.
     auto objectOrder = [](const GameObject* o) { return o->order_; };
-    std::sort(doomedObjects_.begin(), doomedObjects_.end(),
-              [&](const GameObject* a, const GameObject* b) { return objectOrder(a) < objectOrder(b); });
+    std::sort(
+        doomedObjects_.begin(), doomedObjects_.end(),
+        [&](const GameObject* a, const GameObject* b) { return objectOrder(a) < objectOrder(b); });
     doomedComponents_.clear();
     for (GameObject* go : doomedObjects_)
         for (auto& c : go->components_) doomedComponents_.push_back(c.get());
     auto componentOrder = [](const Component* c) { return c->order_; };
     std::sort(doomedComponents_.begin(), doomedComponents_.end(),
-              [&](const Component* a, const Component* b) { return componentOrder(a) < componentOrder(b); });
+              [&](const Component* a, const Component* b) {
+                  return componentOrder(a) < componentOrder(b);
+              });
     DropInCreationOrder(components_, doomedComponents_, componentOrder);
     DropInCreationOrder(updaters_, doomedComponents_, componentOrder);
     // The start queue is short and in no set order.
     auto gone = [](Component* c) { return c->gameObject_->destroying_; };
-    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), gone), startQueue_.end());
+    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), gone),
+                      startQueue_.end());
     index_.RemoveDestroyed(doomedComponents_);
     doomedComponents_.clear();
     // Detach the roots of destroyed subtrees from surviving parents before freeing them.
@@ -321,7 +336,8 @@ void Scene::Sweep() {
         Transform* p = o->transform()->parent();
         if (p && !p->gameObject()->destroying_) {
             auto& siblings = const_cast<std::vector<Transform*>&>(p->children());
-            siblings.erase(std::remove(siblings.begin(), siblings.end(), o->transform()), siblings.end());
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), o->transform()),
+                           siblings.end());
         }
     }
     // Free them, closing up the list in one pass as std::remove_if would (the same objects freed
@@ -351,9 +367,10 @@ void Scene::Sweep() {
     // Every marked object is in the list, so all were met; should one not have been, the
     // others still go by their mark.
     if (next != doomedObjects_.end())
-        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                      [](const std::unique_ptr<GameObject>& o) { return o->destroying_; }),
-                       objects_.end());
+        objects_.erase(
+            std::remove_if(objects_.begin(), objects_.end(),
+                           [](const std::unique_ptr<GameObject>& o) { return o->destroying_; }),
+            objects_.end());
     doomedObjects_.clear();
     ++objectRemovals_;
 }
@@ -368,39 +385,38 @@ void Scene::EndOfFrame() {
             destroyQueue_.push_back(d.object);
             d.object.Reset();
         }
-    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const PendingDestroy& d) { return !d.object; }),
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                  [](const PendingDestroy& d) { return !d.object; }),
                    delayed_.end());
 
     if (reloadRequested_) {
         reloadRequested_ = false;
         for (auto& o : objects_)
-            if (!o->transform()->parent() && !o->survivesReload_) destroyQueue_.push_back(Ref<GameObject>(o.get()));
-        // OnDestroy callbacks may ask for more destruction: loop until quiet.
-        while (!destroyQueue_.empty()) {
-            std::vector<Ref<GameObject>> batch;
-            batch.swap(destroyQueue_);
-            for (auto& r : batch)
-                if (GameObject* go = r.Get(); go && !go->destroying_) {
-                    MarkDestroying(*go);
-                    DestroyNow(*go);
-                }
-        }
+            if (!o->transform()->parent() && !o->survivesReload_)
+                destroyQueue_.push_back(Ref<GameObject>(o.get()));
+        DestroyQueued();
         Sweep();
         Log::Info("Reloading the screen");
         Load();
         return;
     }
 
+    DestroyQueued();
+    Sweep();
+}
+
+void Scene::DestroyQueued() {
+    // OnDestroy callbacks may ask for more destruction: round again until quiet. The two lists
+    // trade places, so neither lets go of its room.
     while (!destroyQueue_.empty()) {
-        std::vector<Ref<GameObject>> batch;
-        batch.swap(destroyQueue_);
-        for (auto& r : batch)
+        destroyBatch_.swap(destroyQueue_);
+        for (auto& r : destroyBatch_)
             if (GameObject* go = r.Get(); go && !go->destroying_) {
                 MarkDestroying(*go);
                 DestroyNow(*go);
             }
+        destroyBatch_.clear();
     }
-    Sweep();
 }
 
 }  // namespace velmora

@@ -47,7 +47,7 @@ struct Template {
 using ScreenBuilder = std::function<void(Scene&)>;
 
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -78,8 +78,14 @@ public:
     void Reload() { reloadRequested_ = true; }
     int loadCount() const { return loadCount_; }
     // Runs a function with activation deferred: the objects it creates are woken together when it
-    // returns, so their Awake and OnEnable see each other.
-    void Build(const std::function<void()>& fn);
+    // returns, so their Awake and OnEnable see each other. (Any callable, called in place: a
+    // std::function of Instantiate's captures was an allocation for every object made.)
+    template <class F>
+    void Build(F&& fn) {
+        ++buildDepth_;
+        fn();
+        EndBuild();
+    }
 
     // Queries, answered from the scene's index of components by type. Find skips inactive
     // objects unless asked and gives the first made of its type; neither gives what is being
@@ -148,13 +154,15 @@ public:
     void UnregisterAnimator(Animator* a);
     bool building() const { return buildDepth_ > 0; }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
-    void Adopt(GameObject* go);                // a new object joins the build or wakes
-    void Wake(GameObject& go);                 // Awake/OnEnable of its components, if active
-    void Sleep(GameObject& go);                // OnDisable of its components
+    void EndBuild();             // wakes what the outermost Build made
+    void Adopt(GameObject* go);  // a new object joins the build or wakes
+    void Wake(GameObject& go);   // Awake/OnEnable of its components, if active
+    void Sleep(GameObject& go);  // OnDisable of its components
     void EndOfFrame();
+    void DestroyQueued();
     void DestroyNow(GameObject& go);
     void MarkDestroying(GameObject& go);
     void Sweep();
@@ -196,8 +204,10 @@ private:
         double due;
     };
     std::vector<PendingDestroy> delayed_;
-    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<GameObject>> destroyQueue_, destroyBatch_;
     std::vector<Ref<GameObject>> buildObjects_;
+    // Lists of built objects let go of, kept for the next builds (a build's wakes may build).
+    std::vector<std::vector<Ref<GameObject>>> spareBuilt_;
     // The single instance of each class that KeepSingle keeps, by class.
     std::unordered_map<std::type_index, Ref<Component>> singles_;
     std::vector<Ref<GameObject>> discarded_;  // copies it turned away, destroyed at the frame's end

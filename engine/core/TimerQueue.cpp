@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/NameTable.h"
 
 namespace velmora {
 
@@ -16,10 +17,14 @@ constexpr int kMaxFiresPerStep = 100000;
 constexpr double kTolerance = 1e-6;
 }  // namespace
 
-void TimerQueue::Add(Component& owner, const std::string& name, float delay, float period,
+void TimerQueue::Add(Component& owner, std::string_view name, float delay, float period,
                      std::function<void()> fn) {
-    Timer t{Ref<Component>(&owner), &owner, name, clock_.time + std::max(0.0f, delay),
-            period < 0 ? -1.0 : std::max<double>(period, kMinPeriod), nextSeq_++,
+    Timer t{Ref<Component>(&owner),
+            &owner,
+            InternName(name),
+            clock_.time + std::max(0.0f, delay),
+            period < 0 ? -1.0 : std::max<double>(period, kMinPeriod),
+            nextSeq_++,
             fn ? std::make_shared<const std::function<void()>>(std::move(fn)) : nullptr};
     earliestDue_ = std::min(earliestDue_, t.due);
     timers_.push_back(std::move(t));
@@ -71,7 +76,8 @@ void TimerQueue::Step() {
     for (int pass = 0; pass < kMaxFiresPerStep; ++pass) {
         due_.clear();
         for (size_t i = 0; i < timers_.size(); ++i)
-            if (!timers_[i].cancelled && timers_[i].due <= now) due_.push_back({timers_[i].due, timers_[i].seq});
+            if (!timers_[i].cancelled && timers_[i].due <= now)
+                due_.push_back({timers_[i].due, timers_[i].seq});
         if (due_.empty()) break;
         std::sort(due_.begin(), due_.end());
         for (const auto& [when, seq] : due_) {
@@ -79,11 +85,13 @@ void TimerQueue::Step() {
             // timers stay in the order they were added.
             auto it = std::lower_bound(timers_.begin(), timers_.end(), seq,
                                        [](const Timer& t, uint64_t s) { return t.seq < s; });
-            if (it != timers_.end() && it->seq == seq && !it->cancelled && it->due == when) Fire(*it);
+            if (it != timers_.end() && it->seq == seq && !it->cancelled && it->due == when)
+                Fire(*it);
         }
     }
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
-                  timers_.end());
+    timers_.erase(
+        std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
+        timers_.end());
     anyCancelled_ = false;
     earliestDue_ = std::numeric_limits<double>::infinity();
     for (const Timer& t : timers_) earliestDue_ = std::min(earliestDue_, t.due);

@@ -18,13 +18,15 @@ class Component;
 class Clock;
 
 class TimerQueue {
-public:
-    explicit TimerQueue(const Clock& clock) : clock_(clock) { timers_.reserve(256);
+  public:
+    explicit TimerQueue(const Clock& clock) : clock_(clock) {
+        timers_.reserve(256);
         due_.reserve(256);
     }
 
     // period < 0: once.
-    void Add(Component& owner, const std::string& name, float delay, float period, std::function<void()> fn);
+    void Add(Component& owner, std::string_view name, float delay, float period,
+             std::function<void()> fn);
     void Cancel(const Component& owner, std::string_view name);
     void CancelAll(const Component& owner);
     bool IsInvoking(const Component& owner, std::string_view name) const;
@@ -32,11 +34,11 @@ public:
     void Step();
     size_t count() const { return timers_.size(); }
 
-private:
+  private:
     struct Timer {
         Ref<Component> owner;
         const Component* ownerRaw;
-        std::string name;
+        std::string_view name;  // the program's one copy of it (InternName)
         double due;
         double period;
         uint64_t seq;

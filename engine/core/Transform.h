@@ -10,7 +10,7 @@ namespace velmora {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : gameObject_(owner) {}
     GameObject* gameObject() const { return gameObject_; }
 
@@ -37,12 +37,14 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
+    // Room for that many children, for a builder that knows how many it will add.
+    void ReserveChildren(size_t n) { children_.reserve(n); }
     Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
     bool IsChildOf(const Transform* other) const;
     // Moves this to the end of its parent's children: it then draws over its siblings.
     void SetAsLastSibling();
 
-private:
+  private:
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -3,6 +3,7 @@
 // and rounded corners. A desktop window is safe all over; a fixed safe area (a rehearsed notch)
 // stays in force through every change of size, cut to the surface.
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -19,6 +20,9 @@ class Screen {
         height = h;
         ApplySafeArea();
     }
+    // Moves on with every SetSize and SetFixedSafeArea (the only ways the size and the safe area
+    // change): what is worked out from them is kept until it moves.
+    uint64_t version() const { return version_; }
     // A safe area the device reports in place of the whole surface; nullopt: the whole surface.
     void SetFixedSafeArea(std::optional<Rect> r) {
         fixedSafeArea_ = r;
@@ -27,6 +31,7 @@ class Screen {
 
   private:
     void ApplySafeArea() {
+        ++version_;
         const float w = static_cast<float>(width), h = static_cast<float>(height);
         if (!fixedSafeArea_) {
             safeArea = Rect(0, 0, w, h);
@@ -38,6 +43,7 @@ class Screen {
         safeArea = Rect(x0, y0, x1 - x0, y1 - y0);
     }
     std::optional<Rect> fixedSafeArea_;
+    uint64_t version_ = 1;
 };
 
 }  // namespace velmora

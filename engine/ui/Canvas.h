@@ -7,7 +7,7 @@
 namespace velmora {
 
 class Canvas : public Component {
-public:
+  public:
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;
     int sortingOrder = 0;
@@ -21,6 +21,18 @@ public:
     Vec2 Size() const;
     Vec2 ScreenToCanvas(Vec2 pixels) const { return pixels / ScaleFactor(); }
     Vec2 CanvasToScreen(Vec2 units) const { return units * ScaleFactor(); }
+
+  private:
+    // The last answer and what it was worked out from: the widgets ask every frame, and the
+    // screen and the canvas's settings seldom change.
+    struct ScaleInputs {
+        int width = -1, height = -1;
+        Vec2 reference;
+        float match = 0;
+        bool operator==(const ScaleInputs&) const = default;
+    };
+    mutable ScaleInputs scaledFor_;
+    mutable float scale_ = 1;
 };
 
 }  // namespace velmora

@@ -56,7 +56,8 @@ ScrollRect* ScrollViewAbove(const GameObject& go) {
 
 bool GroupInteractable(const GameObject& go) {
     for (const Transform* t = go.transform(); t; t = t->parent())
-        if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && !g->interactable) return false;
+        if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && !g->interactable)
+            return false;
     return true;
 }
 
@@ -65,37 +66,72 @@ bool GroupInteractable(const GameObject& go) {
 void UiSystem::Register(Canvas* c) {
     if (std::find(canvases_.begin(), canvases_.end(), c) != canvases_.end()) return;
     canvases_.push_back(c);
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
 }
 
-void UiSystem::Unregister(Canvas* c) { canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end()); }
+void UiSystem::Unregister(Canvas* c) {
+    canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end());
+}
 
 void UiSystem::VisitInDrawOrder(const std::function<void(GameObject&, float)>& visit) const {
     for (Canvas* canvas : canvases_) {
         GameObject& root = *canvas->gameObject();
-        Walk(root, RectMapping::Of(root), 1.0f, true, [&](GameObject& go, const RectMapping&, float a, bool) {
-            visit(go, a);
-            return true;
-        });
+        Walk(root, RectMapping::Of(root), 1.0f, true,
+             [&](GameObject& go, const RectMapping&, float a, bool) {
+                 visit(go, a);
+                 return true;
+             });
     }
 }
 
-GameObject* UiSystem::RaycastTop(Vec2 pixel) const {
-    GameObject* top = nullptr;
-    for (Canvas* canvas : canvases_) {
-        GameObject& root = *canvas->gameObject();
-        Vec2 p = canvas->ScreenToCanvas(pixel);
-        Walk(root, RectMapping::Of(root), 1.0f, true, [&](GameObject& go, const RectMapping& m, float, bool rc) {
-            if (!rc) return false;
-            auto* g = go.GetComponent<Graphic>();
-            if (g && g->enabled() && g->raycastTarget && m.WorldRect().Contains(p) &&
-                InsideScrollViews(go, p))
-                top = &go;
-            return true;
-        });
+namespace {
+
+// The topmost object of a subtree whose graphic catches presses at a canvas point. The subtree is
+// visited in reverse drawing order (the last child's subtree first, the object itself after its
+// children), so the first catch is the topmost and ends the search; a group that blocks no
+// presses hides its whole subtree. An object's components are looked through once, and the
+// rectangle of a leaf that catches nothing is never worked out: a touch on the course walks the
+// whole interface and finds nothing.
+GameObject* TopIn(GameObject& go, const RectMapping* parent, Vec2 p) {
+    const CanvasGroup* group = nullptr;
+    const Graphic* graphic = nullptr;
+    for (const auto& owned : go.components()) {
+        Component* c = owned.get();
+        if (!group) {
+            if (const auto* g = ComponentAs<CanvasGroup>(c)) {
+                group = g;
+                continue;
+            }
+        }
+        if (!graphic) graphic = ComponentAs<Graphic>(c);
     }
-    return top;
+    if (group && !group->blocksRaycasts) return nullptr;
+    const bool catches = graphic && graphic->enabled() && graphic->raycastTarget;
+    const auto& children = go.transform()->children();
+    if (!catches && children.empty()) return nullptr;
+    const RectMapping m = parent ? parent->Child(go) : RectMapping::Of(go);
+    for (size_t i = children.size(); i-- > 0;) {
+        GameObject& c = *children[i]->gameObject();
+        if (!c.activeInHierarchy()) continue;
+        if (GameObject* hit = TopIn(c, &m, p)) return hit;
+    }
+    if (catches && m.WorldRect().Contains(p) && InsideScrollViews(go, p)) return &go;
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* UiSystem::RaycastTop(Vec2 pixel) const {
+    // Later canvases draw over earlier ones.
+    for (size_t i = canvases_.size(); i-- > 0;) {
+        Canvas* canvas = canvases_[i];
+        GameObject& root = *canvas->gameObject();
+        if (!root.activeInHierarchy()) continue;
+        if (GameObject* hit = TopIn(root, nullptr, canvas->ScreenToCanvas(pixel))) return hit;
+    }
+    return nullptr;
 }
 
 Component* UiSystem::HandlerFor(GameObject* hit) const {
@@ -111,7 +147,8 @@ Component* UiSystem::HandlerFor(GameObject* hit) const {
 }
 
 bool UiSystem::IsFingerOnUi(int fingerId) const {
-    return fingerId >= 0 && fingerId < static_cast<int>(presses_.size()) && presses_[static_cast<size_t>(fingerId)].onUi;
+    return fingerId >= 0 && fingerId < static_cast<int>(presses_.size()) &&
+           presses_[static_cast<size_t>(fingerId)].onUi;
 }
 
 static void SetSliderFromPixel(Slider& s, Vec2 pixel) {
@@ -208,7 +245,8 @@ void UiSystem::ProcessInput(Input& input) {
                     bool over = HandlerFor(RaycastTop(touch.position)) == b;
                     if (b->pressed_) b->PointerExit();
                     b->pressed_ = false;
-                    if (touch.phase == TouchPhase::Ended && over && b->interactable && b->gameObject()->activeInHierarchy())
+                    if (touch.phase == TouchPhase::Ended && over && b->interactable &&
+                        b->gameObject()->activeInHierarchy())
                         b->Click();
                 }
                 press.target.Reset();
@@ -218,7 +256,8 @@ void UiSystem::ProcessInput(Input& input) {
     }
     if (input.mousePresent()) Hover(input.mousePosition());
     if (InputField* f = focused_.Get())
-        f->Type(input.inputString(), input.GetKeyDown(Key::Backspace), input.GetKeyDown(Key::Return));
+        f->Type(input.inputString(), input.GetKeyDown(Key::Backspace),
+                input.GetKeyDown(Key::Return));
 }
 
 void UiSystem::Hover(Vec2 pixel) {

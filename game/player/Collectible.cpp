@@ -9,9 +9,9 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "game/meta/quests/QuestStatLevels.h"
+#include "game/meta/upgrades/MagnetLightSpeed.h"
 #include "game/player/WaferCollider.h"
 #include "game/screens/AudioManager.h"
-#include "game/meta/upgrades/MagnetLightSpeed.h"
 #include "game/session/SessionManager.h"
 
 namespace velmora {
@@ -58,8 +58,11 @@ void Collectible::Update() {
 // ---- Spawn points ---------------------------------------------------------------------------
 
 void Collectible::DecideWhenNear() {
-    if (!(isDecidingWapple || isDecidingCupcake || isDecidingPowerup) || !wafer) return;
-    const float d = DistanceToWafer();
+    if (!(isDecidingWapple || isDecidingCupcake || isDecidingPowerup)) return;
+    // The wafer is looked up once: its reference is checked on every frame of every spawn point.
+    const GameObject* w = wafer.Get();
+    if (!w) return;
+    const float d = Vec3::Distance(w->transform()->position(), transform()->position());
     distanceForPowerup = d;
     if (d >= requiredDistancePowerup) return;
     // The decision is made once.

@@ -16,8 +16,14 @@ void SafeInset::Awake() {
 }
 
 void SafeInset::Update() {
-    // A few sums a frame: the band follows the safe area, the surface's size and the canvas's
-    // scale, whichever changes.
+    // The band follows the safe area, the surface's size and the canvas's scale, whichever
+    // changes; most frames none has.
+    if (rect_ && canvas_ && placed_.screenVersion == screen().version() &&
+        placed_.at == rect_->anchoredPosition() && placed_.anchorMin == rect_->anchorMin &&
+        placed_.anchorMax == rect_->anchorMax &&
+        placed_.reference == canvas_->referenceResolution &&
+        placed_.match == canvas_->matchWidthOrHeight)
+        return;
     Apply();
 }
 
@@ -39,6 +45,13 @@ void SafeInset::Apply() {
     if (rect_->anchorMin.x >= 1) at.x -= right;
     if (rect_->anchorMax.x <= 0) at.x += left;
     if (rect_->anchoredPosition() != at) rect_->SetAnchoredPosition(at);
+    if (canvas_)
+        placed_ = {screen().version(),
+                   canvas_->referenceResolution,
+                   canvas_->matchWidthOrHeight,
+                   rect_->anchorMin,
+                   rect_->anchorMax,
+                   rect_->anchoredPosition()};
 }
 
 }  // namespace velmora

@@ -4,6 +4,8 @@
 // edge. It moves the widget in from its laid-out place by the depth of the unsafe band, as the
 // safe area, the screen's size or the canvas's scale change; a panel that fills the screen keeps to
 // the safe area with SafeArea instead.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -22,6 +24,15 @@ class SafeInset : public Component {
     RectTransform* rect_ = nullptr;
     const Canvas* canvas_ = nullptr;
     Vec2 laidOut_{0, 0};
+    // What the widget was last placed from, and where: a frame with the same screen, canvas
+    // settings and anchors, the widget where it was put, has nothing to do.
+    struct Placed {
+        uint64_t screenVersion = 0;
+        Vec2 reference;
+        float match = 0;
+        Vec2 anchorMin, anchorMax, at;
+    };
+    Placed placed_;
 };
 
 }  // namespace velmora

@@ -1,7 +1,5 @@
 #include "platform/games/GameServiceDatabase.h"
 
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -27,41 +25,41 @@ constexpr const char* kSchema =
 // One prepared statement, finalised when it goes.
 class Statement {
   public:
-    Statement(sqlite3* db, const char* sql) {
-        code_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr);
+    Statement(const SqliteFunctions& f, sqlite3* db, const char* sql) : f_(f) {
+        code_ = f_.prepare_v2(db, sql, -1, &s_, nullptr);
     }
-    ~Statement() { sqlite3_finalize(s_); }
+    ~Statement() { f_.finalize(s_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     int code() const { return code_; }
     Statement& Text(int i, const std::string& v) {
         if (code_ == SQLITE_OK)
-            code_ =
-                sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+            code_ = f_.bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
         return *this;
     }
     Statement& Real(int i, double v) {
-        if (code_ == SQLITE_OK) code_ = sqlite3_bind_double(s_, i, v);
+        if (code_ == SQLITE_OK) code_ = f_.bind_double(s_, i, v);
         return *this;
     }
     Statement& Whole(int i, int64_t v) {
-        if (code_ == SQLITE_OK) code_ = sqlite3_bind_int64(s_, i, v);
+        if (code_ == SQLITE_OK) code_ = f_.bind_int64(s_, i, v);
         return *this;
     }
     // SQLITE_ROW while rows come, SQLITE_DONE at the end, an error code otherwise.
     int Step() {
         if (code_ != SQLITE_OK && code_ != SQLITE_ROW && code_ != SQLITE_DONE) return code_;
-        return code_ = sqlite3_step(s_);
+        return code_ = f_.step(s_);
     }
-    int64_t Int(int col) const { return sqlite3_column_int64(s_, col); }
-    double Double(int col) const { return sqlite3_column_double(s_, col); }
+    int64_t Int(int col) const { return f_.column_int64(s_, col); }
+    double Double(int col) const { return f_.column_double(s_, col); }
     std::string String(int col) const {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s_, col));
-        return t ? std::string(t, static_cast<size_t>(sqlite3_column_bytes(s_, col))) : "";
+        const auto* t = reinterpret_cast<const char*>(f_.column_text(s_, col));
+        return t ? std::string(t, static_cast<size_t>(f_.column_bytes(s_, col))) : "";
     }
 
   private:
+    const SqliteFunctions& f_;
     sqlite3_stmt* s_ = nullptr;
     int code_ = SQLITE_OK;
 };
@@ -71,12 +69,18 @@ class Statement {
 GameServiceDatabase::GameServiceDatabase(std::string path) : path_(std::move(path)) {}
 
 GameServiceDatabase::~GameServiceDatabase() {
-    Close();
+    LetGo();
 }
 
 void GameServiceDatabase::Close() {
-    if (db_) sqlite3_close_v2(db_);
+    if (db_) f_->close_v2(db_);
     db_ = nullptr;
+}
+
+void GameServiceDatabase::LetGo() {
+    Close();
+    library_.LetGo();
+    f_ = nullptr;
 }
 
 GameServiceDatabase::Fault GameServiceDatabase::Classify(int code) {
@@ -127,7 +131,7 @@ std::string GameServiceDatabase::TakeProblem() {
 }
 
 bool GameServiceDatabase::Exec(const char* sql) {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return f_->exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool GameServiceDatabase::Ready() {
@@ -135,37 +139,45 @@ bool GameServiceDatabase::Ready() {
 }
 
 bool GameServiceDatabase::Open() {
+    if (!f_ && !(f_ = library_.Functions())) {
+        Report(Fault::Unwritable, library_.failure());
+        return false;
+    }
     int code =
-        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        f_->open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
         Report(Classify(code) == Fault::Locked ? Fault::Locked : Fault::Unwritable,
-               db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+               db_ ? f_->errmsg(db_) : f_->errstr(code));
         Close();
         return false;
     }
-    sqlite3_busy_timeout(db_, kBusyMilliseconds);
-    // The check reads the whole file: a short file of the player's, read once a start.
-    std::string verdict;
-    {
-        Statement check(db_, "PRAGMA quick_check");
-        code = check.Step();
-        if (code == SQLITE_ROW) verdict = check.String(0);
+    f_->busy_timeout(db_, kBusyMilliseconds);
+    // The check reads the whole file: a short file of the player's, read once a session.
+    code = SQLITE_ROW;
+    if (!checked_) {
+        std::string verdict;
+        {
+            Statement check(*f_, db_, "PRAGMA quick_check");
+            code = check.Step();
+            if (code == SQLITE_ROW) verdict = check.String(0);
+        }
+        if (code == SQLITE_ROW && verdict != "ok") code = SQLITE_CORRUPT;
     }
-    if (code == SQLITE_ROW && verdict != "ok") code = SQLITE_CORRUPT;
-    if (code == SQLITE_ROW) code = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    if (code == SQLITE_ROW) code = f_->exec(db_, kSchema, nullptr, nullptr, nullptr);
     const Fault fault = Classify(code);
     if (fault == Fault::Damaged) return SetAsideAndStartAgain();
     if (fault != Fault::None) {
-        Report(fault, sqlite3_errmsg(db_));
+        Report(fault, f_->errmsg(db_));
         Close();
         return false;
     }
+    checked_ = true;
     lastFault_ = Fault::None;
     return true;
 }
 
 bool GameServiceDatabase::SetAsideAndStartAgain() {
-    const std::string why = sqlite3_errmsg(db_);
+    const std::string why = f_->errmsg(db_);
     Close();
     Report(Fault::Damaged, why);
     std::error_code ec;
@@ -180,7 +192,7 @@ bool GameServiceDatabase::SetAsideAndStartAgain() {
 
 bool GameServiceDatabase::Failed(int code, const char* what) {
     if (Classify(code) == Fault::None) return false;
-    const std::string detail = std::string(what) + ": " + sqlite3_errmsg(db_);
+    const std::string detail = std::string(what) + ": " + f_->errmsg(db_);
     const Fault fault = Classify(code);
     if (fault == Fault::Damaged) {
         SetAsideAndStartAgain();
@@ -195,19 +207,19 @@ bool GameServiceDatabase::Failed(int code, const char* what) {
 template <class Step>
 bool GameServiceDatabase::Transaction(const char* what, Step step) {
     if (!Ready()) return false;
-    int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int code = f_->exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) code = step();
     if (code == SQLITE_OK || code == SQLITE_DONE)
-        code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        code = f_->exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) return true;
-    if (db_ && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    if (db_ && !f_->get_autocommit(db_)) Exec("ROLLBACK");
     Failed(code, what);
     return false;
 }
 
 bool GameServiceDatabase::ReportProgress(const std::string& id, double percent, int64_t now) {
     return Transaction("progress", [&] {
-        Statement s(db_,
+        Statement s(*f_, db_,
                     "INSERT INTO achievements(id, percent, completed_at) VALUES(?1, ?2, "
                     "  CASE WHEN ?2 >= 100 THEN ?3 END) "
                     "ON CONFLICT(id) DO UPDATE SET percent = max(percent, excluded.percent), "
@@ -219,7 +231,7 @@ bool GameServiceDatabase::ReportProgress(const std::string& id, double percent, 
 bool GameServiceDatabase::Increment(const std::string& id, int32_t steps, int64_t now) {
     (void)now;  // an increment completes nothing by itself: the service has no step targets
     return Transaction("increment", [&] {
-        Statement s(db_,
+        Statement s(*f_, db_,
                     "INSERT INTO achievements(id, steps) VALUES(?1, ?2) "
                     "ON CONFLICT(id) DO UPDATE SET steps = steps + excluded.steps");
         return s.Text(1, id).Whole(2, steps).Step();
@@ -228,7 +240,7 @@ bool GameServiceDatabase::Increment(const std::string& id, int32_t steps, int64_
 
 bool GameServiceDatabase::ReportScore(const std::string& board, int64_t score, int64_t now) {
     return Transaction("score", [&] {
-        Statement s(db_, "INSERT INTO scores(board, score, reported_at) VALUES(?1, ?2, ?3)");
+        Statement s(*f_, db_, "INSERT INTO scores(board, score, reported_at) VALUES(?1, ?2, ?3)");
         return s.Text(1, board).Whole(2, score).Whole(3, now).Step();
     });
 }
@@ -242,7 +254,7 @@ GameRecords GameServiceDatabase::Read(const std::vector<std::string>& boards) {
     }
     int code = SQLITE_DONE;
     {
-        Statement a(db_,
+        Statement a(*f_, db_,
                     "SELECT id, percent, steps, coalesce(completed_at, 0) FROM achievements "
                     "ORDER BY id");
         while ((code = a.Step()) == SQLITE_ROW)
@@ -251,7 +263,7 @@ GameRecords GameServiceDatabase::Read(const std::vector<std::string>& boards) {
     }
     for (LeaderboardRecord& b : r.leaderboards) {
         if (code != SQLITE_DONE) break;
-        Statement top(db_,
+        Statement top(*f_, db_,
                       "SELECT score, reported_at FROM scores WHERE board = ?1 "
                       "ORDER BY score DESC, reported_at ASC LIMIT ?2");
         top.Text(1, b.id).Whole(2, GameRecords::kTopScores);
@@ -261,7 +273,7 @@ GameRecords GameServiceDatabase::Read(const std::vector<std::string>& boards) {
         // distinct better scores (none, until the board holds other players).
         b.hasBest = true;
         b.best = b.top.front().score;
-        Statement rank(db_,
+        Statement rank(*f_, db_,
                        "SELECT count(DISTINCT score) FROM scores WHERE board = ?1 AND score > ?2");
         rank.Text(1, b.id).Whole(2, b.best);
         code = rank.Step();

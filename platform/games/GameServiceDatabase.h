@@ -4,6 +4,11 @@
 // every score reported to a leaderboard with its time. Every write is one transaction with bound
 // parameters. Used from one thread only (the service's worker).
 //
+// The file is opened when the records are first needed, not at the start, and closed again, with
+// SQLite let go, whenever the service has nothing more to hand it (LetGo): a session reports a few
+// times (a level reached, a run's score) and keeps no SQLite in memory in between. The file is
+// checked the first time it is opened in a session.
+//
 // A file that is not a database or fails its check is damaged: it is set aside beside itself
 // ("<name>.damaged") and a new one begins. A file another program holds locked, or one the game
 // may not write, is left alone: the database stays closed, the reports are refused, and the next
@@ -13,8 +18,7 @@
 #include <vector>
 
 #include "platform/games/GameRecords.h"
-
-struct sqlite3;
+#include "platform/games/SqliteLibrary.h"
 
 namespace velmora {
 
@@ -27,6 +31,8 @@ class GameServiceDatabase {
 
     // Opens the file if it is not open yet; false while it cannot be used.
     bool Ready();
+    // Closes the file and lets SQLite go until the records are needed again.
+    void LetGo();
 
     // Each is one transaction; false when it was not kept. `now`: seconds since 1970 UTC.
     bool ReportProgress(const std::string& id, double percent, int64_t now);
@@ -57,7 +63,10 @@ class GameServiceDatabase {
     void Report(Fault fault, const std::string& detail);
 
     std::string path_;
+    SqliteLibrary library_;
+    const SqliteFunctions* f_ = nullptr;  // while the library is loaded
     sqlite3* db_ = nullptr;
+    bool checked_ = false;  // the file passed its check in this session
     Fault lastFault_ = Fault::None;
     std::string problem_;
 };

@@ -38,8 +38,8 @@ int64_t LocalGameService::Now() const {
 }
 
 void LocalGameService::Activate() {
-    // The records are opened (and checked) on the worker, off the frame.
-    if (activations_++ == 0) Submit([](GameServiceDatabase& db) { db.Ready(); });
+    // Nothing to open yet: the records are opened (and checked) on the worker when the first
+    // report or screen needs them, so a start that reports nothing never loads SQLite.
 }
 
 void LocalGameService::Authenticate(Done done) {
@@ -166,6 +166,13 @@ void LocalGameService::Run() {
         job(db);
         AnswerProblem(db);
         lock.lock();
+        if (jobs_.empty()) {
+            // Nothing more to write or read: the file is closed and SQLite let go until the next
+            // report, before anyone waiting for the worker to be idle hears of it.
+            lock.unlock();
+            db.LetGo();
+            lock.lock();
+        }
         busy_ = false;
         if (jobs_.empty()) idle_.notify_all();
     }

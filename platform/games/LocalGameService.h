@@ -6,7 +6,8 @@
 //
 // The database lives on a thread of its own: every report and every read is handed to it and
 // returns at once, so a slow disk or a database another program holds locked drops no frame.
-// Answers come back through the main-loop hand-off.
+// Answers come back through the main-loop hand-off. The file is open, and SQLite loaded, only
+// while the worker has reports or reads to do.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -68,7 +69,6 @@ class LocalGameService : public GameService {
 
     Settings settings_;
     bool signedIn_ = false;  // main thread only
-    int activations_ = 0;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;

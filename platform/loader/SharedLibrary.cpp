@@ -4,7 +4,16 @@
 
 namespace velmora {
 
-SharedLibrary::SharedLibrary(const std::string& file, Opener open) : file_(file) {
+SharedLibrary::SharedLibrary(const std::string& file, Opener open, Closer close)
+    : file_(file), close_(close ? close : &dlclose) {
+    if (!open) {
+        // Asked without loading anything: a library the process already holds stays when this
+        // one is closed.
+        if (void* resident = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
+            wasResident_ = true;
+            dlclose(resident);
+        }
+    }
     dlerror();  // so that the reason read below is this opening's
     // RTLD_NOW: a library lacking a function its own code needs is found out here, not in the
     // middle of a request.
@@ -22,6 +31,11 @@ void* SharedLibrary::Symbol(const char* name) {
     void* found = dlsym(handle_, name);
     if (!found && failure_.empty()) failure_ = file_ + " has no " + name;
     return found;
+}
+
+void SharedLibrary::Close() {
+    if (handle_) close_(handle_);
+    handle_ = nullptr;
 }
 
 }  // namespace velmora

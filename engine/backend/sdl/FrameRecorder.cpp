@@ -13,8 +13,9 @@ constexpr size_t kFewestHeldCalls = 8;
 constexpr int kUnusedFramesKept = 30;
 // A scaling part's picture is kept while its window is shown (the window sent Back shrinks from
 // the picture its entrance made: memory freshly taken for a picture the size of a window costs
-// more than drawing it) and goes this many frames after the window is last drawn; the textures
-// it is composed on and placed through go this many frames after it last scaled.
+// more than drawing it) and goes, with the texture it is placed through, this many frames after
+// the window is last drawn; the texture it is composed on goes this many frames after it last
+// scaled.
 constexpr long kUnusedGroupFrames = 30;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
@@ -53,7 +54,20 @@ FrameRecorder::~FrameRecorder() {
 void FrameRecorder::ReleaseWindow() {
     if (window_) SDL_DestroyTexture(window_);
     window_ = nullptr;
+    windowWidth_ = windowHeight_ = 0;
     heldWindowCalls_ = 0;
+}
+
+SDL_Texture* FrameRecorder::WindowTexture(int w, int h) {
+    if (window_ && windowWidth_ >= w && windowHeight_ >= h) return window_;
+    ReleaseWindow();
+    window_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (window_) {
+        windowWidth_ = w;
+        windowHeight_ = h;
+    }
+    unusedWindowFrames_ = 0;
+    return window_;
 }
 
 void FrameRecorder::WindowStarts(const SDL_Rect& panel) {
@@ -68,10 +82,22 @@ void FrameRecorder::SetTargetFormat(Uint32 format) {
 }
 
 void FrameRecorder::Release() {
-    if (held_) SDL_DestroyTexture(held_);
-    held_ = nullptr;
+    for (Piece& piece : held_) {
+        if (piece.texture) SDL_DestroyTexture(piece.texture);
+        piece = Piece{};
+    }
+    heldPieces_ = 0;
+    heldAround_ = false;
     heldCalls_ = 0;
     behind_ = false;
+}
+
+size_t FrameRecorder::heldBytes() const {
+    size_t bytes = 0;
+    for (int i = 0; i < heldPieces_; ++i)
+        bytes += static_cast<size_t>(held_[i].rect.w) * static_cast<size_t>(held_[i].rect.h) * 4;
+    bytes += static_cast<size_t>(windowWidth_) * static_cast<size_t>(windowHeight_) * 4;
+    return bytes;
 }
 
 void FrameRecorder::BeginFrame(int width, int height, bool mayHold, bool mayHoldBehind) {
@@ -211,8 +237,11 @@ void FrameRecorder::DrawWithin(const Call& c, const SDL_Rect& to, int dx, int dy
         moved.rect.y += dy;
         if (!SDL_HasIntersection(&moved.rect, &clip)) return;
     } else {
-        moved.dst.x += static_cast<float>(dx);
-        moved.dst.y += static_cast<float>(dy);
+        // The software renderer takes a copy's or fill's place by cutting its fraction off
+        // (towards zero): cut first and moved after, it lands on the same pixels as drawn in
+        // place, also where the move takes it below zero.
+        moved.dst.x = static_cast<float>(static_cast<int>(c.dst.x) + dx);
+        moved.dst.y = static_cast<float>(static_cast<int>(c.dst.y) + dy);
         // The pixels a copy or fill can touch, rounded outwards.
         const SDL_Rect reach{static_cast<int>(moved.dst.x) - 1, static_cast<int>(moved.dst.y) - 1,
                              static_cast<int>(moved.dst.w) + 3, static_cast<int>(moved.dst.h) + 3};
@@ -225,11 +254,8 @@ void FrameRecorder::DrawWithin(const Call& c, const SDL_Rect& to, int dx, int dy
 
 void FrameRecorder::ComposeWindow(size_t calls) {
     const SDL_Rect& p = panel_;
-    if (!window_ || heldPanel_.w != p.w || heldPanel_.h != p.h) {
-        ReleaseWindow();
-        window_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, p.w, p.h);
-        if (!window_) return;
-    }
+    heldWindowCalls_ = 0;
+    if (!WindowTexture(p.w, p.h)) return;
     if (SDL_SetRenderTarget(renderer_, window_) != 0) {
         ReleaseWindow();
         return;
@@ -297,7 +323,8 @@ bool FrameRecorder::DrawWindow() {
     Call none{};
     ApplyClip(none);
     SDL_SetTextureBlendMode(window_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, window_, nullptr, &panel_);
+    const SDL_Rect inside{0, 0, panel_.w, panel_.h};
+    SDL_RenderCopy(renderer_, window_, &inside, &panel_);
     ++windowCopies_;
     // Around the panel: the bands above and below it, and beside it.
     const SDL_Rect& p = panel_;
@@ -345,25 +372,32 @@ void FrameRecorder::Retiring(SDL_Texture* texture) {
 }
 
 bool FrameRecorder::HeldStillFits() const {
-    return held_ && heldCalls_ > 0 && heldCalls_ <= hashes_.size() &&
+    // Held around a panel: only under that window's panel, drawn after the held calls.
+    if (heldAround_ &&
+        (!hasWindow_ || windowFrom_ < heldCalls_ || !SameRect(panel_, heldAroundPanel_)))
+        return false;
+    return heldPieces_ > 0 && heldCalls_ > 0 && heldCalls_ <= hashes_.size() &&
            hashes_[heldCalls_ - 1] == heldHash_ && heldWidth_ == width_ && heldHeight_ == height_;
 }
 
 void FrameRecorder::CopyHeld() {
     Call none{};
     ApplyClip(none);
-    SDL_SetTextureBlendMode(held_, SDL_BLENDMODE_NONE);
-    SDL_Rect whole{0, 0, width_, height_};
-    SDL_RenderCopy(renderer_, held_, nullptr, &whole);
+    for (int i = 0; i < heldPieces_; ++i) {
+        SDL_SetTextureBlendMode(held_[i].texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, held_[i].texture, nullptr, &held_[i].rect);
+    }
     ++heldCopies_;
     unusedFrames_ = 0;
 }
 
 void FrameRecorder::Flush() {
-    // The window's calls are not all known yet: it is drawn call by call.
+    // The window's calls are not all known yet: it is drawn call by call (over the held part,
+    // which it still covers).
+    const bool fits = HeldStillFits();
     hasWindow_ = false;
     lastWindowHashes_.clear();
-    if (HeldStillFits()) {
+    if (fits) {
         CopyHeld();
         DrawKept(heldCalls_);
     } else {
@@ -372,27 +406,66 @@ void FrameRecorder::Flush() {
     direct_ = true;
 }
 
-void FrameRecorder::Compose(size_t calls) {
-    if (!held_ || heldWidth_ != width_ || heldHeight_ != height_) {
+void FrameRecorder::Compose(size_t calls, bool aroundWindow) {
+    Piece want[4];
+    int wanted = 0;
+    if (aroundWindow) {
+        const SDL_Rect& p = panel_;
+        const SDL_Rect around[4] = {{0, 0, width_, p.y},
+                                    {0, p.y + p.h, width_, height_ - p.y - p.h},
+                                    {0, p.y, p.x, p.h},
+                                    {p.x + p.w, p.y, width_ - p.x - p.w, p.h}};
+        for (const SDL_Rect& band : around)
+            if (band.w > 0 && band.h > 0) want[wanted++].rect = band;
+    } else {
+        want[wanted++].rect = SDL_Rect{0, 0, width_, height_};
+    }
+    // The textures kept where the pieces keep their sizes (the same panel, or the whole area).
+    bool same = wanted == heldPieces_ && heldWidth_ == width_ && heldHeight_ == height_;
+    for (int i = 0; same && i < wanted; ++i)
+        same = held_[i].rect.w == want[i].rect.w && held_[i].rect.h == want[i].rect.h;
+    if (!same) {
         Release();
-        held_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width_, height_);
-        if (!held_) return;
+        for (int i = 0; i < wanted; ++i) {
+            want[i].texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET,
+                                                want[i].rect.w, want[i].rect.h);
+            if (!want[i].texture) {
+                for (int j = 0; j < i; ++j) SDL_DestroyTexture(want[j].texture);
+                return;
+            }
+            held_[i] = want[i];
+        }
+        heldPieces_ = wanted;
         heldWidth_ = width_;
         heldHeight_ = height_;
     }
-    if (SDL_SetRenderTarget(renderer_, held_) != 0) {
-        Release();
-        return;
+    behind_ = false;
+    for (int i = 0; i < heldPieces_; ++i) {
+        held_[i].rect = want[i].rect;
+        if (SDL_SetRenderTarget(renderer_, held_[i].texture) != 0) {
+            Release();
+            SDL_SetRenderTarget(renderer_, nullptr);
+            clipKnown_ = false;
+            return;
+        }
+        // Whatever the first calls leave uncovered is black, as on a cleared window.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        clipKnown_ = false;
+        const SDL_Rect& r = held_[i].rect;
+        if (!aroundWindow) {
+            for (size_t c = 0; c < calls; ++c) Draw(calls_[c]);
+        } else {
+            const SDL_Rect whole{0, 0, r.w, r.h};
+            for (size_t c = 0; c < calls; ++c) DrawWithin(calls_[c], whole, -r.x, -r.y);
+        }
     }
-    // Whatever the first calls leave uncovered is black, as on a cleared window.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    clipKnown_ = false;
-    for (size_t i = 0; i < calls; ++i) Draw(calls_[i]);
     // Back to the window: SDL puts its viewport and clip back.
     SDL_SetRenderTarget(renderer_, nullptr);
     clipKnown_ = false;
+    heldAround_ = aroundWindow;
+    heldAroundPanel_ = panel_;
     heldCalls_ = calls;
     heldHash_ = hashes_[calls - 1];
 }
@@ -430,6 +503,62 @@ void FrameRecorder::BeginGroup(const void* owner) {
         groupThisFrame_ = true;
         groupFrom_ = calls_.size();
     }
+}
+
+bool FrameRecorder::HasPicture(const void* owner) const {
+    for (const auto& g : groups_)
+        if (g->owner == owner) return !g->picture.empty() && g->hash != 0;
+    return false;
+}
+
+void FrameRecorder::PartAtRest(const void* owner) {
+    if (!recording_ || inGroup_ || restThisFrame_) return;
+    restOwner_ = owner;
+    restOpen_ = restThisFrame_ = true;
+    restFrom_ = calls_.size();
+}
+
+void FrameRecorder::PartAtRestEnds() {
+    if (!restOpen_) return;
+    restOpen_ = false;
+    restEnd_ = calls_.size();
+}
+
+void FrameRecorder::WindowFromPicture() {
+    if (!restThisFrame_ || restOpen_ || !hasWindow_ || !mayHold_ || direct_ ||
+        windowFrom_ < restFrom_ || restEnd_ <= windowFrom_ || panel_.w <= 0 || panel_.h <= 0)
+        return;
+    if (format_ != SDL_PIXELFORMAT_RGB888 && format_ != SDL_PIXELFORMAT_ARGB8888) return;
+    // Already held as it is.
+    bool compose = false;
+    if (WindowPlan(compose) > 0 && !compose) return;
+    const Group* group = nullptr;
+    for (const auto& g : groups_)
+        if (g->owner == restOwner_) group = g.get();
+    if (!group || group->picture.empty() || group->hash == 0) return;
+    // The part's calls this frame, hashed as its picture's were.
+    uint64_t h = 0x6A09E667F3BCC908ull;
+    for (size_t i = restFrom_; i < restEnd_; ++i) h = Hash(calls_[i], h);
+    if (h != group->hash) return;
+    const SDL_Rect& p = panel_;
+    heldWindowCalls_ = 0;
+    if (!WindowTexture(p.w, p.h)) return;
+    if (!group->picture.CopyOpaque(window_, p)) {
+        ReleaseWindow();
+        return;
+    }
+    const size_t calls = restEnd_ - windowFrom_;
+    heldPanel_ = p;
+    heldWindowCalls_ = calls;
+    heldWindowHash_ = windowHashes_[calls - 1];
+    ++windowsFromPictures_;
+}
+
+void FrameRecorder::HiddenPart(const void* owner) {
+    (void)owner;
+    if (!recording_ || inGroup_ || groupThisFrame_ || !behind_ || heldPieces_ == 0) return;
+    groupThisFrame_ = groupFades_ = true;
+    groupFrom_ = calls_.size();
 }
 
 void FrameRecorder::KeepGroup(const void* owner) {
@@ -547,7 +676,17 @@ void FrameRecorder::EndGroup(float pivotX, float pivotY, float scaleX, float sca
         RestoreClip();
     }
     groupCalls_.clear();
-    if (groupCompositions_ != composedBefore && recording_) groupComposed_ = true;
+    if (groupCompositions_ != composedBefore && recording_) {
+        groupComposed_ = true;
+        // The texture the window's panel will be held in once its entrance ends is made now,
+        // in the frame that composes anyway, the picture's size (it holds the panel): its fresh
+        // memory is touched here, not in the frame the entrance ends. Not for a window fading
+        // away.
+        if (mayHold_ && alpha == 255 && !group->picture.empty()) {
+            const SDL_Rect area = group->picture.area();
+            WindowTexture(area.w, area.h);
+        }
+    }
     SDL_Rect shown{};
     if (SDL_Texture* t =
             group->picture.Place(renderer_, pivotX, pivotY, scaleX, scaleY, alpha, shown)) {
@@ -584,7 +723,7 @@ bool FrameRecorder::DrawBehindScaling() {
         if (behind_) Release();
         return false;
     }
-    const bool fits = behind_ && held_ && heldWidth_ == width_ && heldHeight_ == height_;
+    const bool fits = behind_ && heldPieces_ > 0 && heldWidth_ == width_ && heldHeight_ == height_;
     if (!groupFades_) {
         if (behind_) Release();
         return false;
@@ -595,7 +734,7 @@ bool FrameRecorder::DrawBehindScaling() {
         // was composed, so no frame composes twice.
         if (groupComposed_ || hasWindow_) return false;
         Compose(groupFrom_);
-        if (!held_ || heldCalls_ != groupFrom_) return false;
+        if (heldPieces_ == 0 || heldCalls_ != groupFrom_) return false;
         behind_ = true;
     }
     CopyHeld();
@@ -610,14 +749,16 @@ void FrameRecorder::EndFrame() {
             groups_.erase(groups_.begin() + static_cast<long>(i));
             continue;
         }
-        if (frame_ - g.lastScaled > kUnusedGroupFrames) {
-            g.picture.DropTexture();
-            g.target.Drop();
-        }
+        // The texture it is placed through stays with the picture: the window sent Back
+        // shrinks through it from its first frame, and one made then is fresh memory the size of
+        // the window to touch in that frame.
+        if (frame_ - g.lastScaled > kUnusedGroupFrames) g.target.Drop();
         ++i;
     }
     if (!recording_) return;
     HashWindow();
+    WindowFromPicture();
+    restThisFrame_ = restOpen_ = false;
     // The calls this frame begins with exactly as the last frame did.
     size_t still = 0;
     const size_t common = std::min(hashes_.size(), lastHashes_.size());
@@ -626,8 +767,13 @@ void FrameRecorder::EndFrame() {
     if (!direct_ && !DrawBehindScaling()) {
         const bool fits = HeldStillFits();
         const size_t have = fits ? heldCalls_ : 0;
-        // Worth a texture the size of the window only when its calls cover the window twice.
+        // Worth holding only when its calls cover what it copies twice over: the window, or
+        // (a part that ends before the window's opaque panel, held only around it) the window
+        // less the panel.
         double area = 0;
+        const bool around = hasWindow_ && still <= windowFrom_;
+        const double copied = static_cast<double>(width_) * height_ -
+                              (around ? static_cast<double>(panel_.w) * panel_.h : 0.0);
         // Not while the window's panel is drawn call by call or composed, unless the still part
         // reaches into the window (then it holds the window's still calls too): one heavy frame
         // at a time (a window that has just come up is drawn, then composed, then what is
@@ -641,9 +787,9 @@ void FrameRecorder::EndFrame() {
                 area += c.kind == Kind::Fill ? static_cast<double>(c.rect.w) * c.rect.h
                                              : static_cast<double>(c.dst.w) * c.dst.h;
             }
-        if (area >= 2.0 * width_ * height_) {
-            Compose(still);
-            if (held_ && heldCalls_ == still) {
+        if (area > 0 && area >= 2.0 * copied) {
+            Compose(still, around);
+            if (heldPieces_ > 0 && heldCalls_ == still) {
                 CopyHeld();
                 DrawKept(still);
             } else {
@@ -658,7 +804,8 @@ void FrameRecorder::EndFrame() {
     }
     recording_ = false;
     // Not copied (the window has gone, or what is under it moves): its memory goes.
-    if (held_ && !behind_ && (!mayHold_ || ++unusedFrames_ > kUnusedFramesKept)) Release();
+    if (heldPieces_ > 0 && !behind_ && (!mayHold_ || ++unusedFrames_ > kUnusedFramesKept))
+        Release();
     if (window_ && (!mayHold_ || ++unusedWindowFrames_ > kUnusedFramesKept)) ReleaseWindow();
     std::swap(lastWindowHashes_, windowHashes_);
     windowHashes_.clear();

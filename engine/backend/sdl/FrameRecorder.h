@@ -64,9 +64,20 @@ class FrameRecorder {
     // certain, copied without blending.
     void EndGroup(float pivotX, float pivotY, float scaleX, float scaleY, uint8_t alpha,
                   const SDL_Rect* opaque = nullptr);
+    // The scaling part of `owner` has faded out this frame (nothing of it is drawn): while what
+    // was behind it as its fade began is held, this last frame of the fade shows that too, so
+    // the scene and the shade are not drawn whole in it for a window no longer seen.
+    void HiddenPart(const void* owner);
     // The part of `owner` is shown at its own size this frame (a window open and still): its
     // picture is kept, so the window sent Back shrinks from it without composing it again.
     void KeepGroup(const void* owner);
+    // Whether `owner` has a picture kept from its scaling (a window that has just popped in).
+    bool HasPicture(const void* owner) const;
+    // The calls from PartAtRest to PartAtRestEnds draw the part of `owner` at its own size (a
+    // window whose entrance has ended): when they are the calls its picture was composed from,
+    // the window's held panel is taken from that picture instead of being composed again.
+    void PartAtRest(const void* owner);
+    void PartAtRestEnds();
     // How many scaling parts are kept, and how often one was composed (tests, benchmark).
     size_t groupCount() const { return groups_.size(); }
     long groupCompositions() const { return groupCompositions_; }
@@ -78,11 +89,17 @@ class FrameRecorder {
     void Retiring(SDL_Texture* texture);
 
     // Whether a composed first part is kept, and how often it was copied (tests, benchmark).
-    bool holding() const { return held_ != nullptr; }
+    bool holding() const { return heldPieces_ > 0; }
+    // Whether it is kept only around the window's panel (the panel covers the rest).
+    bool holdingAroundWindow() const { return heldPieces_ > 0 && heldAround_; }
     // Whether what is behind a fading part is shown as it was when the fade began.
-    bool holdingBehind() const { return held_ != nullptr && behind_; }
+    bool holdingBehind() const { return heldPieces_ > 0 && behind_; }
+    // Bytes of the textures composed and kept (tests, benchmark).
+    size_t heldBytes() const;
     bool holdingWindow() const { return window_ != nullptr; }
     long heldCopies() const { return heldCopies_; }
+    // How often a window's held panel was taken from its picture (tests, benchmark).
+    long windowsFromPictures() const { return windowsFromPictures_; }
     long windowCopies() const { return windowCopies_; }
 
   private:
@@ -115,6 +132,11 @@ class FrameRecorder {
     // Draws the window's first `calls` calls inside its panel into its held texture.
     void ComposeWindow(size_t calls);
     void ReleaseWindow();
+    // The texture the window's panel is held in, at least `w` x `h` (its top left is used).
+    SDL_Texture* WindowTexture(int w, int h);
+    // The window's held panel taken from the picture of the part at rest, when that picture is
+    // what its calls draw there.
+    void WindowFromPicture();
     void ApplyClip(const Call& c);
     static uint64_t Hash(const Call& c, uint64_t seed);
     // Draws the calls kept so far and draws every later call of the frame at once.
@@ -123,8 +145,9 @@ class FrameRecorder {
     void Release();
     bool HeldStillFits() const;
     void CopyHeld();
-    // Draws the first `calls` calls into the held texture.
-    void Compose(size_t calls);
+    // Draws the first `calls` calls into the held textures: the whole drawing area, or, when
+    // `aroundWindow`, only what shows around the window's panel, which the window covers.
+    void Compose(size_t calls, bool aroundWindow = false);
     // The group's calls so far are drawn into a texture the size of the drawing area, and the
     // rest as they come (a texture they use is about to change).
     void StartGroupTarget();
@@ -149,8 +172,18 @@ class FrameRecorder {
     int width_ = 0, height_ = 0;
     uint64_t nextStamp_ = 1;
     Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
-    // The composed first part: how many calls, the running hash after them, the texture.
-    SDL_Texture* held_ = nullptr;
+    // The composed first part: how many calls, the running hash after them, and its pieces, each
+    // a texture and where it goes: the whole drawing area, or the bands around the window's
+    // panel (`heldAround_`, composed for that panel), whose inside the window covers. A window
+    // over most of the screen then holds a quarter of the pixels it used to.
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect rect{};
+    };
+    Piece held_[4];
+    int heldPieces_ = 0;
+    bool heldAround_ = false;
+    SDL_Rect heldAroundPanel_{};
     size_t heldCalls_ = 0;
     uint64_t heldHash_ = 0;
     int heldWidth_ = 0, heldHeight_ = 0;
@@ -167,6 +200,7 @@ class FrameRecorder {
     uint64_t heldWindowHash_ = 0;
     size_t heldWindowCalls_ = 0;
     SDL_Texture* window_ = nullptr;
+    int windowWidth_ = 0, windowHeight_ = 0;
     int unusedWindowFrames_ = 0;
     long heldCopies_ = 0, windowCopies_ = 0;
     // The scaling parts: each one's picture and the hash of the calls it was composed from.
@@ -205,6 +239,11 @@ class FrameRecorder {
     size_t groupFrom_ = 0;
     // How many of the frame's first calls are as in the last frame.
     size_t firstStill_ = 0;
+    // The part at rest this frame: its owner and its calls.
+    const void* restOwner_ = nullptr;
+    bool restOpen_ = false, restThisFrame_ = false;
+    size_t restFrom_ = 0, restEnd_ = 0;
+    long windowsFromPictures_ = 0;
 };
 
 // What the caches call around their textures (with no recorder, nothing but the destroying).

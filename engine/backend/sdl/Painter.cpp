@@ -191,19 +191,19 @@ void Painter::FillShown(const SDL_Rect& shown, Rgba8 c) {
     // quarter of the cost of a blended fill.
     ShapeCache::Drawable d = shapes_.Get(Shape::Rect, across, strip, 0, 0, c);
     if (!d.texture) return;
-    if (c.a == 255 && !d.tinted) {
-        // Not baked yet: a fill, without blending (which the renderer does pixel by pixel).
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    if (!d.tinted) {
+        // Not baked yet (its colour is new to a strip drawn in another colour in the last frame:
+        // the shade over the title's see-through bands, a fade): a fill. Opaque, without
+        // blending; see-through, blended, which the software renderer does at a third of the cost
+        // of copying the white strip tinted on the way.
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         PutFill(shown);
         return;
     }
-    if (c.a == 255) {
+    if (c.a == 255)
         SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_NONE);  // every pixel of it is opaque
-    } else if (!d.tinted) {
-        SDL_SetTextureColorMod(d.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(d.texture, c.a);
-    }
     for (int top = 0; top < h; top += strip)
         for (int left = 0; left < w; left += across) {
             int rows = std::min(strip, h - top), cols = std::min(across, w - left);

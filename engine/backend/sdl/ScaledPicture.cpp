@@ -108,6 +108,17 @@ bool ScaledPicture::Capture(SDL_Renderer* renderer, int width, int height, int l
     return true;
 }
 
+bool ScaledPicture::CopyOpaque(SDL_Texture* texture, const SDL_Rect& area) const {
+    if (empty() || area.w <= 0 || area.h <= 0 || area.x < left_ || area.y < top_ ||
+        area.x + area.w > left_ + width_ || area.y + area.h > top_ + height_)
+        return false;
+    const size_t stride = static_cast<size_t>(width_) + 2;
+    const uint32_t* from = pixels_.data() + static_cast<size_t>(area.y - top_ + 1) * stride +
+                           static_cast<size_t>(area.x - left_ + 1);
+    const SDL_Rect to{0, 0, area.w, area.h};
+    return SDL_UpdateTexture(texture, &to, from, static_cast<int>(stride * 4)) == 0;
+}
+
 SDL_Texture* ScaledPicture::Place(SDL_Renderer* renderer, float pivotX, float pivotY, float scaleX,
                                   float scaleY, uint8_t alpha, SDL_Rect& shown) {
     if (empty() || alpha == 0 || scaleX <= 0 || scaleY <= 0) return nullptr;

@@ -43,7 +43,13 @@ class ScaledPicture {
     // nothing would show.
     SDL_Texture* Place(SDL_Renderer* renderer, float pivotX, float pivotY, float scaleX,
                        float scaleY, uint8_t alpha, SDL_Rect& shown);
+    // Writes the picture's pixels of `area` (drawing-area pixels, inside the picture, every one
+    // of them opaque) into the top left of `texture`, which is at least that size and four bytes
+    // a pixel with the colour in the low three. False when it cannot.
+    bool CopyOpaque(SDL_Texture* texture, const SDL_Rect& area) const;
     bool empty() const { return width_ <= 0; }
+    // Where the picture is, in drawing-area pixels, at its own size.
+    SDL_Rect area() const { return SDL_Rect{left_, top_, width_, height_}; }
     // Nothing is shown until the next capture.
     void Forget() { width_ = 0; }
     // Lets go of the texture the picture is placed through (the picture itself is kept).

@@ -75,10 +75,12 @@ void UiDrawer::Draw(Scene& scene, int width, int height, const GameObject* cover
     appliedClip_ = nullptr;
     painter_.SetClip(nullptr);
     part_ = ScaledPart{};
+    restRoot_ = nullptr;
     scene.ui().VisitInDrawOrder([this](GameObject& go, float alpha) { Visit(go, alpha); });
     clips_.clear();
     ApplyClip();
     EndScaledPart();
+    EndPartAtRest();
     painter_.SetClip(nullptr);
     painter_.SetCover(nullptr);
 }
@@ -166,6 +168,7 @@ void UiDrawer::Visit(GameObject& go, float alpha) {
         clips_.pop_back();
     ApplyClip();
     if (part_.root && !go.transform()->IsChildOf(part_.root->transform())) EndScaledPart();
+    if (restRoot_ && !go.transform()->IsChildOf(restRoot_->transform())) EndPartAtRest();
     if (auto* canvas = go.GetComponent<Canvas>()) {
         if (&go == cover_) painter_.LiftCover();
         scale_ = DrawingScale(*canvas, width_);
@@ -174,6 +177,10 @@ void UiDrawer::Visit(GameObject& go, float alpha) {
     // A scaled part that is the cover itself (a window's panel popping in) still sees the cover,
     // so its inside is copied opaque.
     if (!part_.root && ScaledByItself(go)) BeginScaledPart(go, alpha);
+    if (!part_.root && !restRoot_ && painter_.recorder().HasPicture(&go)) {
+        restRoot_ = &go;
+        painter_.recorder().PartAtRest(&go);
+    }
     // From the cover on, what is drawn is over it.
     if (&go == cover_) {
         painter_.LiftCover();
@@ -330,7 +337,16 @@ void UiDrawer::BeginScaledPart(GameObject& go, float alpha) {
         }
         painter_.LiftCover();
     }
-    if (!part_.hidden) painter_.recorder().BeginGroup(&go);
+    if (!part_.hidden)
+        painter_.recorder().BeginGroup(&go);
+    else
+        painter_.recorder().HiddenPart(&go);
+}
+
+void UiDrawer::EndPartAtRest() {
+    if (!restRoot_) return;
+    restRoot_ = nullptr;
+    painter_.recorder().PartAtRestEnds();
 }
 
 void UiDrawer::EndScaledPart() {

@@ -57,6 +57,10 @@ class UiDrawer {
     // Starts the scaled part at `go` when its own scale is not one.
     void BeginScaledPart(GameObject& go, float alpha);
     void EndScaledPart();
+    // A window at its own size whose entrance left a picture of it: its calls are marked, so its
+    // held panel can be taken from that picture.
+    void EndPartAtRest();
+    const GameObject* restRoot_ = nullptr;
 
     Painter& painter_;
     TextCache& text_;

@@ -28,8 +28,9 @@ void Play(AudioSource* s) {
 
 QuestsController::QuestsController() = default;
 
-GameObject* QuestsController::PanelOf(int32_t level) const {
-    if (level < 0 || level >= static_cast<int32_t>(questLevel.size())) return nullptr;
+GameObject* QuestsController::PanelOf(int32_t level) {
+    if (level < 1 || level >= static_cast<int32_t>(questLevel.size())) return nullptr;
+    if (!questLevel[level] && makePanel) questLevel[level] = makePanel(level);
     return questLevel[level];
 }
 

@@ -5,6 +5,7 @@
 // progress. It sits on the window stack; the Back key closes it whenever the close button is
 // shown.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "game/flow/Window.h"
@@ -22,6 +23,9 @@ class QuestsController : public Window {
 
     float sliderSpeed = 1;                // bar units per second of the fill
     std::vector<GameObject*> questLevel;  // index = level, 31 entries; 0 has no panel
+    // Makes a level's panel (hidden) the first time it is shown: a session shows one or two of
+    // the thirty, so the others are never made. Null: the panels are all in questLevel.
+    std::function<GameObject*(int32_t level)> makePanel;
     GameObject* closeButton = nullptr;
     GameObject* particleEffect = nullptr;  // the celebration of a level-up
     bool isLevelingUp = false;
@@ -40,7 +44,7 @@ class QuestsController : public Window {
     void OnOpen() override;
 
   private:
-    GameObject* PanelOf(int32_t level) const;
+    GameObject* PanelOf(int32_t level);
 };
 
 }  // namespace velmora

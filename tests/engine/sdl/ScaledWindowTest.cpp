@@ -1,7 +1,8 @@
 // A window that scales in or out (its panel's own scale animated) is drawn at its full size once
 // and shown as that picture scaled: no shape or label is made again while it scales, the picture
 // lands where the scaled window belongs, fades as one, and the window drawn at its full size
-// again is the same to the pixel as one that never scaled.
+// again (its held panel taken from that picture) is the same to the pixel as one that never
+// scaled.
 #include <cmath>
 #include <vector>
 
@@ -153,6 +154,10 @@ TEST(ScaledWindow, AtItsFullSizeAgainTheWindowIsTheSameAsOneThatNeverScaled) {
     scaled.Frames(2);
     still.Frames(6);
     EXPECT_EQ(scaled.Pixels(), still.Pixels());
+    // Its held panel was taken from the entrance's picture, not composed again.
+    EXPECT_EQ(scaled.impl().recorder->windowsFromPictures(), 1);
+    EXPECT_TRUE(scaled.impl().recorder->holdingWindow());
+    EXPECT_EQ(still.impl().recorder->windowsFromPictures(), 0);
 }
 
 // Sent Back, a window shrinks and fades over what was behind it as the fade began, held in one
@@ -188,6 +193,12 @@ TEST(ScaledWindow, AFadingWindowShowsWhatWasBehindItAsTheFadeBegan) {
     whole.scene->FindByPath("Canvas/Shade")->GetComponent<Image>()->color.a = 0.8f;
     both(fade(0.9f, 0.4f));
     EXPECT_FALSE(held.impl().recorder->holdingBehind());
+    EXPECT_EQ(held.Pixels(), whole.Pixels());
+    // Fading again, and faded out in the fade's last frame: what was behind as the fade began
+    // still shows, held, rather than drawn whole for a window no longer seen.
+    both(fade(0.85f, 0.3f));
+    both(fade(0.8f, 0.0f));
+    EXPECT_TRUE(held.impl().recorder->holdingBehind());
     EXPECT_EQ(held.Pixels(), whole.Pixels());
     // Gone: the same, and nothing is held.
     both([](DummyWindow& w) { w.scene->FindByPath("Canvas/Panel")->SetActive(false); });

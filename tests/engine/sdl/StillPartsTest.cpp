@@ -1,7 +1,8 @@
 // A modal window's frame is drawn from what held still in the frames before (the scene frozen
 // behind it, or the window's own panel over a scene that moves), and the picture is the same to
 // the pixel as drawing every call, frame after frame, while the scene moves, the window's label
-// changes, a button is recoloured and a part of the window moves in every frame.
+// changes, a button is recoloured and a part of the window moves in every frame. A still backdrop
+// under a window is held only around the window's panel, which covers the rest.
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -16,7 +17,7 @@ using namespace velmora;
 
 namespace {
 
-// Backdrop stripes and dots, a cloud that the test moves; over them a shade and a window's
+// Backdrop stripes, dots and a haze, a cloud that the test moves; over them a shade and a window's
 // opaque panel with an outline, a button and a label.
 void WindowOverWorld(Scene& s) {
     GameObject* cam = s.CreateObject("Main Camera");
@@ -34,6 +35,9 @@ void WindowOverWorld(Scene& s) {
     };
     sprite("Stripes", Shape::Stripes, {7, 12}, {0, 0, 0}, 0x3A2766, 1);
     sprite("Dots", Shape::Dots, {7, 12}, {0, 0, 0}, 0xFFFFFF, 0.3f);
+    // A see-through haze over the backdrop: what holds still around the window is then drawn
+    // there twice over, worth holding.
+    sprite("Haze", Shape::Rect, {7, 12}, {0, 0, 0}, 0x6A4C93, 0.25f);
     sprite("Cloud", Shape::Circle, {2.5f, 1.5f}, {-2, 4, 0}, 0xFFFFFF, 0.7f);
 
     GameObject* canvas = s.CreateObject("Canvas");
@@ -60,6 +64,7 @@ void WindowOverWorld(Scene& s) {
 struct Played {
     std::vector<std::vector<uint32_t>> frames;
     bool heldFrozenScene = false, heldWindow = false, heldUnderMovingPart = false, letGo = false;
+    bool heldAroundWindow = false;
 };
 
 // The same 40 frames, the scene changed by hand between them (so both runs see the same).
@@ -88,6 +93,8 @@ Played Play(bool holdStillParts) {
         run.frames.push_back(w.Pixels());
         if (frame < 10 && m.recorder->holding()) run.heldFrozenScene = true;
         if (frame >= 14 && frame < 30 && m.recorder->holdingWindow()) run.heldWindow = true;
+        if (frame >= 14 && frame < 30 && m.recorder->holdingAroundWindow())
+            run.heldAroundWindow = true;
         const long copies = m.recorder->windowCopies();
         if (frame == 12) movingFrom = copies;
         if (frame == 17) run.heldUnderMovingPart = copies - movingFrom == 5;
@@ -104,6 +111,8 @@ TEST(StillParts, AHeldSceneOrWindowIsCopiedAndThePictureIsTheSameAsDrawnWhole) {
     ASSERT_EQ(whole.frames.size(), 40u);
     EXPECT_TRUE(held.heldFrozenScene) << "the still scene behind the window was not composed";
     EXPECT_TRUE(held.heldWindow) << "the still window over the drifting cloud was not composed";
+    EXPECT_TRUE(held.heldAroundWindow)
+        << "the still backdrop under the window's panel was held where the panel covers it";
     EXPECT_TRUE(held.heldUnderMovingPart) << "the panel under the moving tab was drawn again";
     EXPECT_TRUE(held.letGo) << "the composed textures outlived the window";
     for (size_t f = 0; f < held.frames.size(); ++f)

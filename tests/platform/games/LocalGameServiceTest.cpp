@@ -176,6 +176,15 @@ TEST(LocalGameService, SignInAnswersAsTheSettingsSay) {
     EXPECT_FALSE(LocalGameService::ParseSignIn("maybe", parsed));
 }
 
+// How many of this process's open files are `path`.
+int OpenedTimes(const std::filesystem::path& path) {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ec))
+        if (std::filesystem::read_symlink(fd.path(), ec) == path) ++n;
+    return n;
+}
+
 TEST(LocalGameService, AServiceNeverAskedAnythingOpensNoDatabase) {
     TempFolder f;
     {
@@ -184,6 +193,26 @@ TEST(LocalGameService, AServiceNeverAskedAnythingOpensNoDatabase) {
         unused.Flush();
     }
     EXPECT_FALSE(std::filesystem::exists(f / "gameservice.db"));
+    {
+        Session signedIn((f / "gameservice.db").string());
+        EXPECT_TRUE(signedIn.service->IsAuthenticated());
+    }
+    EXPECT_FALSE(std::filesystem::exists(f / "gameservice.db"))
+        << "activating the service and signing in need no records";
+}
+
+TEST(LocalGameService, TheRecordsAreClosedWhileNothingIsAskedOfThem) {
+    TempFolder f;
+    const auto db = std::filesystem::canonical(f.path()) / "gameservice.db";
+    Session s(db.string());
+    ASSERT_TRUE(s.Unlock("level_1"));
+    ASSERT_TRUE(std::filesystem::exists(db));
+    EXPECT_EQ(OpenedTimes(db), 0) << "closed once the report is written";
+    ASSERT_TRUE(s.Score(kRegular, 12)) << "opened again for the next report";
+    EXPECT_EQ(OpenedTimes(db), 0);
+    EXPECT_EQ(s.Records().Leaderboard(kRegular)->best, 12);
+    EXPECT_NE(s.Records().Achievement("level_1"), nullptr);
+    EXPECT_TRUE(s.notes.empty());
 }
 
 TEST(LocalGameService, ADamagedDatabaseIsSetAsideAndANewOneBegins) {
