@@ -42,6 +42,8 @@ void Component::Handle(std::string_view name, std::function<void()> fn) {
             f = std::move(fn);
             return;
         }
+    // A component names a few handlers, usually in its constructor: room for them at once.
+    if (handlers_.capacity() == 0) handlers_.reserve(4);
     handlers_.emplace_back(InternName(name), std::move(fn));
 }
 

@@ -430,7 +430,7 @@ void FrameRecorder::Compose(size_t calls, bool aroundWindow) {
             want[i].texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET,
                                                 want[i].rect.w, want[i].rect.h);
             if (!want[i].texture) {
-                for (int j = 0; j < i; ++j) SDL_DestroyTexture(want[j].texture);
+                Release();  // the pieces made so far
                 return;
             }
             held_[i] = want[i];
@@ -555,8 +555,12 @@ void FrameRecorder::WindowFromPicture() {
 }
 
 void FrameRecorder::HiddenPart(const void* owner) {
-    (void)owner;
     if (!recording_ || inGroup_ || groupThisFrame_ || !behind_ || heldPieces_ == 0) return;
+    // Only the part that was fading: a part faded out that was not shown before holds nothing.
+    bool fading = false;
+    for (const auto& g : groups_)
+        fading = fading || (g->owner == owner && g->lastFrame == frame_ - 1);
+    if (!fading) return;
     groupThisFrame_ = groupFades_ = true;
     groupFrom_ = calls_.size();
 }
