@@ -4,10 +4,56 @@
 
 #include <sys/stat.h>
 #include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <sstream>
 #include <system_error>
 
 namespace velmora {
+
+namespace {
+
+bool ReadWhole(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = std::move(all).str();
+    return !in.bad();
+}
+
+// A line the reader would take as a comment and nothing else: '#' first after blanks, then only
+// printable ASCII and tabs (the reader checks anything else a comment holds, so such lines are
+// left to it).
+bool PlainCommentLine(std::string_view line) {
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] != '#') return false;
+    for (char ch : line.substr(first)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\t') || c >= 0x7F) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void BlankCommentLines(std::string& text) {
+    // Inside a multi-line string a '#' line is the string's: such a file is read as it stands.
+    if (text.find("\"\"\"") != std::string::npos || text.find("'''") != std::string::npos) return;
+    size_t write = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line(text.data() + start, end - start);
+        if (!PlainCommentLine(line)) {
+            std::memmove(text.data() + write, line.data(), line.size());
+            write += line.size();
+        }
+        if (end < text.size()) text[write++] = '\n';
+        start = end + 1;
+    }
+    text.resize(write);
+}
 
 bool ParseTuningFile(const std::string& path, toml::table& root, std::string& error) {
     // The file is looked at before it is opened: a folder or a pipe by that name is refused
@@ -31,8 +77,14 @@ bool ParseTuningFile(const std::string& path, toml::table& root, std::string& er
                             kMaxBytes);
         return false;
     }
+    std::string text;
+    if (!ReadWhole(path, text)) {
+        error = path + ": cannot be read: " + std::generic_category().message(errno);
+        return false;
+    }
+    BlankCommentLines(text);
     try {
-        root = toml::parse_file(path);
+        root = toml::parse(std::string_view(text), std::string_view(path));
     } catch (const toml::parse_error& e) {
         std::ostringstream msg;
         msg << path << ":" << e.source().begin.line << ": " << e.description();

@@ -15,6 +15,11 @@ namespace velmora {
 // Parses a whole file; false with "path:line: what" (or "path: the file is missing").
 bool ParseTuningFile(const std::string& path, toml::table& root, std::string& error);
 
+// Empties every line of the text that holds only a comment, keeping the line breaks, so every
+// line keeps its number: the files are three parts comment, and the reader spends as long on a
+// comment's character as on a value's.
+void BlankCommentLines(std::string& text);
+
 // The values a number may take, both ends included.
 struct TuningRange {
     double lo;

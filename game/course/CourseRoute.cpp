@@ -31,6 +31,7 @@ struct PlacedRow {
     const CourseRow* row = nullptr;
     const CourseSet* set = nullptr;
     int32_t index = 0;  // the row's index in its set
+    float reach = 0;    // CourseRoute::Reach of the row, worked out once a check
 };
 
 std::string Where(const PlacedRow& r) {
@@ -62,9 +63,7 @@ void Place(std::vector<PlacedRow>& out, const CourseSet& set, float top) {
 struct Timing {
     const CourseRouteModel& model;
     float Centre(const PlacedRow& r) const { return r.offset / model.topSpeed; }
-    float Reach(const PlacedRow& r) const {
-        return CourseRoute::Reach(*r.row, model) / model.topSpeed;
-    }
+    float Reach(const PlacedRow& r) const { return r.reach / model.topSpeed; }
     float Start(const PlacedRow& r) const { return Centre(r) - Reach(r); }
     float End(const PlacedRow& r) const { return Centre(r) + Reach(r); }
     float InView(const PlacedRow& r) const {
@@ -97,21 +96,37 @@ int32_t FirstDeadRow(const std::vector<PlacedRow>& rows, const std::vector<uint3
     return -1;
 }
 
-CourseRouteResult CheckRows(std::vector<PlacedRow> rows, const CourseRouteModel& model) {
+// The lists one check works in, kept from check to check: the gate set alone is checked for
+// every way its gaps can fall, hundreds of times at each start.
+struct CheckLists {
+    std::vector<PlacedRow> rows;
+    std::vector<uint32_t> open;
+    std::vector<int32_t> changes;  // lane changes on the way into each row
+    std::vector<uint32_t> leadsOn;
+};
+
+CourseRouteResult CheckRows(CheckLists& lists, const CourseRouteModel& model) {
     CourseRouteResult result;
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const PlacedRow& a, const PlacedRow& b) { return a.offset < b.offset; });
+    std::vector<PlacedRow>& rows = lists.rows;
+    // Rows of one set are placed in order already; only two sets placed together interleave.
+    auto above = [](const PlacedRow& a, const PlacedRow& b) { return a.offset < b.offset; };
+    if (!std::is_sorted(rows.begin(), rows.end(), above))
+        std::stable_sort(rows.begin(), rows.end(), above);
     const Timing timing{model};
     const size_t n = rows.size();
-    std::vector<uint32_t> open(n);
-    std::vector<int32_t> changes(n);  // lane changes on the way into each row
+    std::vector<uint32_t>& open = lists.open;
+    std::vector<int32_t>& changes = lists.changes;
+    open.assign(n, 0);
+    changes.assign(n, 0);
+    for (PlacedRow& r : rows) r.reach = CourseRoute::Reach(*r.row, model);
     for (size_t c = 0; c < n; ++c) {
         open[c] = ~CourseRoute::ClosedLanes(*rows[c].row, model) & kAllLanes;
         changes[c] = timing.ChangesBefore(c ? &rows[c - 1] : nullptr, rows[c]);
     }
     // The lanes of each row from which the rest of the course can be passed, from the last row
     // back; and before the first row.
-    std::vector<uint32_t> leadsOn(n);
+    std::vector<uint32_t>& leadsOn = lists.leadsOn;
+    leadsOn.assign(n, 0);
     uint32_t startLeadsOn = kAllLanes;
     for (size_t c = n; c-- > 0;) {
         uint32_t good = 0;
@@ -149,20 +164,37 @@ CourseRouteResult CheckRows(std::vector<PlacedRow> rows, const CourseRouteModel&
     return result;
 }
 
+// The gaps of a gate set as one way of opening it falls: named only when a check fails.
+struct GateGaps {
+    const CourseSet* set = nullptr;  // null for a set without gates
+    std::array<size_t, 4> lanes{};
+    size_t count = 0;
+    // " with the gaps of Name in lanes 0,2,4,1"; "" for a set without gates.
+    std::string Describe() const {
+        if (!set) return std::string();
+        std::string gaps;
+        for (size_t r = 0; r < count; ++r) {
+            if (r) gaps += ',';
+            gaps += std::to_string(lanes[r]);
+        }
+        return " with the gaps of " + set->name + " in lanes " + gaps;
+    }
+};
+
 // Every way the four gaps of a gate set can fall: calls `each` with the set opened that way
-// and the gaps named, until it returns false. With `lastOnly` only the last gate's gap varies
-// and the others stay in the middle lane: behind a gate the wafer can only be in its gap, so
-// what follows the set depends on that gap alone.
+// and its gaps, until it returns false. With `lastOnly` only the last gate's gap varies and the
+// others stay in the middle lane: behind a gate the wafer can only be in its gap, so what
+// follows the set depends on that gap alone.
 template <typename Each>
 bool ForEveryGate(const CourseSet& set, Each each, bool lastOnly = false) {
-    if (!set.gates) return each(set, std::string());
+    if (!set.gates) return each(set, GateGaps{});
     const size_t first = set.FirstGateRow();
     const size_t rows = std::min<size_t>(set.rows.size() - first, 4);
     size_t combinations = 1;
     for (size_t r = lastOnly ? rows - 1 : 0; r < rows; ++r) combinations *= kCourseLanes;
     CourseSet opened = set;
+    GateGaps gaps{&set, {}, rows};
     for (size_t n = 0; n < combinations; ++n) {
-        std::string gaps;
         size_t code = n;
         for (size_t r = 0; r < rows; ++r) {
             size_t gap = kCourseLanes / 2;
@@ -172,12 +204,20 @@ bool ForEveryGate(const CourseSet& set, Each each, bool lastOnly = false) {
             }
             opened.rows[first + r] = set.rows[first + r];
             opened.rows[first + r][gap] = CourseCell::Empty;
-            if (r) gaps += ',';
-            gaps += std::to_string(gap);
+            gaps.lanes[r] = gap;
         }
-        if (!each(opened, " with the gaps of " + set.name + " in lanes " + gaps)) return false;
+        if (!each(opened, gaps)) return false;
     }
     return true;
+}
+
+// Way through one arrangement of rows, in lists kept from the check before.
+CourseRouteResult CheckOne(const CourseSet& set, const CourseRouteModel& model, CheckLists& lists) {
+    lists.rows.clear();
+    Place(lists.rows, set, 0);
+    CourseRouteResult r = CheckRows(lists, model);
+    if (!r.ok) r.why = set.name + ": " + r.why;
+    return r;
 }
 
 }  // namespace
@@ -216,21 +256,19 @@ float CourseRoute::Reach(const CourseRow& row, const CourseRouteModel& model) {
 }
 
 CourseRouteResult CourseRoute::Check(const CourseSet& set, const CourseRouteModel& model) {
-    std::vector<PlacedRow> rows;
-    Place(rows, set, 0);
-    CourseRouteResult r = CheckRows(std::move(rows), model);
-    if (!r.ok) r.why = set.name + ": " + r.why;
-    return r;
+    CheckLists lists;
+    return CheckOne(set, model, lists);
 }
 
 CourseRouteResult CourseRoute::CheckEveryGate(const CourseSet& set, const CourseRouteModel& model) {
     CourseRouteResult result;
     result.ok = true;
-    ForEveryGate(set, [&](const CourseSet& opened, const std::string& gaps) {
-        CourseRouteResult r = Check(opened, model);
+    CheckLists lists;
+    ForEveryGate(set, [&](const CourseSet& opened, const GateGaps& gaps) {
+        CourseRouteResult r = CheckOne(opened, model, lists);
         if (r.ok) return true;
         result = r;
-        result.why += gaps;
+        result.why += gaps.Describe();
         return false;
     });
     return result;
@@ -240,18 +278,19 @@ CourseRouteResult CourseRoute::CheckFollowing(const CourseSet& set, const Course
                                               float spawnDistance, const CourseRouteModel& model) {
     CourseRouteResult result;
     result.ok = true;
+    CheckLists lists;
     ForEveryGate(
         set,
-        [&](const CourseSet& first, const std::string& firstGaps) {
-            return ForEveryGate(next, [&](const CourseSet& second, const std::string& secondGaps) {
-                std::vector<PlacedRow> rows;
-                Place(rows, first, 0);
-                Place(rows, second, spawnDistance);
-                CourseRouteResult r = CheckRows(std::move(rows), model);
+        [&](const CourseSet& first, const GateGaps& firstGaps) {
+            return ForEveryGate(next, [&](const CourseSet& second, const GateGaps& secondGaps) {
+                lists.rows.clear();
+                Place(lists.rows, first, 0);
+                Place(lists.rows, second, spawnDistance);
+                CourseRouteResult r = CheckRows(lists, model);
                 if (r.ok) return true;
                 result = r;
-                result.why =
-                    set.name + " then " + next.name + ": " + r.why + firstGaps + secondGaps;
+                result.why = set.name + " then " + next.name + ": " + r.why + firstGaps.Describe() +
+                             secondGaps.Describe();
                 return false;
             });
         },

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <system_error>
 
@@ -296,11 +297,12 @@ CourseSetResult CourseSetFile::Read(const std::string& path) {
         r.error = {path, 0, "cannot be opened"};
         return r;
     }
-    // One byte past the limit, so a file that grew meanwhile is still refused by Parse.
-    std::string text(CourseSetLimits::kMaxFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    return Parse(text, path);
+    // One byte past the limit, so a file that grew meanwhile is still refused by Parse. The
+    // buffer is not cleared first: only what was read is looked at.
+    constexpr size_t kRead = CourseSetLimits::kMaxFileBytes + 1;
+    const std::unique_ptr<char[]> text(new char[kRead]);
+    in.read(text.get(), static_cast<std::streamsize>(kRead));
+    return Parse(std::string_view(text.get(), static_cast<size_t>(in.gcount())), path);
 }
 
 CourseSetListResult CourseSetFile::ReadFolder(const std::string& folder) {

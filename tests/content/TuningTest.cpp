@@ -9,6 +9,7 @@
 
 #include "content/GameScreen.h"
 #include "content/Tuning.h"
+#include "content/TuningReader.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/TempFolder.h"
 
@@ -126,3 +127,35 @@ TEST(Tuning, AMissingFileStopsTheStartWithoutAScreen) {
 }
 
 }  // namespace
+
+TEST(Tuning, LinesOfOnlyAPlainCommentAreEmptiedAndEverythingElseIsLeftToTheReader) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string read;  // what the reader is given
+    };
+    const Case cases[] = {
+        {"comment lines", "# a\nx = 1\n  \t# b\n\n", "\nx = 1\n\n\n"},
+        {"a comment after a value", "x = 1 # one\n", "x = 1 # one\n"},
+        {"no line break at the end", "x = 1\n# end", "x = 1\n"},
+        {"a control character", "#\x01\nx = 1\n", "#\x01\nx = 1\n"},
+        {"a byte past ASCII", "# caf\xc3\xa9\n", "# caf\xc3\xa9\n"},
+        {"Windows line breaks", "# a\r\nx = 1\r\n", "# a\r\nx = 1\r\n"},
+        {"a multi-line string", "s = \"\"\"\n# in\n\"\"\"\n# out\n",
+         "s = \"\"\"\n# in\n\"\"\"\n# out\n"},
+        {"a multi-line literal", "s = '''\n# in\n'''\n", "s = '''\n# in\n'''\n"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        BlankCommentLines(text);
+        EXPECT_EQ(text, c.read) << c.name;
+    }
+    // What the reader refuses in a comment is still refused, on its line.
+    TempFolder folder;
+    const std::string path = folder.str() + "/tuning.toml";
+    std::ofstream(path) << "# fine\nx = 1\n# bad \x7f\n";
+    toml::table root;
+    std::string error;
+    EXPECT_FALSE(ParseTuningFile(path, root, error));
+    EXPECT_EQ(error.rfind(path + ":3: ", 0), 0u) << error;
+}

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/TextCache.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 
@@ -12,11 +13,6 @@ constexpr long kIdleFrames = 600;
 // Coverage unused this many frames is let go.
 constexpr long kCoverageFrames = 30;
 constexpr size_t kUploadPixels = 16384;
-
-// Coverage times the colour's alpha (truncated, as a tint at the copy would give), in the colour.
-uint32_t Coloured(uint32_t coverage, Rgba8 c) {
-    return ((coverage * c.a / 255u) << 24) | (c.Packed() & 0x00FFFFFFu);
-}
 
 bool Exists(const std::string& path) {
     return std::ifstream(path).good();
@@ -112,33 +108,56 @@ void TextCache::Compose(const Entry& e, int top, int rows) {
     const Label l = Layout(e);
     const size_t w = static_cast<size_t>(l.textureWidth);
     pixels_.resize(w * static_cast<size_t>(rows));
-    // The glyphs' coverage at a pixel of the texture, for glyphs whose top left is at (x0, y0).
-    auto at = [&](int x, int y, int x0, int y0) -> uint32_t {
-        x -= x0;
+    const Rgba8 c = e.color, sc = e.shadow.color;
+    const uint32_t clear = c.Packed() & 0x00FFFFFFu;
+    // Each coverage times the colour's alpha (truncated, as a tint at the copy would give): one
+    // look-up a pixel where a division was.
+    std::array<uint8_t, 256> faceAlpha{}, shadowAlpha{};
+    for (uint32_t v = 0; v < 256; ++v) {
+        faceAlpha[v] = static_cast<uint8_t>(v * c.a / 255u);
+        shadowAlpha[v] = static_cast<uint8_t>(v * sc.a / 255u);
+    }
+    // The glyphs' row of coverage at row y of the texture, for glyphs whose top is at y0; null
+    // above and below them.
+    auto rowAt = [&](int y, int y0) -> const uint8_t* {
         y -= y0;
-        if (x < 0 || y < 0 || x >= e.width || y >= e.height) return 0;
-        return e.coverage[static_cast<size_t>(y) * static_cast<size_t>(e.width) +
-                          static_cast<size_t>(x)];
+        if (y < 0 || y >= e.height) return nullptr;
+        return e.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(e.width);
+    };
+    auto at = [&](const uint8_t* row, int x) -> uint32_t {
+        return row && static_cast<unsigned>(x) < static_cast<unsigned>(e.width) ? row[x] : 0u;
     };
     const int faceX = -l.left, faceY = -l.top;
     const bool shadowed = e.shadow.color.a != 0;
-    const Rgba8 c = e.color, sc = e.shadow.color;
-    for (int row = 0; row < rows; ++row) {
-        const int y = top + row;
-        uint32_t* out = pixels_.data() + static_cast<size_t>(row) * w;
-        for (int x = 0; x < l.textureWidth; ++x) {
-            const uint32_t face = at(x, y, faceX, faceY);
-            if (!shadowed) {
-                out[x] = Coloured(face, c);
+    for (int r = 0; r < rows; ++r) {
+        const int y = top + r;
+        uint32_t* out = pixels_.data() + static_cast<size_t>(r) * w;
+        const uint8_t* face = rowAt(y, faceY);
+        if (!shadowed) {
+            // Without a shadow the texture is the glyphs' own size.
+            if (!face) {
+                std::fill(out, out + w, clear);
                 continue;
             }
-            // The glyphs over their shadow, as blending one onto the other would give.
-            const uint32_t fa = face * c.a / 255u;
-            const uint32_t sa = at(x, y, faceX + e.shadow.dx, faceY + e.shadow.dy) * sc.a / 255u;
+            for (size_t x = 0; x < w; ++x)
+                out[x] = (static_cast<uint32_t>(faceAlpha[face[x]]) << 24) | clear;
+            continue;
+        }
+        const uint8_t* shade = rowAt(y, faceY + e.shadow.dy);
+        const int shadeX = faceX + e.shadow.dx;
+        for (int x = 0; x < l.textureWidth; ++x) {
+            // The glyphs over their shadow, as blending one onto the other would give. Where
+            // only one of them covers the pixel the mix is that one's colour to the bit.
+            const uint32_t fa = faceAlpha[at(face, x - faceX)];
+            const uint32_t sa = shadowAlpha[at(shade, x - shadeX)];
             const uint32_t under = sa * (255u - fa) / 255u;
             const uint32_t a = fa + under;
-            if (a == 0) {
-                out[x] = c.Packed() & 0x00FFFFFFu;
+            if (under == 0) {
+                out[x] = (fa << 24) | clear;
+                continue;
+            }
+            if (fa == 0) {
+                out[x] = (under << 24) | (sc.Packed() & 0x00FFFFFFu);
                 continue;
             }
             auto mix = [&](uint32_t f, uint32_t s) { return (f * fa + s * under + a / 2) / a; };
